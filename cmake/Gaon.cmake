@@ -1,0 +1,19 @@
+# gaon_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB] [WEBENGINE])
+# Builds one QtTest executable under tests/ and registers it with ctest.
+# Every test runs headless; XVFB runs it under a 1024x768 virtual screen.
+function(gaon_add_test name)
+  cmake_parse_arguments(T "XVFB;WEBENGINE" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test gaon_test_support ${T_LIBS})
+  add_dependencies(${name} gaon_sample_data)
+  if(T_XVFB)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${name}>)
+    set(platform xcb)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(platform offscreen)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};QTWEBENGINE_DISABLE_SANDBOX=1;QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu;LANG=C.UTF-8"
+    TIMEOUT 300)
+endfunction()

@@ -1,0 +1,360 @@
+#include "artwork.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+
+namespace gaon::Art {
+namespace {
+
+QStringList Families(Face face) {
+    switch (face) {
+    case Face::Myeongjo: return {QStringLiteral("NanumMyeongjo"), QStringLiteral("굴림")};
+    case Face::Round: return {QStringLiteral("NanumSquareRound"), QStringLiteral("NanumBarunGothic"), QStringLiteral("굴림")};
+    case Face::Gothic: break;
+    }
+    return {QStringLiteral("굴림"), QStringLiteral("NanumBarunGothic"), QStringLiteral("NanumGothic")};
+}
+
+// A small deterministic generator, so the stars of a window are the same at every paint.
+struct Lcg {
+    quint32 s;
+    qreal next() {
+        s = s * 1664525u + 1013904223u;
+        return (s >> 8) / qreal(1 << 24);
+    }
+};
+
+}  // namespace
+
+QFont Font(double pointSize, bool bold, Face face) {
+    QFont f;
+    f.setFamilies(Families(face));
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+QFont PixelFont(int pixels, bool bold, Face face) {
+    QFont f;
+    f.setFamilies(Families(face));
+    f.setPixelSize(qMax(6, pixels));
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+void Paper(QPainter& p, const QRectF& r) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, Color::Paper);
+    g.setColorAt(1, QColor(0xf3, 0xea, 0xd8));
+    p.fillRect(r, g);
+}
+
+void StarShape(QPainter& p, const QPointF& c, qreal radius, const QColor& color) {
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = -M_PI / 2 + i * M_PI / 5;
+        const qreal rr = (i % 2 == 0) ? radius : radius * 0.42;
+        const QPointF pt(c.x() + rr * qCos(a), c.y() + rr * qSin(a));
+        if (i == 0) path.moveTo(pt);
+        else path.lineTo(pt);
+    }
+    path.closeSubpath();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawPath(path);
+    p.restore();
+}
+
+void Stars(QPainter& p, const QRectF& r, int count, int seed, const QColor& color) {
+    Lcg rng{quint32(seed * 7919 + 17)};
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        const QPointF c(r.left() + rng.next() * r.width(), r.top() + rng.next() * r.height());
+        const qreal size = 0.6 + rng.next() * 1.6;
+        QColor col = color;
+        col.setAlphaF(0.35 + rng.next() * 0.65);
+        if (size > 1.9) StarShape(p, c, size * 1.8, col);
+        else {
+            p.setBrush(col);
+            p.drawEllipse(c, size * 0.7, size * 0.7);
+        }
+    }
+    p.restore();
+}
+
+void NightBand(QPainter& p, const QRectF& r, int seed) {
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, Color::Navy);
+    g.setColorAt(0.6, Color::Indigo);
+    g.setColorAt(1, QColor(0x4a, 0x2f, 0x7a));
+    p.fillRect(r, g);
+    Stars(p, r, int(r.width() * r.height() / 900) + 6, seed, QColor(255, 246, 214));
+    p.save();
+    p.setPen(QPen(Color::Gold, 2));
+    p.drawLine(QPointF(r.left(), r.bottom() - 1), QPointF(r.right(), r.bottom() - 1));
+    p.restore();
+}
+
+void DrawMotif(QPainter& p, const QPointF& c, qreal s, Motif motif, const QColor& color) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(color, qMax(1.0, s / 14));
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    const qreal h = s / 2;
+    switch (motif) {
+    case Motif::Star:
+        StarShape(p, c, h, color);
+        break;
+    case Motif::Moon: {
+        QPainterPath moon;
+        moon.addEllipse(c, h, h);
+        QPainterPath cut;
+        cut.addEllipse(c + QPointF(h * 0.45, -h * 0.25), h * 0.85, h * 0.85);
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPath(moon.subtracted(cut));
+        StarShape(p, c + QPointF(h * 0.55, h * 0.35), h * 0.22, color);
+        break;
+    }
+    case Motif::Sun:
+        p.setBrush(color);
+        p.drawEllipse(c, h * 0.45, h * 0.45);
+        for (int i = 0; i < 12; ++i) {
+            const qreal a = i * M_PI / 6;
+            p.drawLine(c + QPointF(qCos(a), qSin(a)) * h * 0.62, c + QPointF(qCos(a), qSin(a)) * h * 0.95);
+        }
+        break;
+    case Motif::Heart: {
+        QPainterPath heart;
+        heart.moveTo(c + QPointF(0, h * 0.85));
+        heart.cubicTo(c + QPointF(-h * 1.3, -h * 0.1), c + QPointF(-h * 0.55, -h * 1.05), c + QPointF(0, -h * 0.35));
+        heart.cubicTo(c + QPointF(h * 0.55, -h * 1.05), c + QPointF(h * 1.3, -h * 0.1), c + QPointF(0, h * 0.85));
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPath(heart);
+        break;
+    }
+    case Motif::Cards: {
+        QRectF card(-h * 0.45, -h * 0.7, h * 0.9, h * 1.4);
+        p.translate(c);
+        p.rotate(-14);
+        p.drawRoundedRect(card.translated(-h * 0.22, 0), 3, 3);
+        p.rotate(24);
+        p.setBrush(color);
+        p.drawRoundedRect(card.translated(h * 0.22, 0), 3, 3);
+        StarShape(p, QPointF(h * 0.22, 0), h * 0.25, QColor(255, 255, 255, 220));
+        break;
+    }
+    case Motif::Brush: {
+        QPainterPath stroke;
+        stroke.moveTo(c + QPointF(-h * 0.8, h * 0.6));
+        stroke.cubicTo(c + QPointF(-h * 0.2, -h * 0.9), c + QPointF(h * 0.3, h * 0.9), c + QPointF(h * 0.85, -h * 0.7));
+        p.setPen(QPen(color, qMax(2.0, s / 7), Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(stroke);
+        break;
+    }
+    case Motif::Clover:
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        for (int i = 0; i < 4; ++i) {
+            const qreal a = M_PI / 4 + i * M_PI / 2;
+            p.drawEllipse(c + QPointF(qCos(a), qSin(a)) * h * 0.38, h * 0.36, h * 0.36);
+        }
+        break;
+    case Motif::Taeguk: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        QPainterPath yang;
+        yang.moveTo(c + QPointF(-h, 0));
+        yang.arcTo(QRectF(c.x() - h, c.y() - h, 2 * h, 2 * h), 180, -180);
+        yang.arcTo(QRectF(c.x(), c.y() - h / 2, h, h), 0, -180);
+        yang.arcTo(QRectF(c.x() - h, c.y() - h / 2, h, h), 0, 180);
+        p.drawPath(yang);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, h, h);
+        break;
+    }
+    case Motif::Person:
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(c + QPointF(0, -h * 0.4), h * 0.32, h * 0.32);
+        p.drawChord(QRectF(c.x() - h * 0.65, c.y() - h * 0.05, h * 1.3, h * 1.5), 0, 180 * 16);
+        break;
+    case Motif::Book:
+        p.drawRect(QRectF(c.x() - h * 0.8, c.y() - h * 0.6, h * 0.78, h * 1.2));
+        p.drawRect(QRectF(c.x() + h * 0.02, c.y() - h * 0.6, h * 0.78, h * 1.2));
+        break;
+    case Motif::Crown: {
+        QPolygonF crown;
+        crown << c + QPointF(-h * 0.8, h * 0.5) << c + QPointF(-h * 0.8, -h * 0.3) << c + QPointF(-h * 0.4, h * 0.05)
+              << c + QPointF(0, -h * 0.55) << c + QPointF(h * 0.4, h * 0.05) << c + QPointF(h * 0.8, -h * 0.3)
+              << c + QPointF(h * 0.8, h * 0.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPolygon(crown);
+        break;
+    }
+    case Motif::Dice:
+        p.drawRoundedRect(QRectF(c.x() - h * 0.7, c.y() - h * 0.7, h * 1.4, h * 1.4), 4, 4);
+        p.setBrush(color);
+        for (QPointF d : {QPointF(-0.35, -0.35), QPointF(0, 0), QPointF(0.35, 0.35)})
+            p.drawEllipse(c + d * h, h * 0.1, h * 0.1);
+        break;
+    case Motif::Flower:
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        for (int i = 0; i < 5; ++i) {
+            const qreal a = -M_PI / 2 + i * 2 * M_PI / 5;
+            p.drawEllipse(c + QPointF(qCos(a), qSin(a)) * h * 0.45, h * 0.32, h * 0.32);
+        }
+        p.setBrush(QColor(255, 240, 180));
+        p.drawEllipse(c, h * 0.22, h * 0.22);
+        break;
+    case Motif::Horse: {
+        QPainterPath horse;
+        horse.moveTo(c + QPointF(-h * 0.5, h * 0.8));
+        horse.lineTo(c + QPointF(-h * 0.3, -h * 0.1));
+        horse.lineTo(c + QPointF(-h * 0.1, -h * 0.7));
+        horse.lineTo(c + QPointF(h * 0.7, -h * 0.35));
+        horse.lineTo(c + QPointF(h * 0.55, -h * 0.1));
+        horse.lineTo(c + QPointF(h * 0.1, -h * 0.2));
+        horse.lineTo(c + QPointF(h * 0.4, h * 0.8));
+        horse.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPath(horse);
+        break;
+    }
+    }
+    p.restore();
+}
+
+void Card(QPainter& p, const QRectF& r, const QColor& base, qreal radius) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 20, 40, 40));
+    p.drawRoundedRect(r.translated(2, 3), radius, radius);
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, base.lighter(125));
+    g.setColorAt(1, base.darker(118));
+    p.setBrush(g);
+    p.setPen(QPen(Color::Gold, 1.5));
+    p.drawRoundedRect(r.adjusted(0.75, 0.75, -0.75, -0.75), radius, radius);
+    p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(4, 4, -4, -4), qMax<qreal>(2, radius - 3), qMax<qreal>(2, radius - 3));
+    p.restore();
+}
+
+void FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, const QColor& color, int flags) {
+    qreal size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+    font.setPixelSize(qMax(6, int(size)));
+    while (size > 7) {
+        QFontMetricsF fm(font);
+        if (fm.horizontalAdvance(text) <= r.width() - 2 && fm.height() <= r.height() + 2) break;
+        size -= 1;
+        font.setPixelSize(int(size));
+    }
+    p.save();
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(r, flags | Qt::TextSingleLine, text);
+    p.restore();
+}
+
+void Banner(QPainter& p, const QRectF& r, const QColor& base, const QString& title, const QString& subtitle,
+            Motif motif) {
+    Card(p, r, base, 12);
+    p.save();
+    p.setClipRect(r.adjusted(2, 2, -2, -2));
+    Stars(p, r.adjusted(6, 6, -6, -6), int(r.width() * r.height() / 1400) + 3, int(r.x() * 3 + r.y()),
+          QColor(255, 250, 230));
+    const qreal motifSize = qMin(r.height() * 0.62, r.width() * 0.3);
+    DrawMotif(p, QPointF(r.right() - motifSize * 0.75, r.center().y()), motifSize, motif, QColor(255, 240, 200, 170));
+    const QRectF textArea = r.adjusted(14, 6, -motifSize * 1.2, -6);
+    if (subtitle.isEmpty()) {
+        FitText(p, textArea, title, PixelFont(int(r.height() * 0.34), true, Face::Myeongjo), Qt::white,
+                Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        const QRectF top(textArea.left(), textArea.top(), textArea.width(), textArea.height() * 0.62);
+        const QRectF bottom(textArea.left(), top.bottom(), textArea.width(), textArea.height() * 0.38);
+        FitText(p, top, title, PixelFont(int(r.height() * 0.32), true, Face::Myeongjo), Qt::white,
+                Qt::AlignLeft | Qt::AlignBottom);
+        FitText(p, bottom, subtitle, PixelFont(int(r.height() * 0.14)), Color::PaleGold, Qt::AlignLeft | Qt::AlignTop);
+    }
+    p.restore();
+}
+
+void FramedBox(QPainter& p, const QRectF& r, const QString& heading, const QColor& accent) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Color::Line, 1.2));
+    p.setBrush(QColor(255, 253, 247));
+    p.drawRoundedRect(r, 8, 8);
+    p.setPen(QPen(accent, 2));
+    p.drawLine(QPointF(r.left() + 10, r.top() + 1), QPointF(r.left() + 60, r.top() + 1));
+    if (!heading.isEmpty()) {
+        QFont f = PixelFont(13, true);
+        const qreal w = QFontMetricsF(f).horizontalAdvance(heading) + 22;
+        const QRectF tab(r.left() + 10, r.top() - 9, w, 19);
+        p.setPen(Qt::NoPen);
+        p.setBrush(accent);
+        p.drawRoundedRect(tab, 9, 9);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(tab, Qt::AlignCenter, heading);
+    }
+    p.restore();
+}
+
+void LinkEntry(QPainter& p, const QRectF& r, const QString& text, const QColor& color) {
+    const qreal h = r.height();
+    StarShape(p, QPointF(r.left() + h * 0.32, r.center().y()), qMin<qreal>(h * 0.26, 5), Color::Gold);
+    FitText(p, r.adjusted(h * 0.62, 0, 0, 0), text, PixelFont(int(qMin<qreal>(h * 0.8, 14))), color,
+            Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor& base) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 20, 40, 45));
+    p.drawRoundedRect(r.translated(1, 2), r.height() / 2, r.height() / 2);
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, base.lighter(130));
+    g.setColorAt(1, base.darker(110));
+    p.setBrush(g);
+    p.setPen(QPen(Color::Gold, 1.2));
+    p.drawRoundedRect(r.adjusted(0.6, 0.6, -0.6, -0.6), r.height() / 2, r.height() / 2);
+    p.restore();
+    FitText(p, r.adjusted(8, 0, -8, 0), text, PixelFont(int(r.height() * 0.45), true), Qt::white);
+}
+
+void Logo(QPainter& p, const QRectF& r, bool light) {
+    const qreal h = r.height();
+    StarShape(p, QPointF(r.left() + h * 0.42, r.center().y()), h * 0.36, Color::Gold);
+    FitText(p, r.adjusted(h * 0.9, 0, 0, 0), QStringLiteral("가온별빛"), PixelFont(int(h * 0.62), true, Face::Myeongjo),
+            light ? QColor(255, 248, 225) : Color::Navy, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void WindowBackground(QPainter& p, const QRectF& r, qreal bandHeight) {
+    Paper(p, r);
+    const QRectF band(r.left(), r.top(), r.width(), bandHeight);
+    NightBand(p, band, int(r.width()));
+    Logo(p, QRectF(band.left() + 14, band.top() + band.height() * 0.22, 170, band.height() * 0.56));
+}
+
+}  // namespace gaon::Art

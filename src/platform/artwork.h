@@ -1,0 +1,72 @@
+#pragma once
+// The one drawing style of every window: an ivory page under a night-sky title band, cards
+// in the colour of each family of readings, gold lines and stars. The designer pictures of
+// the windows are drawn with these pieces, so every clickable entry shows its text at the
+// place of its hot-spot.
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+namespace gaon::Art {
+
+namespace Color {
+inline const QColor Navy{0x1b, 0x22, 0x4f};
+inline const QColor Indigo{0x2e, 0x3a, 0x86};
+inline const QColor Gold{0xe3, 0xb9, 0x4f};
+inline const QColor PaleGold{0xf6, 0xe3, 0xa8};
+inline const QColor Paper{0xfb, 0xf6, 0xec};
+inline const QColor Ink{0x2b, 0x25, 0x3a};
+inline const QColor SoftInk{0x6a, 0x60, 0x78};
+inline const QColor Line{0xd9, 0xc9, 0xa6};
+// Families of readings.
+inline const QColor Tradition{0x9c, 0x2f, 0x3b};
+inline const QColor Saju{0x2f, 0x3f, 0x95};
+inline const QColor Today{0xc8, 0x6a, 0x22};
+inline const QColor Couple{0xc7, 0x46, 0x6e};
+inline const QColor Adult{0x8e, 0x25, 0x58};
+inline const QColor Tarot{0x5a, 0x3d, 0xa0};
+inline const QColor Names{0x1d, 0x7a, 0x6b};
+inline const QColor Fusion{0xd0, 0x8a, 0x1e};
+inline const QColor Lotto{0x2f, 0x8f, 0x4e};
+inline const QColor Princess{0xe0, 0x6f, 0x9f};
+inline const QColor Prince{0x2f, 0x86, 0xc4};
+inline const QColor Tools{0x3b, 0x5b, 0x7a};
+}  // namespace Color
+
+enum class Face { Gothic, Myeongjo, Round };
+
+// A Korean font: the classic face first, then the fonts this desktop has.
+QFont Font(double pointSize, bool bold = false, Face face = Face::Gothic);
+// The same font sized in pixels (artwork is measured in pixels).
+QFont PixelFont(int pixels, bool bold = false, Face face = Face::Gothic);
+
+enum class Motif { Star, Moon, Sun, Heart, Cards, Brush, Clover, Taeguk, Person, Book, Crown, Dice, Flower, Horse };
+
+void Paper(QPainter& p, const QRectF& r);
+void NightBand(QPainter& p, const QRectF& r, int seed = 1);
+void Stars(QPainter& p, const QRectF& r, int count, int seed, const QColor& color);
+void StarShape(QPainter& p, const QPointF& centre, qreal radius, const QColor& color);
+void DrawMotif(QPainter& p, const QPointF& centre, qreal size, Motif motif, const QColor& color);
+
+// A raised card in a family colour, with a soft shadow and a gold edge.
+void Card(QPainter& p, const QRectF& r, const QColor& base, qreal radius = 10);
+// A banner: a card with a large title, an optional subtitle and a motif.
+void Banner(QPainter& p, const QRectF& r, const QColor& base, const QString& title,
+            const QString& subtitle = {}, Motif motif = Motif::Star);
+// A framed box on the page with an optional heading tab.
+void FramedBox(QPainter& p, const QRectF& r, const QString& heading = {}, const QColor& accent = Color::Gold);
+// Text fitted into a rectangle: the font shrinks until the text fits on one line.
+void FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, const QColor& color,
+             int flags = Qt::AlignCenter);
+// An entry of a list of text links: a small star and the text.
+void LinkEntry(QPainter& p, const QRectF& r, const QString& text, const QColor& color = Color::Ink);
+// A drawn push button under a transparent click area.
+void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor& base);
+// The product's word mark.
+void Logo(QPainter& p, const QRectF& r, bool light = true);
+// The common background of a reading window: page, title band with the word mark.
+void WindowBackground(QPainter& p, const QRectF& r, qreal bandHeight);
+
+}  // namespace gaon::Art

@@ -1,0 +1,58 @@
+#pragma once
+// Picture boxes and click areas: the building blocks of the windows' designs. A picture box
+// draws the window's own artwork, or a picture file loaded into it; a hot-spot is a
+// transparent click area lying over an entry of that artwork.
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+namespace gaon {
+
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    using Painter = std::function<void(QPainter&, const QRect&)>;
+
+    explicit PictureBox(QWidget* parent, const QString& name = {});
+
+    // The artwork drawn when no picture is loaded (and under a picture smaller than the box).
+    void SetArtwork(Painter painter);
+    // Loads a picture file, drawn at its own size from the top-left corner and clipped at the
+    // edges. A file that is missing or not a picture leaves the box as it was; returns false.
+    bool LoadPicture(const QString& path);
+    void ClearPicture();
+    bool HasPicture() const { return !picture_.isNull(); }
+    const QImage& Picture() const { return picture_; }
+    // The platform's default picture-box border (a thin sunken frame).
+    void SetBorder(bool on);
+    // A plain background colour under artwork and picture.
+    void SetBackColor(const QColor& color);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    Painter artwork_;
+    QImage picture_;
+    bool border_ = false;
+    QColor back_;
+};
+
+class HotSpot : public QLabel {
+    Q_OBJECT
+public:
+    explicit HotSpot(QWidget* parent, const QString& name);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+}  // namespace gaon

@@ -1,0 +1,21 @@
+#pragma once
+// Korean code page 949 (the Unified Hangul Code superset of EUC-KR), the encoding of every
+// text file the system reads or writes. Qt's own "EUC-KR" codec lacks the extended
+// syllables (for example "똠"), so the conversion goes through glibc's iconv.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+namespace gaon::Cp949 {
+
+// The bytes of the text, or nothing when a character has no code in code page 949.
+std::optional<QByteArray> Encode(QStringView text);
+
+bool CanEncode(QStringView text);
+
+// The text of the bytes; a byte sequence that is not code page 949 becomes U+FFFD.
+QString Decode(QByteArrayView bytes);
+
+}  // namespace gaon::Cp949

@@ -1,0 +1,68 @@
+#include "seams.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace gaon {
+namespace {
+MessageSeam& MessageHook() { static MessageSeam s; return s; }
+OpenExternalSeam& OpenHook() { static OpenExternalSeam s; return s; }
+PrintPreviewSeam& PrintHook() { static PrintPreviewSeam s; return s; }
+ExitSeam& ExitHook() { static ExitSeam s; return s; }
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+}  // namespace
+
+void MsgBox(const QString& prompt, MsgIcon icon, const QString& title) {
+    if (MessageHook()) {
+        MessageHook()(MessageShown{prompt, title, icon});
+        return;
+    }
+    QMessageBox box(ToQt(icon), title, prompt, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool OpenExternal(const QUrl& url) {
+    if (OpenHook()) return OpenHook()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void RunPrintPreview(QWidget* owner, const std::function<void(QPrinter*)>& paint) {
+    if (PrintHook()) {
+        PrintHook()(owner, paint);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(300);
+    QPrintPreviewDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("인쇄 미리보기"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* p) { paint(p); });
+    dialog.exec();
+}
+
+void RequestProgramExit() {
+    if (ExitHook()) {
+        ExitHook()();
+        return;
+    }
+    QCoreApplication::exit(0);
+}
+
+void SetMessageSeam(MessageSeam seam) { MessageHook() = std::move(seam); }
+void SetOpenExternalSeam(OpenExternalSeam seam) { OpenHook() = std::move(seam); }
+void SetPrintPreviewSeam(PrintPreviewSeam seam) { PrintHook() = std::move(seam); }
+void SetExitSeam(ExitSeam seam) { ExitHook() = std::move(seam); }
+
+}  // namespace gaon

@@ -1,0 +1,46 @@
+#pragma once
+// The places where the program hands something to the user's desktop: message boxes, web
+// and mail links, the print preview and the end of the program. Each goes through one
+// replaceable function so that tests answer them without a dialog ever blocking.
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace gaon {
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+
+struct MessageShown {
+    QString prompt;
+    QString title;
+    MsgIcon icon = MsgIcon::None;
+};
+
+// A message box with one OK button; returns when the user has answered it.
+void MsgBox(const QString& prompt, MsgIcon icon, const QString& title);
+
+// Opens a web address or a "mailto:" link with the user's own programs.
+bool OpenExternal(const QUrl& url);
+
+// Shows a print preview whose pages are painted by `paint` (called again whenever the
+// preview needs the pages, for example after a change of paper).
+void RunPrintPreview(QWidget* owner, const std::function<void(QPrinter*)>& paint);
+
+// Ends the program at once: no window's close handling runs.
+void RequestProgramExit();
+
+// Replacing the seams; an empty function restores the real behaviour.
+using MessageSeam = std::function<void(const MessageShown&)>;
+using OpenExternalSeam = std::function<bool(const QUrl&)>;
+using PrintPreviewSeam = std::function<void(QWidget* owner, const std::function<void(QPrinter*)>& paint)>;
+using ExitSeam = std::function<void()>;
+
+void SetMessageSeam(MessageSeam seam);
+void SetOpenExternalSeam(OpenExternalSeam seam);
+void SetPrintPreviewSeam(PrintPreviewSeam seam);
+void SetExitSeam(ExitSeam seam);
+
+}  // namespace gaon

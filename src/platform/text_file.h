@@ -1,0 +1,29 @@
+#pragma once
+// Text files of the data folder: code page 949, one value or record per line.
+#include "result.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace gaon::TextFile {
+
+// Splits bytes into lines the way the classic line reader does: a line ends at CR or at
+// CR LF; a LF on its own is part of the line. A last line without an ending still counts,
+// an empty text has no line.
+QList<QByteArray> SplitLines(const QByteArray& bytes);
+
+// The decoded lines of a file, at most maxLines of them (-1: all), or nothing when the
+// path is not a readable file.
+std::optional<QStringList> ReadLines(const QString& path, int maxLines = -1);
+
+// Writes the lines in code page 949, each followed by CR LF. The file is replaced whole:
+// a failure (a character outside the code page, a full disk, a folder that cannot be
+// written) leaves the old file as it was.
+Status WriteLines(const QString& path, const QStringList& lines);
+
+// Replaces a file whole with the given bytes.
+Status WriteBytes(const QString& path, const QByteArray& bytes);
+
+}  // namespace gaon::TextFile

@@ -1,0 +1,238 @@
+#include "web_browser.h"
+
+#include "cp949.h"
+#include "paths.h"
+#include "seams.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QPointer>
+#include <QPrinter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
+#include <QWebEngineView>
+
+namespace gaon {
+namespace {
+
+constexpr char kScheme[] = "gaon";
+
+// The real path of a file under the program folder, or an empty text for anything outside
+// it (links and addresses never reach other files of the machine).
+QString InsideProgramFolder(const QString& path) {
+    const QString root = QFileInfo(ProgramFolder()).canonicalFilePath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (root.isEmpty() || file.isEmpty()) return QString();
+    if (file == root || file.startsWith(root + u'/')) return file;
+    return QString();
+}
+
+// Whether a path, existing or not, lies under the program folder.
+bool UnderProgramFolder(const QString& path) {
+    if (QFileInfo::exists(path)) return !InsideProgramFolder(path).isEmpty();
+    const QString clean = QDir::cleanPath(path);
+    for (const QString& root : {QDir::cleanPath(ProgramFolder()), QFileInfo(ProgramFolder()).canonicalFilePath()})
+        if (!root.isEmpty() && clean.startsWith(root + u'/')) return true;
+    return false;
+}
+
+bool DeclaresUtf8(const QByteArray& bytes) {
+    const QByteArray head = bytes.left(2048).toLower();
+    return head.contains("charset=utf-8") || head.contains("charset=\"utf-8\"");
+}
+
+// The page as UTF-8: code page 949 unless the page says it is UTF-8.
+QByteArray HtmlAsUtf8(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) return bytes.mid(3);
+    if (DeclaresUtf8(bytes)) return bytes;
+    return Cp949::Decode(bytes).toUtf8();
+}
+
+QByteArray NotFoundPage() {
+    return QStringLiteral(
+               "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
+               "<body style=\"font-family:'NanumGothic',sans-serif;background:#fbf6ec;color:#2b253a;"
+               "text-align:center;padding-top:80px\"><div style=\"font-size:22px;font-weight:bold\">"
+               "결과 페이지를 찾을 수 없습니다.</div><div style=\"margin-top:12px;color:#6a6078\">"
+               "프로그램 폴더의 데이타 파일을 확인해 주세요.</div></body></html>")
+        .toUtf8();
+}
+
+class DataSchemeHandler : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        const QString file = InsideProgramFolder(job->requestUrl().path());
+        const bool isHtml = job->requestUrl().path().endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) ||
+                            job->requestUrl().path().endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
+        QByteArray body;
+        QByteArray mime;
+        QFile f(file);
+        if (file.isEmpty() || !QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly)) {
+            if (!isHtml) {
+                job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+                return;
+            }
+            body = NotFoundPage();
+            mime = "text/html;charset=utf-8";
+        } else if (isHtml) {
+            body = HtmlAsUtf8(f.readAll());
+            mime = "text/html;charset=utf-8";
+        } else {
+            body = f.readAll();
+            mime = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name().toUtf8();
+        }
+        auto* buffer = new QBuffer(job);
+        buffer->setData(body);
+        buffer->open(QIODevice::ReadOnly);
+        job->reply(mime, buffer);
+    }
+};
+
+// Keeps navigation inside the program's pages: a link to another local page opens in the
+// view, a web or mail link goes to the user's own programs, anything else goes nowhere.
+class Page : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String(kScheme)) return UnderProgramFolder(url.path());
+        if (scheme == QLatin1String("file")) {
+            const QString local = url.toLocalFile();
+            if (!InsideProgramFolder(local).isEmpty()) {
+                QPointer<Page> self(this);
+                QTimer::singleShot(0, this, [self, local] {
+                    if (self) self->load(WebBrowser::PageUrl(local));
+                });
+            }
+            return false;
+        }
+        if (scheme == QLatin1String("about") || scheme == QLatin1String("data")) return true;
+        if ((scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+             scheme == QLatin1String("mailto")) &&
+            type == NavigationTypeLinkClicked)
+            OpenExternal(url);
+        return false;
+    }
+
+    QWebEnginePage* createWindow(WebWindowType) override {
+        // A link aimed at a new window: take its address and treat it as a link of this page.
+        auto* catcher = new Page(profile(), this);
+        connect(catcher, &QWebEnginePage::urlChanged, this, [this, catcher](const QUrl& url) {
+            if (url.scheme() == QLatin1String(kScheme) || url.isLocalFile()) load(url);
+            else if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+                OpenExternal(url);
+            catcher->deleteLater();
+        });
+        return catcher;
+    }
+};
+
+QWebEngineProfile* Profile() {
+    static QPointer<QWebEngineProfile> profile;
+    if (!profile) {
+        WebBrowser::RegisterScheme();
+        profile = QWebEngineProfile::defaultProfile();
+        profile->installUrlSchemeHandler(kScheme, new DataSchemeHandler(profile));
+        profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+        QWebEngineSettings* s = profile->settings();
+        s->setDefaultTextEncoding(QStringLiteral("EUC-KR"));
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        s->setFontFamily(QWebEngineSettings::StandardFont, QStringLiteral("NanumGothic"));
+        s->setFontFamily(QWebEngineSettings::SansSerifFont, QStringLiteral("NanumGothic"));
+        s->setFontFamily(QWebEngineSettings::SerifFont, QStringLiteral("NanumMyeongjo"));
+    }
+    return profile;
+}
+
+}  // namespace
+
+void WebBrowser::RegisterScheme() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    QWebEngineUrlScheme scheme(kScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed |
+                    QWebEngineUrlScheme::SecureScheme);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
+
+QUrl WebBrowser::PageUrl(const QString& fullPath) {
+    QUrl url;
+    url.setScheme(QLatin1String(kScheme));
+    url.setPath(QDir::fromNativeSeparators(fullPath));
+    return url;
+}
+
+WebBrowser::WebBrowser(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("background:white"));
+}
+
+WebBrowser::~WebBrowser() {
+    // The page must go before the view and the profile that serves it.
+    if (view_) delete view_->page();
+}
+
+void WebBrowser::EnsureView() {
+    if (view_) return;
+    view_ = new QWebEngineView(this);
+    view_->setPage(new Page(Profile(), view_));
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    layout()->addWidget(view_);
+    connect(view_, &QWebEngineView::loadFinished, this, &WebBrowser::DocumentComplete);
+}
+
+void WebBrowser::Navigate(const QString& fullPath) {
+    EnsureView();
+    location_ = fullPath;
+    view_->load(PageUrl(fullPath));
+}
+
+void WebBrowser::ExecWB(int command, int option) {
+    Q_UNUSED(option);
+    if (command == 7) PrintPreview();
+}
+
+void WebBrowser::PrintPreview() {
+    if (!view_ || printing_ || location_.isEmpty()) return;
+    printing_ = true;
+    QPointer<QWebEngineView> view(view_);
+    RunPrintPreview(window(), [view](QPrinter* printer) {
+        if (!view) return;
+        QEventLoop loop;
+        bool finished = false;
+        const auto connection = QObject::connect(view, &QWebEngineView::printFinished, &loop, [&](bool) {
+            finished = true;
+            loop.quit();
+        });
+        const auto gone = QObject::connect(view, &QObject::destroyed, &loop, &QEventLoop::quit);
+        view->print(printer);
+        if (!finished) loop.exec();
+        QObject::disconnect(connection);
+        QObject::disconnect(gone);
+    });
+    printing_ = false;
+}
+
+}  // namespace gaon

@@ -1,0 +1,47 @@
+#pragma once
+// The browser view of the viewers: shows a local page of the program folder by its full
+// path, opens a print preview of the page shown, and keeps every link inside the program's
+// own pages. Pages are code page 949 text (with or without a charset declaration); they are
+// decoded by the program, so Hangul that plain EUC-KR lacks shows correctly.
+#include <QUrl>
+#include <QWidget>
+
+class QWebEngineView;
+
+namespace gaon {
+
+class WebBrowser : public QWidget {
+    Q_OBJECT
+public:
+    explicit WebBrowser(QWidget* parent, const QString& name);
+    ~WebBrowser() override;
+
+    // Shows the local page file; returns at once while the page loads.
+    void Navigate(const QString& fullPath);
+    // The classic command interface; command 7 opens the print preview of the page shown.
+    // Every failure is ignored, as is a request while a preview is open.
+    void ExecWB(int command, int option);
+
+    // The path of the page last asked for (empty before the first Navigate).
+    QString LocationPath() const { return location_; }
+    bool IsPrinting() const { return printing_; }
+    QWebEngineView* View() const { return view_; }
+
+    // The address under which a file of the program folder is served to the view.
+    static QUrl PageUrl(const QString& fullPath);
+    // Must run before the first view is created; safe to call more than once.
+    static void RegisterScheme();
+
+signals:
+    void DocumentComplete(bool ok);
+
+private:
+    void EnsureView();
+    void PrintPreview();
+
+    QWebEngineView* view_ = nullptr;
+    QString location_;
+    bool printing_ = false;
+};
+
+}  // namespace gaon

@@ -1,0 +1,130 @@
+// The one-instance window life cycle every window of the program relies on.
+#include "platform/forms.h"
+#include "test_support.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace gaon;
+
+namespace {
+int g_loads = 0;
+int g_unloads = 0;
+QStringList g_log;
+}  // namespace
+
+class Frm시험창C : public Form {
+    GAON_FORM(Frm시험창C)
+public:
+    Frm시험창C() : Form(FormName()) { SetFixedClientSizeTw(4500, 3000); }
+
+protected:
+    void Form_Load() override {
+        ++g_loads;
+        g_log << QStringLiteral("load");
+    }
+    void Form_Unload() override {
+        ++g_unloads;
+        g_log << QStringLiteral("unload");
+    }
+};
+
+// A window whose load decides that it cannot open.
+class Frm닫히는창C : public Form {
+    GAON_FORM(Frm닫히는창C)
+public:
+    Frm닫히는창C() : Form(FormName()) {}
+
+protected:
+    void Form_Load() override { Unload(); }
+};
+
+class TestForms : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        Forms::ResetForTests();
+        g_loads = g_unloads = 0;
+        g_log.clear();
+        seams.clear();
+    }
+
+    void touchLoadsOnceWithoutShowing() {
+        auto* form = Forms::Touch<Frm시험창C>();
+        QVERIFY(form);
+        QCOMPARE(g_loads, 1);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(Forms::Touch<Frm시험창C>(), form);
+        QCOMPARE(g_loads, 1);
+        QCOMPARE(form->size(), QSize(300, 200));
+    }
+
+    void showBringsAnOpenWindowForwardWithoutLoading() {
+        auto* form = Forms::Show<Frm시험창C>();
+        QVERIFY(form->isVisible());
+        QCOMPARE(Forms::Show<Frm시험창C>(), form);
+        QCOMPARE(g_loads, 1);
+        QVERIFY(form->isWindow());
+        QVERIFY(!form->parentWidget());
+    }
+
+    void closeRunsUnloadAndNextShowLoadsAgain() {
+        auto* form = Forms::Show<Frm시험창C>();
+        QPointer<Form> guard(form);
+        form->Unload();
+        QCOMPARE(g_unloads, 1);
+        QVERIFY(!Forms::Find<Frm시험창C>());  // forgotten as soon as the close starts
+        QTRY_VERIFY(guard.isNull());          // and destroyed afterwards
+        auto* again = Forms::Show<Frm시험창C>();
+        QVERIFY(again);
+        QCOMPARE(g_loads, 2);
+        QCOMPARE(g_log, (QStringList{"load", "unload", "load"}));
+    }
+
+    void closeBoxRunsTheSameUnload() {
+        auto* form = Forms::Show<Frm시험창C>();
+        QVERIFY(form->close());
+        QCOMPARE(g_unloads, 1);
+    }
+
+    void aWindowThatClosesInItsLoadIsNotReturned() {
+        QVERIFY(!Forms::Show<Frm닫히는창C>());
+        QVERIFY(!Forms::Find<Frm닫히는창C>());
+    }
+
+    void unknownNameDoesNothing() {
+        QVERIFY(!Forms::Show(QStringLiteral("Frm없는창C")));
+        QVERIFY(Forms::OpenForms().isEmpty());
+    }
+
+    void endProgramRunsNoCloseHandling() {
+        auto* form = Forms::Show<Frm시험창C>();
+        Forms::EndProgram();
+        QCOMPARE(seams.exits, 1);
+        QCOMPARE(g_unloads, 0);
+        QVERIFY(!form->isVisible());
+        QVERIFY(!Forms::Show<Frm시험창C>());  // nothing opens once the program is ending
+        Forms::DestroyAll();
+        QCOMPARE(g_unloads, 0);
+    }
+
+    void programEndsWhenTheLastWindowHasGone() {
+        auto* a = Forms::Show<Frm시험창C>();
+        a->Unload();
+        QTRY_COMPARE(seams.exits, 1);
+    }
+
+    void closingAndShowingInOneHandlerKeepsTheProgram() {
+        auto* a = Forms::Show<Frm시험창C>();
+        a->Unload();
+        Forms::Show<Frm시험창C>();  // a window that closes itself and shows the next one
+        QTest::qWait(50);
+        QCOMPARE(seams.exits, 0);
+    }
+
+private:
+    gaontest::Seams seams;
+};
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"
