@@ -29,7 +29,7 @@ QImage HandCursorImage() {
 
 }  // namespace
 
-void WriteFoundation(SampleData& data) {
+SAMPLE_DATA_WRITER(10, WriteFoundation) {
     data.Bytes(QStringLiteral("Hand.cur"), EncodeCursor(HandCursorImage(), QPoint(11, 1)));
     data.Folder(QStringLiteral("영업홍보이미지"));
     data.Folder(QStringLiteral("데이타/운세화일"));

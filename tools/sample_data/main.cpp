@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     SampleData data(args[1]);
-    WriteFoundation(data);
+    RunSampleWriters(data);
     if (!data.ok()) return 1;
     QTextStream(stdout) << "sample data: " << data.files() << " files in " << data.Root() << '\n';
     return 0;

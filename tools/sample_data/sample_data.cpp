@@ -5,12 +5,35 @@
 #include "platform/cp949.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
 #include <QTextStream>
+
+namespace {
+struct Writer {
+    int order;
+    const char* name;
+    SampleWriter writer;
+};
+QList<Writer>& Writers() {
+    static QList<Writer> list;
+    return list;
+}
+}  // namespace
+
+SampleWriterRegistration::SampleWriterRegistration(int order, const char* name, SampleWriter writer) {
+    Writers().append({order, name, writer});
+}
+
+void RunSampleWriters(SampleData& data) {
+    QList<Writer> list = Writers();
+    std::stable_sort(list.begin(), list.end(), [](const Writer& a, const Writer& b) { return a.order < b.order; });
+    for (const Writer& w : list) w.writer(data);
+}
 
 QString SampleData::Path(const QString& relative) const {
     QString rel = relative;

@@ -38,5 +38,14 @@ QString ReadingPageHtml(const QString& heading, const QString& folder, const QSt
 // A picture of the shared style with a title (header pictures, banners).
 QImage TitlePicture(const QSize& size, const QString& title, const QString& subtitle, const QColor& color);
 
-// One writer per area of the program.
-void WriteFoundation(SampleData& data);
+// One writer per area of the program, run in the order of their numbers.
+using SampleWriter = void (*)(SampleData&);
+struct SampleWriterRegistration {
+    SampleWriterRegistration(int order, const char* name, SampleWriter writer);
+};
+void RunSampleWriters(SampleData& data);
+
+#define SAMPLE_DATA_WRITER(order, name)                                              \
+    static void name(SampleData& data);                                              \
+    static const SampleWriterRegistration name##_registration(order, #name, &name); \
+    static void name(SampleData& data)
