@@ -116,7 +116,9 @@ bool LunarToSolar(int& year, int& month, int& day, QString& weekday) {
     const LunarYearLayout& y = kTables.years[year - kFirstLunarYear];
     const int absolute = y.firstDay + y.normalMonthOffset[month - 1] + day - 1 + kTableDayOffset;
     SolarDate(absolute, year, month, day);
-    weekday = WeekdayNames[absolute % 7].toString();
+    // The names are static text: the result refers to them instead of copying.
+    const QStringView name = WeekdayNames[absolute % 7];
+    weekday = QString::fromRawData(name.data(), name.size());
     return true;
 }
 
