@@ -1,13 +1,44 @@
+// 가온별빛: starts the main menu window; the program ends with its last window or "종료".
+#include "calendar/calendar_forms.h"
+#include "dreams/dream_window.h"
+#include "names/names_windows.h"
+#include "persons/persons_forms.h"
+#include "platform/artwork.h"
 #include "platform/forms.h"
 #include "platform/web_browser.h"
+#include "readings/readings_forms.h"
+#include "shell/shell_forms.h"
+#include "talismans/talisman_window.h"
+#include "tarot/tarot_windows.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     gaon::WebBrowser::RegisterScheme();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("가온별빛"));
+    QApplication::setFont(gaon::Art::Font(9));
+
+    // The platform's own dialogs (print preview, message box buttons) speak Korean.
+    QTranslator qtKorean;
+    if (qtKorean.load(QLocale(QLocale::Korean), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtKorean);
+
+    RegisterShellForms();
+    RegisterPersonsForms();
+    RegisterCalendarForms();
+    RegisterReadingsForms();
+    RegisterNamesForms();
+    RegisterTarotForms();
+    RegisterDreamForms();
+    RegisterTalismanForms();
+
+    if (!gaon::Forms::Show(QStringLiteral("frm_main"))) return 1;
     const int code = app.exec();
     gaon::Forms::DestroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -37,6 +37,11 @@ void PictureBox::SetBackColor(const QColor& color) {
     update();
 }
 
+void PictureBox::AddOverlay(Painter painter) {
+    overlays_.append(std::move(painter));
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -50,8 +55,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
         p.setClipRect(r);
         p.drawImage(QPoint(border_ ? 2 : 0, border_ ? 2 : 0), picture_);
     }
+    p.setClipping(false);
+    for (const Painter& overlay : overlays_) {
+        p.save();
+        overlay(p, r);
+        p.restore();
+    }
     if (border_) {
-        p.setClipping(false);
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawLine(r.topLeft(), r.topRight());
         p.drawLine(r.topLeft(), r.bottomLeft());

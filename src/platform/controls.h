@@ -28,6 +28,8 @@ public:
     void SetBorder(bool on);
     // A plain background colour under artwork and picture.
     void SetBackColor(const QColor& color);
+    // Drawing on top of artwork and picture (the buttons a transparent label lies over).
+    void AddOverlay(Painter painter);
 
 signals:
     void clicked();
@@ -38,6 +40,7 @@ protected:
 
 private:
     Painter artwork_;
+    QList<Painter> overlays_;
     QImage picture_;
     bool border_ = false;
     QColor back_;

@@ -117,8 +117,12 @@ Form* Touch(const QString& name) {
 }
 
 Form* Show(const QString& name) {
-    Form* form = Touch(name);
+    if (R().ending) return nullptr;
+    Form* existing = Find(name);
+    Form* form = existing ? existing : Touch(name);
     if (!form) return nullptr;
+    // A window that was only touched (created without being shown) is shown for the first time.
+    if (existing && existing->isVisible()) existing->RunShownAgain();
     if (!form->isVisible()) form->show();
     if (form->isMinimized()) form->showNormal();
     form->raise();

@@ -24,6 +24,8 @@ public:
 
     // Called by Forms right after construction; runs the window's load handler once.
     void RunLoad();
+    // Called by Forms when an open window is shown again.
+    void RunShownAgain() { Form_ShownAgain(); }
 
 protected:
     // The window's load handler: runs once per instance, before the window is first shown.
@@ -31,6 +33,8 @@ protected:
     // The window's unload handler: runs when the window closes, unless the program is
     // ending through its exit command.
     virtual void Form_Unload() {}
+    // Runs when the window is shown while it is already open (its load does not run again).
+    virtual void Form_ShownAgain() {}
 
     // The inner area, in twips; the window cannot be resized.
     void SetFixedClientSizeTw(int widthTw, int heightTw);

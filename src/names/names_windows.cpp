@@ -1,0 +1,49 @@
+#include "names_windows.h"
+
+#include "platform/artwork.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "shell/helpers/mod_resolution.h"
+#include "shell/helpers/window_actions.h"
+#include "shell/reading_frame.h"
+
+Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
+    CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
+    ReadingFrame::CreateHeader(picForm, QStringLiteral("Pic탑"), 3240, 1800, 9015, 1695,
+                               [] { return QStringLiteral("성명학_이름풀이"); });
+    auto* frame = CreateButtonFrame(QStringLiteral("Pic메인화면버튼"), 12480, 7440, 1935, 735);
+    Lbl메인화면 = CreateCloseLabel(frame, QStringLiteral("Lbl메인화면"), 0, 120, 1695, 375);
+    CreateMailLabel(12360, 10080, 2655, 495);
+    ShowComingSoon(3240, 4080, 9255, 2400);
+}
+
+void Frm성명풀이C::Form_Load() {
+    Mod해상도::CenterForm(this);
+    setWindowTitle(QStringLiteral("성명학-성명풀이"));
+    SetHandCursor(Lbl메인화면);
+    SetHandCursor(Lbl메일보내기);
+    PlayMenuStrip();
+}
+
+Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
+    CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
+    ReadingFrame::CreateHeader(picForm, QStringLiteral("Pic탑"), 3240, 1800, 9015, 1695,
+                               [] { return QStringLiteral("성명학_작명"); });
+    auto* frame = CreateButtonFrame(QStringLiteral("Pic메인화면버튼"), 12480, 7440, 1935, 735);
+    Lbl메인화면 = CreateCloseLabel(frame, QStringLiteral("Lbl메인화면"), 0, 120, 1695, 375);
+    CreateMailLabel(12360, 10080, 2655, 495);
+    ShowComingSoon(3240, 4320, 8055, 2400);
+}
+
+void Frm작명풀이C::Form_Load() {
+    Mod해상도::CenterForm(this);
+    setWindowTitle(QStringLiteral("성명학-작명"));
+    SetHandCursor(Lbl메인화면);
+    SetHandCursor(Lbl메일보내기);
+    PlayMenuStrip();
+}
+
+void RegisterNamesForms() {
+    gaon::Forms::Register<Frm성명풀이C>();
+    gaon::Forms::Register<Frm작명풀이C>();
+}

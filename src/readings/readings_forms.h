@@ -1,0 +1,3 @@
+#pragma once
+// Makes the reading windows known by name.
+void RegisterReadingsForms();

@@ -1,0 +1,42 @@
+#pragma once
+// The installation's promotion settings and the addresses of its two promotion pictures.
+#include "platform/settings.h"
+
+#include <QString>
+#include <QUrl>
+
+namespace promotion {
+
+// "\데이타\운세화일\user_img.txt": member number, salesperson number, the member's web site.
+QString PromoSettingsFile();
+
+struct PromoValues {
+    QString memberCode;
+    QString salespersonCode;
+    QString siteAddress;
+};
+
+// Lines 1 to 3 of the settings file, taken exactly as they stand; a line the file lacks is
+// empty. Only the first twelve lines are read.
+PromoValues ReadPromoValues(const QString& path);
+
+// The values used when the settings file does not exist.
+PromoValues DefaultPromoValues(const gaon::AppSettings& settings);
+
+// "a" + member + ".jpg" and "kkk-" + salesperson + ".jpg".
+QString TopPictureName(const QString& memberCode);
+QString BottomPictureName(const QString& salespersonCode);
+
+// A code may go into a file name and an address only when it cannot leave its folder: no
+// "/", "\", "..", nor control characters.
+bool IsSafeCode(const QString& code);
+
+// base + "/aaa/" (or "/bbb/") + file name; a blank in the name is kept, percent-encoded.
+QUrl PictureAddress(const QString& base, const QString& folder, const QString& fileName);
+
+// The web address to open for an address from a settings file: http and https addresses,
+// and a bare host name ("www.example.com", as a browser's address bar takes it); anything
+// else (another scheme, blanks, an empty text) gives an invalid address.
+QUrl WebAddress(const QString& address);
+
+}  // namespace promotion

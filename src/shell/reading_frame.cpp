@@ -1,0 +1,86 @@
+#include "reading_frame.h"
+
+#include "main_menu_art.h"
+#include "platform/artwork.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/geometry.h"
+#include "platform/paths.h"
+#include "reading_state.h"
+
+using namespace gaon::Art;
+
+namespace ReadingFrame {
+
+gaon::PictureBox* CreateBackground(gaon::Form* form, int widthTw, int heightTw) {
+    auto* picForm = new gaon::PictureBox(form, QStringLiteral("picForm"));
+    gaon::PlaceTw(picForm, 0, 0, widthTw, heightTw);
+    picForm->SetArtwork([](QPainter& p, const QRect& r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        WindowBackground(p, r, 96);
+        FitText(p, QRectF(22, 70, 160, 18), QStringLiteral("행복가득한 운세 이야기"), PixelFont(11), Color::PaleGold,
+                Qt::AlignLeft | Qt::AlignVCenter);
+    });
+    return picForm;
+}
+
+gaon::PictureBox* CreateBanner(QWidget* parent, int left, int top, int width, int height) {
+    auto* banner = new gaon::PictureBox(parent, QStringLiteral("Picture4"));
+    gaon::PlaceTw(banner, left, top, width, height);
+    banner->SetBorder(true);
+    banner->SetArtwork(PaintTopPromotionPlaceholder);
+    return banner;
+}
+
+void LoadBanner(gaon::PictureBox* banner) {
+    banner->ClearPicture();
+    banner->LoadPicture(gaon::ProgramPath(u"\\영업홍보이미지\\") + QStringLiteral("a") + Mod운세변수::MemberCode +
+                        QStringLiteral(".jpg"));
+}
+
+gaon::PictureBox* CreateHeader(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                               std::function<QString()> title) {
+    auto* header = new gaon::PictureBox(parent, name);
+    gaon::PlaceTw(header, left, top, width, height);
+    header->SetArtwork([title = std::move(title)](QPainter& p, const QRect& r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        Paper(p, r);
+        Banner(p, QRectF(r).adjusted(4, 4, -4, -4), Color::Indigo, DisplayTitle(title()),
+               QStringLiteral("가온별빛이 풀어 드리는 운세"), Motif::Star);
+    });
+    return header;
+}
+
+bool LoadHeaderPicture(gaon::PictureBox* header, const QString& fileName) {
+    return header->LoadPicture(gaon::ProgramPath(u"\\타로카드\\images\\") + fileName);
+}
+
+gaon::PictureBox* CreatePanel(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                              const QString& heading) {
+    auto* panel = new gaon::PictureBox(parent, name);
+    gaon::PlaceTw(panel, left, top, width, height);
+    panel->SetArtwork([heading](QPainter& p, const QRect& r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        Paper(p, r);
+        FramedBox(p, QRectF(r).adjusted(2, heading.isEmpty() ? 2 : 12, -2, -2), heading, Color::Indigo);
+    });
+    return panel;
+}
+
+gaon::HotSpot* CreateDrawnButton(gaon::PictureBox* parent, const QString& name, int left, int top, int width,
+                                 int height, const QString& text, const QColor& color) {
+    const QRect rect = gaon::TwRect(left, top, width, height);
+    parent->AddOverlay([rect, text, color](QPainter& p, const QRect&) { PillButton(p, QRectF(rect).adjusted(1, 1, -1, -1), text, color); });
+    auto* label = new gaon::HotSpot(parent, name);
+    label->setGeometry(rect);
+    return label;
+}
+
+QString DisplayTitle(const QString& title) {
+    const qsizetype cut = title.indexOf(u'_');
+    QString shown = cut >= 0 ? title.mid(cut + 1) : title;
+    shown.replace(u'_', u' ');
+    return shown.isEmpty() ? QStringLiteral("가온별빛") : shown;
+}
+
+}  // namespace ReadingFrame

@@ -1,0 +1,3 @@
+#pragma once
+// Makes the shell's windows known by name.
+void RegisterShellForms();

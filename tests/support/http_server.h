@@ -1,0 +1,34 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 for the download tests: each path answers with a status
+// and a body, or stalls without answering.
+#include <QByteArray>
+#include <QHash>
+#include <QStringList>
+#include <QTcpServer>
+
+namespace gaontest {
+
+class HttpServer : public QObject {
+    Q_OBJECT
+public:
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        bool stall = false;  // accept the request and never answer
+    };
+
+    HttpServer();
+    bool ok() const { return server_.isListening(); }
+    QString base() const;  // "http://127.0.0.1:<port>"
+    void set(const QString& path, const Reply& reply) { replies_.insert(path, reply); }
+    void close() { server_.close(); }
+    // Decoded paths in the order they were asked for.
+    QStringList requested;
+
+private:
+    void onConnection();
+    QTcpServer server_;
+    QHash<QString, Reply> replies_;
+};
+
+}  // namespace gaontest
