@@ -1,0 +1,107 @@
+#include "person_database.h"
+
+#include "person_schema.h"
+
+namespace persons {
+namespace {
+
+const QString kSelectAll = QStringLiteral(
+    "SELECT Id, 이름, 성별, 생년월일, 양음력, 평윤달, 출생시, 혈액형 FROM table_사용자정보");
+
+QStringList FieldsBesideId(const PersonRecord& p) {
+    return {p.이름, p.성별, p.생년월일, p.양음력, p.평윤달, p.출생시, p.혈액형};
+}
+
+}  // namespace
+
+gaon::Result<PersonDatabase> PersonDatabase::Open() { return Open(PersonDatabasePath()); }
+
+gaon::Result<PersonDatabase> PersonDatabase::Open(const QString& path) {
+    auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
+    if (!db) return gaon::Fail(db.error());
+    if (const gaon::Status created = db.value().Exec(schema::kCreateTable); !created)
+        return gaon::Fail(QStringLiteral("%1: %2").arg(path, created.error()));
+    return PersonDatabase(std::move(db).value());
+}
+
+gaon::Result<QList<PersonRecord>> PersonDatabase::Query(const QString& sql, const QStringList& values) {
+    auto statement = db_.Prepare(sql);
+    if (!statement) return gaon::Fail(statement.error());
+    if (const gaon::Status bound = statement.value().Bind(values); !bound) return gaon::Fail(bound.error());
+    QList<PersonRecord> rows;
+    for (;;) {
+        switch (statement.value().Next()) {
+        case gaon::SqliteStatement::Step::Row: {
+            const auto& s = statement.value();
+            rows.append({s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4), s.Text(5), s.Text(6), s.Text(7)});
+            continue;
+        }
+        case gaon::SqliteStatement::Step::Done:
+            return rows;
+        case gaon::SqliteStatement::Step::Error:
+            return gaon::Fail(statement.value().error());
+        }
+    }
+}
+
+gaon::Status PersonDatabase::Run(const QString& sql, const QStringList& values) {
+    auto statement = db_.Prepare(sql);
+    if (!statement) return gaon::Fail(statement.error());
+    if (const gaon::Status bound = statement.value().Bind(values); !bound) return bound;
+    return statement.value().Run();
+}
+
+gaon::Result<QList<PersonRecord>> PersonDatabase::AllPersons() {
+    return Query(kSelectAll + QStringLiteral(" ORDER BY rowid"), {});
+}
+
+gaon::Result<QList<PersonRecord>> PersonDatabase::PersonsByName(const QString& name) {
+    return Query(kSelectAll + QStringLiteral(" WHERE 이름 = ? ORDER BY rowid"), {name});
+}
+
+gaon::Status PersonDatabase::Insert(const PersonRecord& person) { return Run(schema::kInsert, FieldsBesideId(person)); }
+
+gaon::Result<bool> PersonDatabase::UpdateFirstByName(const QString& name, const PersonRecord& person) {
+    const gaon::Status done = Run(QStringLiteral("UPDATE table_사용자정보 SET 이름 = ?, 성별 = ?, 생년월일 = ?, "
+                                                 "양음력 = ?, 평윤달 = ?, 출생시 = ?, 혈액형 = ? WHERE rowid = "
+                                                 "(SELECT rowid FROM table_사용자정보 WHERE 이름 = ? ORDER BY rowid LIMIT 1)"),
+                                  FieldsBesideId(person) << name);
+    if (!done) return gaon::Fail(done.error());
+    return db_.changes() > 0;
+}
+
+gaon::Result<int> PersonDatabase::DeleteByName(const QString& name) {
+    const gaon::Status done = Run(QStringLiteral("DELETE FROM table_사용자정보 WHERE 이름 = ?"), {name});
+    if (!done) return gaon::Fail(done.error());
+    return db_.changes();
+}
+
+gaon::Result<bool> PersonDatabase::MarkCurrent(const QString& name) {
+    if (const gaon::Status begun = db_.Exec(QStringLiteral("BEGIN IMMEDIATE")); !begun) return gaon::Fail(begun.error());
+    auto rollBack = [this](const QString& why) -> gaon::Result<bool> {
+        (void)db_.Exec(QStringLiteral("ROLLBACK"));
+        return gaon::Fail(why);
+    };
+    auto rows = PersonsByName(name);
+    if (!rows) return rollBack(rows.error());
+    if (rows->isEmpty()) {
+        (void)db_.Exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    if (!rows->first().IsCurrent()) {
+        const gaon::Status marked = Run(
+            QStringLiteral("UPDATE table_사용자정보 SET Id = ? WHERE rowid = "
+                           "(SELECT rowid FROM table_사용자정보 WHERE 이름 = ? ORDER BY rowid LIMIT 1)"),
+            {CurrentUserMark, name});
+        if (!marked) return rollBack(marked.error());
+        const gaon::Status cleared =
+            Run(QStringLiteral("UPDATE table_사용자정보 SET Id = '' WHERE Id = ? AND (이름 IS NULL OR 이름 <> ?)"),
+                {CurrentUserMark, name});
+        if (!cleared) return rollBack(cleared.error());
+    }
+    if (const gaon::Status committed = db_.Exec(QStringLiteral("COMMIT")); !committed)
+        return rollBack(committed.error());
+    return true;
+}
+
+}  // namespace persons

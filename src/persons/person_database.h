@@ -1,0 +1,45 @@
+#pragma once
+// The person database: one SQLite file in the data folder with the table table_사용자정보.
+// Every value reaches a statement as a parameter, every statement's outcome is checked and a
+// failure comes back with the database's own error text. Persons are listed in the order in
+// which they were added; nothing sorts them.
+#include "person_record.h"
+
+#include "platform/result.h"
+#include "platform/sqlite_db.h"
+
+#include <QList>
+
+namespace persons {
+
+class PersonDatabase {
+public:
+    // Opens the database of the program folder, creating the file and the table when missing.
+    static gaon::Result<PersonDatabase> Open();
+    static gaon::Result<PersonDatabase> Open(const QString& path);
+
+    // Every row, in table order.
+    gaon::Result<QList<PersonRecord>> AllPersons();
+    // The rows whose name equals the given text exactly, in table order.
+    gaon::Result<QList<PersonRecord>> PersonsByName(const QString& name);
+
+    // Adds a row from every field but Id (a new row does not carry the mark).
+    gaon::Status Insert(const PersonRecord& person);
+    // Rewrites every field but Id of the first row with that name; false when there is none.
+    gaon::Result<bool> UpdateFirstByName(const QString& name, const PersonRecord& person);
+    // Removes every row with that name; the number of rows removed.
+    gaon::Result<int> DeleteByName(const QString& name);
+    // Makes the first row with that name the current person and takes the mark from every
+    // row of another name, in one transaction: the mark moves whole or nothing changes. A row
+    // that already carries the mark leaves the table as it is. False when no row has the name.
+    gaon::Result<bool> MarkCurrent(const QString& name);
+
+private:
+    explicit PersonDatabase(gaon::SqliteDb db) : db_(std::move(db)) {}
+    gaon::Result<QList<PersonRecord>> Query(const QString& sql, const QStringList& values);
+    gaon::Status Run(const QString& sql, const QStringList& values);
+
+    gaon::SqliteDb db_;
+};
+
+}  // namespace persons

@@ -1,0 +1,226 @@
+// The person database: created when missing, the statements in table order with bound
+// values, the move of the current person's mark in one transaction, and failures reported.
+#include "persons/person_database.h"
+#include "persons/person_record.h"
+
+#include "platform/paths.h"
+#include "platform/sqlite_db.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace persons;
+
+namespace {
+
+PersonRecord Person(const QString& name, const QString& born = QStringLiteral("19700727"),
+                    const QString& sex = QStringLiteral("남자")) {
+    return {QString(), name, sex, born, QStringLiteral("음력"), QStringLiteral("평달"), BirthHourList()[5],
+            QStringLiteral("AB 형")};
+}
+
+QStringList Names(const QList<PersonRecord>& rows) {
+    QStringList names;
+    for (const auto& r : rows) names << r.이름;
+    return names;
+}
+
+QStringList Marks(const QList<PersonRecord>& rows) {
+    QStringList marks;
+    for (const auto& r : rows) marks << r.Id;
+    return marks;
+}
+
+// Runs statements on the database file beside the program's own connection.
+void Sql(const QString& path, const QString& sql) {
+    auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
+    QVERIFY2(db.ok(), qPrintable(db.error()));
+    const gaon::Status done = db.value().Exec(sql);
+    QVERIFY2(done.ok(), qPrintable(done.error()));
+}
+
+}  // namespace
+
+class TestPersonDatabase : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+    PersonDatabase OpenFresh() {
+        QFile::remove(PersonDatabasePath());
+        auto db = PersonDatabase::Open();
+        if (!db) qFatal("%s", qPrintable(db.error()));
+        return std::move(db).value();
+    }
+
+private slots:
+    void init() {
+        gaon::SetProgramFolder(dir_.path());
+        QVERIFY(QDir().mkpath(dir_.filePath(QStringLiteral("데이타/운세화일"))));
+    }
+
+    void createdWhenMissingAndKeptWhenPresent() {
+        QFile::remove(PersonDatabasePath());
+        {
+            auto db = PersonDatabase::Open();
+            QVERIFY2(db.ok(), qPrintable(db.error()));
+            QVERIFY(QFile::exists(dir_.filePath(QStringLiteral("데이타/운세화일/운세사용자.mdb"))));
+            QCOMPARE(db.value().AllPersons().value().size(), 0);
+            QVERIFY(db.value().Insert(Person(QStringLiteral("홍길동"))).ok());
+        }
+        auto again = PersonDatabase::Open();
+        QVERIFY(again.ok());
+        const auto rows = again.value().AllPersons().value();
+        QCOMPARE(Names(rows), QStringList{QStringLiteral("홍길동")});
+        QCOMPARE(rows[0].Id, QString());  // a new row does not carry the mark
+        QCOMPARE(rows[0], Person(QStringLiteral("홍길동")));
+    }
+
+    void statementsKeepTableOrderAndBindValues() {
+        PersonDatabase db = OpenFresh();
+        // Quotes, blanks and statement text arrive intact, as values and never as SQL.
+        const QStringList names{QStringLiteral("하늘"), QStringLiteral("O'Brien"), QStringLiteral("홍 \"길동\""),
+                                QStringLiteral("x'); DROP TABLE table_사용자정보; --"), QStringLiteral("가나")};
+        for (const QString& n : names) QVERIFY(db.Insert(Person(n)).ok());
+        QCOMPARE(Names(db.AllPersons().value()), names);  // insertion order, not sorted
+        for (const QString& n : names) QCOMPARE(Names(db.PersonsByName(n).value()), QStringList{n});
+        // Names compare as whole texts.
+        QCOMPARE(db.PersonsByName(QStringLiteral("홍")).value().size(), 0);
+        QCOMPARE(db.PersonsByName(QStringLiteral("하늘 ")).value().size(), 0);
+    }
+
+    void updateRewritesTheFirstRowOfTheName() {
+        PersonDatabase db = OpenFresh();
+        QVERIFY(db.Insert(Person(QStringLiteral("둘"), QStringLiteral("19800101"))).ok());
+        QVERIFY(db.Insert(Person(QStringLiteral("하나"))).ok());
+        QVERIFY(db.Insert(Person(QStringLiteral("둘"), QStringLiteral("19900101"))).ok());
+        Sql(PersonDatabasePath(), QStringLiteral("UPDATE table_사용자정보 SET Id = '현재사용자' WHERE 이름 = '하나'"));
+
+        PersonRecord changed = Person(QStringLiteral("셋"), QStringLiteral("20000229"), QStringLiteral("여자"));
+        changed.혈액형 = QStringLiteral("O 형");
+        QCOMPARE(db.UpdateFirstByName(QStringLiteral("둘"), changed).value(), true);
+        auto rows = db.AllPersons().value();
+        QCOMPARE(Names(rows), (QStringList{QStringLiteral("셋"), QStringLiteral("하나"), QStringLiteral("둘")}));
+        QCOMPARE(rows[0], changed);
+        QCOMPARE(rows[2].생년월일, QStringLiteral("19900101"));
+
+        // The mark is not a field an edit writes.
+        QCOMPARE(db.UpdateFirstByName(QStringLiteral("하나"), Person(QStringLiteral("하나"), QStringLiteral("19700101"))).value(), true);
+        QCOMPARE(db.PersonsByName(QStringLiteral("하나")).value()[0].Id, CurrentUserMark);
+
+        const auto before = db.AllPersons().value();
+        QCOMPARE(db.UpdateFirstByName(QStringLiteral("없음"), changed).value(), false);
+        QCOMPARE(db.AllPersons().value(), before);
+    }
+
+    void deleteRemovesEveryRowOfTheName() {
+        PersonDatabase db = OpenFresh();
+        for (const char* n : {"갑", "을", "갑", "병"}) QVERIFY(db.Insert(Person(QString::fromUtf8(n))).ok());
+        QCOMPARE(db.DeleteByName(QStringLiteral("갑")).value(), 2);
+        QCOMPARE(Names(db.AllPersons().value()), (QStringList{QStringLiteral("을"), QStringLiteral("병")}));
+        QCOMPARE(db.DeleteByName(QStringLiteral("없음")).value(), 0);
+    }
+
+    void markMovesInOneStep_data() {
+        QTest::addColumn<QStringList>("marksBefore");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QStringList>("marksAfter");
+        const QString M = CurrentUserMark;
+        QTest::newRow("mark moves") << QStringList{M, "", ""} << "을" << true << QStringList{"", M, ""};
+        QTest::newRow("first mark in the table") << QStringList{"", "", ""} << "병" << true << QStringList{"", "", M};
+        QTest::newRow("stray marks cleared") << QStringList{M, "", M} << "을" << true << QStringList{"", M, ""};
+        QTest::newRow("already current: unchanged") << QStringList{M, "", M} << "갑" << true << QStringList{M, "", M};
+        QTest::newRow("name not found: unchanged") << QStringList{M, "", ""} << "정" << false << QStringList{M, "", ""};
+    }
+    void markMovesInOneStep() {
+        QFETCH(QStringList, marksBefore);
+        QFETCH(QString, chosen);
+        QFETCH(bool, found);
+        QFETCH(QStringList, marksAfter);
+        PersonDatabase db = OpenFresh();
+        const QStringList names{QStringLiteral("갑"), QStringLiteral("을"), QStringLiteral("병")};
+        for (const QString& n : names) QVERIFY(db.Insert(Person(n)).ok());
+        for (int i = 0; i < names.size(); ++i)
+            if (!marksBefore[i].isEmpty())
+                Sql(PersonDatabasePath(),
+                    QStringLiteral("UPDATE table_사용자정보 SET Id = '현재사용자' WHERE 이름 = '%1'").arg(names[i]));
+        const auto result = db.MarkCurrent(chosen);
+        QVERIFY2(result.ok(), qPrintable(result.error()));
+        QCOMPARE(result.value(), found);
+        QCOMPARE(Marks(db.AllPersons().value()), marksAfter);
+    }
+
+    void failedClearingLeavesTheMarkWhereItWas() {
+        PersonDatabase db = OpenFresh();
+        for (const char* n : {"갑", "을"}) QVERIFY(db.Insert(Person(QString::fromUtf8(n))).ok());
+        Sql(PersonDatabasePath(), QStringLiteral("UPDATE table_사용자정보 SET Id = '현재사용자' WHERE 이름 = '갑'"));
+        Sql(PersonDatabasePath(), QStringLiteral("CREATE TRIGGER keep_mark BEFORE UPDATE OF Id ON table_사용자정보 "
+                                                 "WHEN NEW.Id = '' BEGIN SELECT RAISE(ABORT, 'mark is locked'); END"));
+        const auto result = db.MarkCurrent(QStringLiteral("을"));
+        QVERIFY(!result.ok());
+        QVERIFY(result.error().contains(QStringLiteral("mark is locked")));
+        QCOMPARE(Marks(db.AllPersons().value()), (QStringList{CurrentUserMark, QString()}));
+        // The connection is usable again after the rollback.
+        QVERIFY(db.Insert(Person(QStringLiteral("병"))).ok());
+    }
+
+    void refusedWritesReportTheDatabaseError() {
+        PersonDatabase db = OpenFresh();
+        QVERIFY(db.Insert(Person(QStringLiteral("갑"))).ok());
+        for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+            Sql(PersonDatabasePath(), QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON table_사용자정보 "
+                                                     "BEGIN SELECT RAISE(ABORT, 'attempt to write a readonly database'); END")
+                                          .arg(QLatin1String(event)));
+        const QString why = QStringLiteral("readonly");
+        const gaon::Status inserted = db.Insert(Person(QStringLiteral("을")));
+        QVERIFY(!inserted.ok() && inserted.error().contains(why));
+        const auto updated = db.UpdateFirstByName(QStringLiteral("갑"), Person(QStringLiteral("병")));
+        QVERIFY(!updated.ok() && updated.error().contains(why));
+        const auto deleted = db.DeleteByName(QStringLiteral("갑"));
+        QVERIFY(!deleted.ok() && deleted.error().contains(why));
+        const auto marked = db.MarkCurrent(QStringLiteral("갑"));
+        QVERIFY(!marked.ok() && marked.error().contains(why));
+        QCOMPARE(db.AllPersons().value(), QList<PersonRecord>{Person(QStringLiteral("갑"))});
+    }
+
+    void brokenDatabasesReportErrors() {
+        // A table without the fields the program reads.
+        QFile::remove(PersonDatabasePath());
+        Sql(PersonDatabasePath(), QStringLiteral("CREATE TABLE table_사용자정보 (Id TEXT, 이름 TEXT)"));
+        auto db = PersonDatabase::Open();
+        QVERIFY(db.ok());
+        const auto all = db.value().AllPersons();
+        QVERIFY(!all.ok());
+        QVERIFY2(all.error().contains(QStringLiteral("성별")), qPrintable(all.error()));
+        QVERIFY(!db.value().PersonsByName(QStringLiteral("갑")).ok());
+        QVERIFY(!db.value().Insert(Person(QStringLiteral("갑"))).ok());
+
+        // A file that is not a database.
+        QFile::remove(PersonDatabasePath());
+        QFile junk(PersonDatabasePath());
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'x'));
+        junk.close();
+        QVERIFY(!PersonDatabase::Open().ok());
+
+        // A data folder that does not exist.
+        gaon::SetProgramFolder(dir_.filePath(QStringLiteral("nowhere")));
+        const auto missing = PersonDatabase::Open();
+        QVERIFY(!missing.ok());
+        QVERIFY(!missing.error().isEmpty());
+    }
+
+    void fieldsWithoutValueReadAsEmptyText() {
+        PersonDatabase db = OpenFresh();
+        Sql(PersonDatabasePath(), QStringLiteral("INSERT INTO table_사용자정보 (Id, 이름) VALUES (NULL, '갑')"));
+        const auto rows = db.AllPersons().value();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0], (PersonRecord{QString(), QStringLiteral("갑"), {}, {}, {}, {}, {}, {}}));
+        QVERIFY(!rows[0].IsCurrent());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPersonDatabase)
+#include "tst_person_database.moc"
