@@ -1,0 +1,155 @@
+// The main menu: every hot-spot's action and cursor, its menu strip, and the program going
+// on when the main window closes.
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/paths.h"
+#include "platform/settings.h"
+#include "probe_forms.h"
+#include "shell/frm_main.h"
+#include "shell/reading_state.h"
+#include "test_support.h"
+
+#include <QtTest>
+
+using namespace Mod운세변수;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QStringList names = probe::AllWindowNames();
+        names << QStringLiteral("Frm음양력변환기C") << QStringLiteral("frm_사용자등록C");
+        probe::RegisterAll(names);
+    }
+    void init() {
+        gaon::Forms::ResetForTests();
+        Mod운세변수::ResetForTests();
+        probe::SeenAtLoad().clear();
+        main = gaon::Forms::Show<frm_main>();
+        QVERIFY(main);
+        seams.clear();
+    }
+
+    void windowAsDesigned() {
+        QCOMPARE(main->windowTitle(), QStringLiteral("행복가득한 가온별빛"));
+        QCOMPARE(main->size(), QSize(996, 808));
+        QCOMPARE(main->minimumSize(), main->maximumSize());
+        QVERIFY(main->Flash1->IsPlaying());
+        QVERIFY(main->Flash1->Movie().endsWith(QStringLiteral("/데이타/운세화일/menu_760_80.swf")));
+        QCOMPARE(MainMenuHotSpots().size(), 51);
+        QCOMPARE(main->Label(QStringLiteral("Lbl전통운세_평생사주"))->geometry(), QRect(16, 296, 185, 97));
+    }
+
+    void hotSpots_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("tarot");
+        auto row = [](const char16_t* label, const char16_t* window, const char16_t* title, const char16_t* tarot = u"") {
+            QTest::newRow(QString::fromUtf16(label).toUtf8().constData())
+                << QString::fromUtf16(label) << QString::fromUtf16(window) << QString::fromUtf16(title)
+                << QString::fromUtf16(tarot);
+        };
+        for (const char16_t* l : {u"Lbl전통운세_평생사주", u"Lbl전통운세_평생사주2", u"Lbl전통운세_평생사주3"})
+            row(l, u"Frm서브화면1_0C", u"전통운세_평생사주");
+        for (const char16_t* l : {u"Lbl전통운세_토정비결", u"Lbl전통운세_토정비결2", u"Lbl전통운세_토정비결3"})
+            row(l, u"Frm서브화면1_1C", u"전통운세_토정비결");
+        for (const char16_t* l : {u"Lbl전통운세_오늘의운세2", u"Lbl전통운세_오늘의운세3", u"Lbl전통운세_오늘의운세4"})
+            row(l, u"Frm서브화면1_1C", u"전통운세_오늘의운세");
+        row(u"Lbl전통운세_주간운세", u"Frm서브화면1_2C", u"전통운세_주간운세");
+        row(u"Lbl전통운세_주간운세2", u"Frm서브화면1_2C", u"전통운세_주간운세");
+        row(u"Lbl전통운세_월간운세", u"Frm서브화면1_1C", u"전통운세_월간운세");
+        for (const char16_t* l : {u"Lbl퓨전운세_이번주로또운세2", u"Lbl퓨전운세_이번주로또운세3", u"Lbl퓨전운세_이번주로또운세4"})
+            row(l, u"Frm서브화면1_2C", u"퓨전운세_이번주로또운세");
+        row(u"Lbl퓨전운세_오늘경마운세", u"Frm서브화면1C", u"퓨전운세_오늘의경마운세");
+        row(u"Lbl퓨전운세_오늘고스톱운세", u"Frm서브화면1C", u"퓨전운세_오늘의고스톱운세");
+        row(u"Lbl퓨전운세_오늘의플라워운세", u"Frm서브화면1C", u"퓨전운세_오늘의플라워운세");
+        row(u"Lbl퓨전운세_오늘의레저운세", u"Frm서브화면1C", u"퓨전운세_오늘의레저운세");
+        row(u"Lbl퓨전운세_오늘의별자리운세", u"Frm서브화면1_0C", u"퓨전운세_별자리운세");
+        for (const char16_t* l : {u"Lbl커플운세_love궁합", u"Lbl커플운세_love궁합2", u"Lbl커플운세_love궁합3"})
+            row(l, u"Frm서브화면3C", u"커플운세_궁합");
+        row(u"Lbl커플운세_궁합", u"Frm서브화면3C", u"커플운세_love궁합");
+        row(u"Lbl커플운세_혈액형궁합", u"Frm서브화면4C", u"커플운세_혈액형궁합");
+        row(u"Lbl커플운세_첫데이트궁합", u"Frm서브화면3C", u"커플운세_첫데이트궁합");
+        for (const char16_t* l : {u"Lbl커플운세_첫섹스만족도", u"Lbl커플운세_첫섹스만족도2", u"Lbl커플운세_첫섹스만족도3"})
+            row(l, u"Frm서브화면3C", u"커플운세_첫섹스만족도");
+        row(u"Lbl공주운세_오늘운세", u"Frm서브화면1_3C", u"공주전용운세_공주의오늘운세");
+        row(u"Lbl공주운세_오늘데이트운세", u"Frm서브화면2C", u"공주전용운세_공주의오늘데이트운세");
+        row(u"Lbl공주운세_오늘가온별빛", u"Frm서브화면1_3C", u"공주전용운세_공주의오늘러브운세");
+        row(u"Lbl왕자운세_오늘데이트운세", u"Frm서브화면2C", u"왕자전용운세_왕자의오늘데이트운세");
+        row(u"Lbl박스타로오늘운세", u"Frm카드덱C", u"", u"타로 오늘 운세");
+        row(u"Lbl타로오늘운세", u"Frm카드덱C", u"", u"타로 오늘 운세");
+        row(u"Lbl타로오늘연애", u"Frm카드덱C", u"", u"타로 오늘 연애운");
+        row(u"Lbl타로오늘사업운", u"Frm카드덱C", u"", u"타로 오늘 사업운");
+        row(u"Lbl타로연애궁합", u"Frm카드덱C", u"", u"타로 연애궁합");
+        row(u"Lbl타로타로의미", u"Frm타로메인New1C", u"", u"타로카드의 의미");
+        for (const char16_t* l : {u"Lbl이름풀이", u"Lbl이름풀이2", u"Lbl이름풀이3"}) row(l, u"Frm성명풀이C", u"이름풀이");
+        row(u"Lbl꿈해몽2", u"Frm꿈해몽C", u"전통운세_꿈해몽");
+        row(u"Lbl꿈해몽3", u"Frm꿈해몽C", u"전통운세_꿈해몽");
+        row(u"Lbl부적2", u"Frm부적C", u"부적");
+        row(u"Lbl음양변환기", u"Frm음양력변환기C", u"");
+        row(u"Lbl이용자등록과확인", u"frm_사용자등록C", u"");
+    }
+    void hotSpots() {
+        QFETCH(QString, label);
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        QFETCH(QString, tarot);
+        QTest::mouseClick(main->Label(label), Qt::LeftButton);
+        QVERIFY2(gaon::Forms::Find(window), qPrintable(window));
+        QCOMPARE(probe::SeenAtLoad().value(window).title, title);
+        QCOMPARE(probe::SeenAtLoad().value(window).tarotTitle, tarot);
+        QVERIFY(main->isVisible());  // no launch closes the main menu
+    }
+
+    void linksAndInertSpots() {
+        QTest::mouseClick(main->Label(QStringLiteral("Lbl메일보내기")), Qt::LeftButton);
+        QTest::mouseClick(main->Label(QStringLiteral("Lbl사이트가기")), Qt::LeftButton);
+        QCOMPARE(seams.opened, (QList<QUrl>{QUrl("mailto:" + gaon::LoadSettings().supportMailAddress),
+                                            QUrl(gaon::LoadSettings().makerSiteAddress)}));
+        QTest::mouseClick(main->Label(QStringLiteral("Lbl꿈해몽")), Qt::LeftButton);
+        QTest::mouseClick(main->Label(QStringLiteral("Lbl사이트_홍보용파일다운로드")), Qt::LeftButton);
+        QCOMPARE(gaon::Forms::OpenForms(), QList<gaon::Form*>{main});
+    }
+
+    void handCursorsAndToolTips() {
+        int hands = 0;
+        for (const MainMenuHotSpot& spot : MainMenuHotSpots()) {
+            const QWidget* label = main->Label(QString::fromUtf16(spot.name));
+            const Qt::CursorShape shape = label->cursor().shape();
+            QCOMPARE(shape == Qt::BitmapCursor, spot.handCursor);
+            hands += spot.handCursor;
+        }
+        QCOMPARE(hands, 46);
+        QCOMPARE(main->Pic_상단홍보->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(main->Label(QStringLiteral("Lbl왕자운세_오늘데이트운세"))->toolTip(), QStringLiteral("왕자 오늘의데이트운세"));
+    }
+
+    void stripDispatchesByNameAndTheMainWindowStays() {
+        main->Flash1->Pick(QStringLiteral("전통_사주"));
+        QVERIFY(gaon::Forms::Find(QStringLiteral("Frm서브화면1_0C")));
+        main->Flash1->Pick(QStringLiteral("작명"));
+        main->Flash1->Pick(QStringLiteral("없는명령"));
+        QCOMPARE(gaon::Forms::OpenForms().size(), 2);
+        QVERIFY(main->isVisible());
+    }
+
+    void closingTheMainWindowLeavesTheOthersWorking() {
+        QTest::mouseClick(main->Label(QStringLiteral("Lbl퓨전운세_오늘경마운세")), Qt::LeftButton);
+        auto* reading = static_cast<probe::Window*>(gaon::Forms::Find(QStringLiteral("Frm서브화면1C")));
+        main->close();
+        QTest::qWait(20);
+        QCOMPARE(seams.exits, 0);
+        reading->Flash1->Pick(QStringLiteral("퓨전_오늘레저운세"));
+        QVERIFY(gaon::Forms::Find(QStringLiteral("Frm서브화면1C")));
+        QCOMPARE(CurrentReading.ReadingCode, QStringLiteral("leisure"));
+    }
+
+private:
+    gaontest::SampleFolder folder;
+    gaontest::Seams seams;
+    frm_main* main = nullptr;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
