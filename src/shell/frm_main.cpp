@@ -105,10 +105,14 @@ frm_main::frm_main() : MenuStripForm(FormName()) {
         labels_.append(label);
     }
     Label(QStringLiteral("Lbl꿈해몽"))->lower();
-    // The opaque strip, as the designer left it.
+    // The one opaque strip, as the designer left it: filled in the colour of its readings.
     auto* strip = Label(QStringLiteral("Lbl공주운세_오늘운세"));
     strip->setAttribute(Qt::WA_TranslucentBackground, false);
+    strip->setAttribute(Qt::WA_NoSystemBackground, false);
     strip->setAutoFillBackground(true);
+    QPalette stripPalette = strip->palette();
+    stripPalette.setColor(QPalette::Window, gaon::Art::Color::Princess.lighter(140));
+    strip->setPalette(stripPalette);
 
     Pic_상단홍보 = new gaon::PictureBox(main_picForm, QStringLiteral("Pic_상단홍보"));
     gaon::PlaceTw(Pic_상단홍보, 240, 1440, 14535, 3015);
@@ -120,18 +124,18 @@ frm_main::frm_main() : MenuStripForm(FormName()) {
     gaon::PlaceTw(Pic_하단홍보, 240, 10680, 14415, 1215);
     Pic_하단홍보->SetArtwork(PaintBottomPromotionPlaceholder);
 
-    // The site and mail links lie inside the bottom picture; they stay on top of it and show
-    // their entries, so they can be seen and clicked over any picture.
-    for (const auto& [name, text] : {std::pair{u"Lbl사이트가기", u"가온별빛 사이트 가기"},
-                                     std::pair{u"Lbl메일보내기", u"메일 보내기"}}) {
-        auto* link = Label(QString::fromUtf16(name));
-        link->setText(QString::fromUtf16(text));
-        link->setAlignment(Qt::AlignCenter);
-        link->setAttribute(Qt::WA_TranslucentBackground, false);
-        link->setStyleSheet(QStringLiteral("QLabel{background:rgba(27,34,79,205);color:#fff6dc;border:1px solid #e3b94f;"
-                                           "border-radius:15px;font-weight:bold;}"));
-        link->setFont(gaon::Art::Font(10.5, true));
+    // The site and mail links lie inside the bottom picture; they stay on top of it and their
+    // buttons are drawn over any picture, so they can be seen and clicked.
+    const std::pair<const char16_t*, const char16_t*> links[] = {{u"Lbl사이트가기", u"가온별빛 사이트 가기"},
+                                                                 {u"Lbl메일보내기", u"메일 보내기"}};
+    for (const auto& [name, text] : links) {
+        gaon::HotSpot* link = Label(QString::fromUtf16(name));
         link->raise();
+        const QString caption = QString::fromUtf16(text);
+        Pic_하단홍보->AddOverlay([this, link, caption](QPainter& p, const QRect&) {
+            const QRect r = link->geometry().translated(-Pic_하단홍보->pos());
+            gaon::Art::PillButton(p, QRectF(r).adjusted(2, 2, -2, -2), caption, gaon::Art::Color::Indigo);
+        });
     }
 }
 

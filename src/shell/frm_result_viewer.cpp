@@ -14,8 +14,7 @@ using namespace gaon::Art;
 Frm인터넷결과C::Frm인터넷결과C() : MenuStripForm(FormName()) {
     SetFixedClientSizeTw(15195, 12210);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setStyleSheet(QStringLiteral("Frm인터넷결과C{background:white}"));
-    setAttribute(Qt::WA_StyledBackground);
+    ReadingFrame::PaintPaperBehind(this);
 
     picForm = ReadingFrame::CreateBackground(this, 15015, 12135);
     // The page lies in a frame; beside it a quiet column names what the page is.
@@ -40,7 +39,6 @@ Frm인터넷결과C::Frm인터넷결과C() : MenuStripForm(FormName()) {
 
     Pic버튼프레임 = new gaon::PictureBox(picForm, QStringLiteral("Pic버튼프레임"));
     gaon::PlaceTw(Pic버튼프레임, 12720, 8160, 1935, 1215);
-    Pic버튼프레임->SetArtwork([](QPainter& p, const QRect& r) { Paper(p, r); });
     Lbl프린트하기 = ReadingFrame::CreateDrawnButton(Pic버튼프레임, QStringLiteral("Lbl프린트하기"), 120, 0, 1695, 495,
                                                   QStringLiteral("인쇄하기"), Color::Indigo);
     Lbl닫기 = ReadingFrame::CreateDrawnButton(Pic버튼프레임, QStringLiteral("Lbl닫기"), 120, 600, 1695, 495,

@@ -123,16 +123,17 @@ void PaintMainMenu(QPainter& p, const QRect& area) {
     Entry(p, R(6600, 9480, 1575, 255), QStringLiteral("오늘의 플라워운세"));
     Entry(p, R(6600, 9840, 1695, 255), QStringLiteral("오늘의 레저운세"));
     Entry(p, R(6600, 10200, 1095, 255), QStringLiteral("별자리운세"));
-    Ribbon(p, R(9600, 8880, 1335, 135), true, Color::Princess);
     ListHeading(p, R(9600, 9060, 1455, 240), QStringLiteral("커플 운세"), Color::Couple);
     Entry(p, R(9600, 9480, 735, 255), QStringLiteral("궁합"));
     Entry(p, R(10560, 9360, 735, 255), QStringLiteral("속궁합"), Color::Couple, true);
     Entry(p, R(9600, 9840, 1095, 255), QStringLiteral("혈액형 궁합"));
     Entry(p, R(9600, 10080, 1215, 255), QStringLiteral("첫데이트 궁합"));
-    Entry(p, R(9600, 10440, 1215, 255), QStringLiteral("첫섹스 만족도"));
+    // The last entry reaches the bottom band; its text keeps to the upper part of its place.
+    FitText(p, R(9600, 10425, 1215, 240), QStringLiteral("첫섹스 만족도"), PixelFont(12), Color::Ink,
+            Qt::AlignLeft | Qt::AlignTop);
 
     // The list of recommended readings.
-    FramedBox(p, R(12420, 4500, 2400, 3780), QStringLiteral("추천 운세"), Color::Tarot);
+    FramedBox(p, R(12420, 4680, 2400, 3600), QStringLiteral("추천 운세"), Color::Tarot);
     Entry(p, R(12600, 5040, 855, 255), QStringLiteral("토정비결"));
     Entry(p, R(12600, 5400, 1215, 255), QStringLiteral("나의 평생 사주"));
     Entry(p, R(12600, 5760, 855, 255), QStringLiteral("궁합/애정"));

@@ -12,6 +12,17 @@ using namespace gaon::Art;
 
 namespace ReadingFrame {
 
+void PaintPaperBehind(QWidget* window) {
+    QLinearGradient g(0, 0, 0, 1);
+    g.setCoordinateMode(QGradient::ObjectMode);
+    g.setColorAt(0, Color::Paper);
+    g.setColorAt(1, QColor(0xf3, 0xea, 0xd8));
+    QPalette pal = window->palette();
+    pal.setBrush(QPalette::Window, QBrush(g));
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
 gaon::PictureBox* CreateBackground(gaon::Form* form, int widthTw, int heightTw) {
     auto* picForm = new gaon::PictureBox(form, QStringLiteral("picForm"));
     gaon::PlaceTw(picForm, 0, 0, widthTw, heightTw);
@@ -70,7 +81,10 @@ gaon::PictureBox* CreatePanel(QWidget* parent, const QString& name, int left, in
 gaon::HotSpot* CreateDrawnButton(gaon::PictureBox* parent, const QString& name, int left, int top, int width,
                                  int height, const QString& text, const QColor& color) {
     const QRect rect = gaon::TwRect(left, top, width, height);
-    parent->AddOverlay([rect, text, color](QPainter& p, const QRect&) { PillButton(p, QRectF(rect).adjusted(1, 1, -1, -1), text, color); });
+    // A button reaching past the edge of its picture is drawn inside the part that shows.
+    parent->AddOverlay([rect, text, color](QPainter& p, const QRect& area) {
+        PillButton(p, QRectF(rect.intersected(area.adjusted(0, 0, -4, 0))).adjusted(1, 1, -1, -1), text, color);
+    });
     auto* label = new gaon::HotSpot(parent, name);
     label->setGeometry(rect);
     return label;

@@ -14,6 +14,9 @@ class PictureBox;
 
 namespace ReadingFrame {
 
+// The window's own background shows the page colour where `picForm` does not reach.
+void PaintPaperBehind(QWidget* window);
+
 // The background picture box `picForm` covering the window (twips).
 gaon::PictureBox* CreateBackground(gaon::Form* form, int widthTw, int heightTw);
 

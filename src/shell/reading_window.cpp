@@ -13,10 +13,7 @@ ReadingWindow::ReadingWindow(const QString& formName, int clientWidthTw, int cli
     : MenuStripForm(formName) {
     SetFixedClientSizeTw(clientWidthTw, clientHeightTw);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    ReadingFrame::PaintPaperBehind(this);
     picForm = ReadingFrame::CreateBackground(this, picWidthTw, picHeightTw);
 }
 
@@ -30,8 +27,7 @@ gaon::HotSpot* ReadingWindow::CreateMailLabel(int left, int top, int width, int 
 gaon::PictureBox* ReadingWindow::CreateButtonFrame(const QString& name, int left, int top, int width, int height) {
     auto* frame = new gaon::PictureBox(picForm, name);
     gaon::PlaceTw(frame, left, top, width, height);
-    frame->SetArtwork([](QPainter& p, const QRect& r) { Paper(p, r); });
-    return frame;
+    return frame;  // transparent: the buttons are drawn over the page
 }
 
 gaon::HotSpot* ReadingWindow::CreateCloseLabel(gaon::PictureBox* parent, const QString& name, int left, int top,
@@ -47,10 +43,10 @@ void ReadingWindow::ShowComingSoon(int left, int top, int width, int height) {
         p.setRenderHint(QPainter::Antialiasing);
         FramedBox(p, QRectF(rect), QStringLiteral("안내"), Color::Indigo);
         DrawMotif(p, QPointF(rect.left() + 46, rect.center().y()), 44, Motif::Moon, Color::Gold);
-        FitText(p, QRectF(rect.left() + 86, rect.top() + 16, rect.width() - 100, rect.height() / 2 - 12),
+        FitText(p, QRectF(rect.left() + 86, rect.top() + 16, rect.width() - 100, rect.height() / 2 - 20),
                 QStringLiteral("이 풀이는 준비 중입니다."), PixelFont(20, true, Face::Myeongjo), Color::Ink,
                 Qt::AlignLeft | Qt::AlignBottom);
-        FitText(p, QRectF(rect.left() + 86, rect.center().y() + 4, rect.width() - 100, rect.height() / 2 - 20),
+        FitText(p, QRectF(rect.left() + 86, rect.center().y() + 8, rect.width() - 100, rect.height() / 2 - 20),
                 QStringLiteral("위의 메뉴에서 다른 운세를 골라 보세요."), PixelFont(14), Color::SoftInk,
                 Qt::AlignLeft | Qt::AlignTop);
     });

@@ -1,6 +1,8 @@
 #include "image_files.h"
 
 #include <QtEndian>
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace {
@@ -51,11 +53,110 @@ private:
     int count_ = 0;
 };
 
+// A palette of at most 256 colours by median cut over a 15-bit histogram, so gradients keep
+// smooth steps instead of the bands of a fixed colour cube.
+struct Box {
+    std::vector<quint16> colors;  // 15-bit colours with their counts in `counts`
+    quint64 weight = 0;
+};
+
+int Channel(quint16 c, int ch) { return (c >> (10 - 5 * ch)) & 31; }
+
+QList<QRgb> MedianCut(const std::vector<quint32>& histogram) {
+    std::vector<Box> boxes(1);
+    for (quint16 c = 0; c < 32768; ++c)
+        if (histogram[c]) {
+            boxes[0].colors.push_back(c);
+            boxes[0].weight += histogram[c];
+        }
+    while (boxes.size() < 256) {
+        int best = -1, bestRange = 0, bestChannel = 0;
+        for (int i = 0; i < int(boxes.size()); ++i) {
+            if (boxes[i].colors.size() < 2) continue;
+            for (int ch = 0; ch < 3; ++ch) {
+                int lo = 31, hi = 0;
+                for (quint16 c : boxes[i].colors) {
+                    lo = std::min(lo, Channel(c, ch));
+                    hi = std::max(hi, Channel(c, ch));
+                }
+                if (hi - lo > bestRange) {
+                    bestRange = hi - lo;
+                    best = i;
+                    bestChannel = ch;
+                }
+            }
+        }
+        if (best < 0) break;
+        Box& box = boxes[best];
+        std::sort(box.colors.begin(), box.colors.end(),
+                  [&](quint16 a, quint16 b) { return Channel(a, bestChannel) < Channel(b, bestChannel); });
+        quint64 half = 0, acc = 0;
+        for (quint16 c : box.colors) half += histogram[c];
+        half /= 2;
+        size_t cut = 0;
+        while (cut < box.colors.size() - 1 && acc + histogram[box.colors[cut]] <= half) acc += histogram[box.colors[cut++]];
+        if (cut == 0) cut = 1;
+        Box other;
+        other.colors.assign(box.colors.begin() + cut, box.colors.end());
+        box.colors.resize(cut);
+        boxes.push_back(std::move(other));
+    }
+    QList<QRgb> palette;
+    for (const Box& box : boxes) {
+        quint64 r = 0, g = 0, b = 0, n = 0;
+        for (quint16 c : box.colors) {
+            const quint64 w = histogram[c];
+            r += w * Channel(c, 0);
+            g += w * Channel(c, 1);
+            b += w * Channel(c, 2);
+            n += w;
+        }
+        if (n == 0) continue;
+        palette.append(qRgb(int(r * 255 / (31 * n)), int(g * 255 / (31 * n)), int(b * 255 / (31 * n))));
+    }
+    return palette;
+}
+
+quint16 To15(QRgb c) { return quint16(((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3)); }
+
+QImage Quantize(const QImage& source) {
+    const QImage rgb = source.convertToFormat(QImage::Format_RGB32);
+    std::vector<quint32> histogram(32768, 0);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) ++histogram[To15(row[x])];
+    }
+    const QList<QRgb> palette = MedianCut(histogram);
+    // The nearest palette entry of every 15-bit colour that occurs.
+    std::vector<quint8> nearest(32768, 0);
+    for (quint16 c = 0; c < 32768; ++c) {
+        if (!histogram[c]) continue;
+        const int r = Channel(c, 0) * 255 / 31, g = Channel(c, 1) * 255 / 31, b = Channel(c, 2) * 255 / 31;
+        int best = 0, bestDistance = INT_MAX;
+        for (int i = 0; i < palette.size(); ++i) {
+            const int dr = qRed(palette[i]) - r, dg = qGreen(palette[i]) - g, db = qBlue(palette[i]) - b;
+            const int d = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = i;
+            }
+        }
+        nearest[c] = quint8(best);
+    }
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(palette);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) out[x] = nearest[To15(row[x])];
+    }
+    return indexed;
+}
+
 }  // namespace
 
 QByteArray EncodeGif(const QImage& source) {
-    QImage image = source.convertToFormat(QImage::Format_RGB32)
-                       .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    QImage image = Quantize(source);
     QList<QRgb> palette = image.colorTable();
     int bits = 1;
     while ((1 << bits) < palette.size()) ++bits;
