@@ -1,0 +1,5 @@
+#include "calendar_forms.h"
+
+#include "frm_converter.h"
+
+void RegisterCalendarForms() { gaon::Forms::Register<Frm음양력변환기C>(); }

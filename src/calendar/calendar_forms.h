@@ -1,0 +1,3 @@
+#pragma once
+// Makes the calendar's windows known by name.
+void RegisterCalendarForms();

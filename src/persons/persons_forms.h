@@ -1,0 +1,3 @@
+#pragma once
+// Makes the person registry known by name.
+void RegisterPersonsForms();

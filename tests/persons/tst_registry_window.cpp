@@ -1,0 +1,535 @@
+// The person registry window: its states, every message, adding, editing, deleting and
+// choosing the current person, leaving with 취소, and failures of the database.
+#include "persons/frm_registry.h"
+#include "persons/person_database.h"
+#include "persons/user_file.h"
+
+#include "platform/clock.h"
+#include "platform/cp949.h"
+#include "platform/sqlite_db.h"
+#include "test_support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace persons;
+using gaon::MsgIcon;
+
+namespace {
+
+PersonRecord Person(const QString& name, const QString& born = QStringLiteral("19800101"),
+                    const QString& calendar = QStringLiteral("양력")) {
+    return {QString(), name, QStringLiteral("남자"), born, calendar, QStringLiteral("평달"), BirthHourList()[3],
+            QStringLiteral("O 형")};
+}
+
+QStringList Names(const QList<PersonRecord>& rows) {
+    QStringList names;
+    for (const auto& r : rows) names << r.이름;
+    return names;
+}
+
+QList<PersonRecord> Stored() {
+    auto db = PersonDatabase::Open();
+    return db ? db.value().AllPersons().value() : QList<PersonRecord>{};
+}
+
+QStringList ListItems(QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+}
+
+QString Selected(QListWidget* list) {
+    const auto items = list->selectedItems();
+    return items.isEmpty() ? QStringLiteral("<none>") : items.first()->text();
+}
+
+// Replaces the sample database with these rows; a row's Id carries over as given.
+void SetPersons(const QList<PersonRecord>& rows) {
+    QFile::remove(PersonDatabasePath());
+    auto db = PersonDatabase::Open();
+    QVERIFY(db.ok());
+    for (const PersonRecord& r : rows) QVERIFY(db.value().Insert(r).ok());
+    auto raw = gaon::SqliteDb::Open(PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWrite);
+    for (int i = 0; i < rows.size(); ++i)
+        if (!rows[i].Id.isEmpty())
+            QVERIFY(raw.value().Exec(QStringLiteral("UPDATE table_사용자정보 SET Id = '%1' WHERE rowid = %2").arg(rows[i].Id).arg(i + 1)).ok());
+}
+
+void SetUserFile(const QStringList& lines) { QVERIFY(WriteUserFile(lines).ok()); }
+
+QByteArray UserFileBytes() { return gaontest::ReadBytes(UserFilePath()); }
+
+QByteArray Encoded(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& l : lines) bytes += *gaon::Cp949::Encode(l) + "\r\n";
+    return bytes;
+}
+
+}  // namespace
+
+class TestRegistryWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<gaontest::SampleFolder> folder_;
+    std::unique_ptr<gaontest::Seams> seams_;
+
+    frm_사용자등록C* Open() {
+        seams_->clear();
+        return gaon::Forms::Show<frm_사용자등록C>();
+    }
+    bool IsOpen() { return gaon::Forms::Find<frm_사용자등록C>() != nullptr; }
+
+    void ExpectMessage(const QString& prompt, const QString& title, MsgIcon icon) {
+        QCOMPARE(seams_->messages.size(), 1);
+        QCOMPARE(seams_->messages[0].prompt, prompt);
+        QCOMPARE(seams_->messages[0].title, title);
+        QCOMPARE(seams_->messages[0].icon, icon);
+    }
+
+    // The five persons of the sample data, 김하늘 marked and named by the user file.
+    const QStringList kSample{QStringLiteral("김하늘"), QStringLiteral("이준호"), QStringLiteral("박서연"),
+                              QStringLiteral("최민수"), QStringLiteral("정유진")};
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<gaontest::SampleFolder>();
+        QVERIFY(folder_->ok());
+        seams_ = std::make_unique<gaontest::Seams>();
+        gaon::SetTodayForTests(QDate(2024, 3, 5));
+    }
+    void cleanup() {
+        gaon::Forms::ResetForTests();
+        gaon::SetTodayForTests(QDate());
+        seams_.reset();
+        folder_.reset();
+    }
+
+    void loadShowsTheRegisteredPerson() {
+        auto* w = Open();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("이용자 등록과 확인"));
+        QCOMPARE(w->size(), QSize(439, 452));
+        QCOMPARE(seams_->messages.size(), 0);
+        QCOMPARE(ListItems(w->List1), kSample);  // table order
+        QCOMPARE(Selected(w->List1), QStringLiteral("김하늘"));
+        QCOMPARE(w->RegisteredName, QStringLiteral("김하늘"));
+        QCOMPARE(w->txt이름->text(), QStringLiteral("김하늘"));
+        QCOMPARE((QStringList{w->Cmb선택년->currentText(), w->Cmb선택월->currentText(), w->Cmb선택일->currentText()}),
+                 (QStringList{"1990년", "03월", "15일"}));
+        QVERIFY(w->Opt양음력[0]->isChecked());
+        QCOMPARE(w->CalendarFlag, QStringLiteral("양력"));
+        QCOMPARE(w->Cmb성별->currentText(), QStringLiteral("여자"));
+        QCOMPARE(w->Cmb평윤달->currentText(), QStringLiteral("평달"));
+        QCOMPARE(w->Cmb출생시->currentText(), BirthHourList()[3]);
+        QCOMPARE(w->Cmb혈액형->currentText(), QStringLiteral("A 형"));
+        // The lists hold the registry's items.
+        QCOMPARE(w->Cmb선택년->count(), 121);
+        QCOMPARE(w->Cmb선택년->itemText(50), QStringLiteral("1970년"));
+        QCOMPARE(w->Cmb선택월->itemText(6), QStringLiteral("07월"));
+        QCOMPARE(w->Cmb선택일->itemText(30), QStringLiteral("31일"));
+        QCOMPARE(w->Cmb출생시->count(), 14);
+        // Selecting another person shows that person.
+        w->List1->setCurrentRow(3);
+        QCOMPARE(w->txt이름->text(), QStringLiteral("최민수"));
+        QCOMPARE(w->Cmb평윤달->currentText(), QStringLiteral("윤달"));
+        QCOMPARE(w->CalendarFlag, QStringLiteral("음력"));
+        QVERIFY(w->Opt양음력[1]->isChecked());
+    }
+
+    void openingWithoutARegisteredPerson_data() {
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<QStringList>("fileLines");
+        QTest::addColumn<bool>("emptyTable");
+        QTest::newRow("user file missing, empty table") << false << QStringList{} << true;
+        QTest::newRow("user file missing") << false << QStringList{} << false;
+        QTest::newRow("user file empty") << true << QStringList{} << false;
+        QTest::newRow("user file names nobody listed") << true << QStringList{QStringLiteral("김하늘 ")} << false;
+    }
+    void openingWithoutARegisteredPerson() {
+        QFETCH(bool, fileExists);
+        QFETCH(QStringList, fileLines);
+        QFETCH(bool, emptyTable);
+        if (emptyTable) SetPersons({});
+        QFile::remove(UserFilePath());
+        if (fileExists) SetUserFile(fileLines);
+        auto* w = Open();
+        QVERIFY(w);
+        if (fileExists) QCOMPARE(seams_->messages.size(), 0);
+        else ExpectMessage(QStringLiteral("먼저 사용자 환경설정을 해주세요..."), QStringLiteral("필요정보 메세지"), MsgIcon::None);
+        QCOMPARE(Selected(w->List1), QStringLiteral("<none>"));
+        // Without a selection the controls show the last row the list loaded, or the defaults.
+        const QString name = emptyTable ? QStringLiteral("unknown") : QStringLiteral("정유진");
+        QCOMPARE(w->txt이름->text(), name);
+        if (emptyTable) {
+            QCOMPARE((QStringList{w->Cmb선택년->currentText(), w->Cmb선택월->currentText(), w->Cmb선택일->currentText(),
+                                  w->Cmb성별->currentText(), w->Cmb평윤달->currentText(), w->Cmb출생시->currentText(),
+                                  w->Cmb혈액형->currentText(), w->CalendarFlag}),
+                     (QStringList{"1970년", "07월", "27일", "남자", "평달", BirthHourList()[5], "AB 형", "음력"}));
+            QVERIFY(w->Opt양음력[1]->isChecked());
+        }
+    }
+
+    void normalAndEntryStates() {
+        auto* w = Open();
+        auto mainButtonsShown = [w] {
+            for (QPushButton* b : {w->Cmd신규등록, w->Cmd삭제, w->cmd수정, w->Cmd확인, w->Cmd취소})
+                if (!b->isVisible()) return false;
+            return true;
+        };
+        auto mainButtonsHidden = [w] {
+            for (QPushButton* b : {w->Cmd신규등록, w->Cmd삭제, w->cmd수정, w->Cmd확인, w->Cmd취소})
+                if (!b->isHidden()) return false;
+            return true;
+        };
+        QVERIFY(!w->InEntryState());
+        QVERIFY(w->Frame1->isHidden());
+        QVERIFY(mainButtonsShown());
+        QVERIFY(!w->txt이름->isEnabled());
+
+        w->Cmd신규등록->click();
+        QVERIFY(w->InEntryState());
+        QVERIFY(w->Cmd_Save->isVisible() && w->Cmd_Cancel->isVisible());
+        QVERIFY(mainButtonsHidden());
+        QVERIFY(w->txt이름->isEnabled());
+        QCOMPARE(w->txt이름->text(), QString());
+        QVERIFY(!w->EditMode);
+        // The lists and the person list stay usable while entering.
+        QVERIFY(w->List1->isEnabled() && w->Cmb선택년->isEnabled() && w->Opt양음력[0]->isEnabled());
+
+        w->Cmd_Cancel->click();
+        QVERIFY(!w->InEntryState());
+        QVERIFY(mainButtonsShown());
+        QVERIFY(!w->txt이름->isEnabled());
+        QCOMPARE(Selected(w->List1), QStringLiteral("정유진"));  // the last item after a change
+
+        w->List1->setCurrentRow(1);
+        w->cmd수정->click();
+        QVERIFY(w->InEntryState());
+        QVERIFY(w->EditMode);
+        QVERIFY(w->txt이름->isEnabled());
+        QCOMPARE(w->txt이름->text(), QStringLiteral("이준호"));
+        w->Cmd_Cancel->click();
+        QVERIFY(!w->EditMode);
+        QVERIFY(!w->InEntryState());
+        QCOMPARE(Stored().size(), 5);  // cancel writes nothing
+        QCOMPARE(seams_->messages.size(), 0);
+    }
+
+    void newPersonIsStoredWithoutBlanks() {
+        auto* w = Open();
+        w->Cmd신규등록->click();
+        w->txt이름->setText(QStringLiteral(" 박 보 검 "));
+        w->Cmb선택년->setEditText(QStringLiteral("1995년"));
+        w->Cmb선택월->setEditText(QStringLiteral("7"));  // typed: stored with two digits
+        w->Cmb선택일->setCurrentIndex(8);
+        w->Opt양음력[0]->click();
+        w->Cmb혈액형->setCurrentIndex(2);
+        w->Cmd_Save->click();
+        ExpectMessage(QStringLiteral("데이타가 서버에 신규등록되었습니다 !!"), QStringLiteral("사용자정보 신규등록"), MsgIcon::None);
+        const auto rows = Stored();
+        QCOMPARE(Names(rows), kSample + QStringList{QStringLiteral("박보검")});
+        QCOMPARE(rows.last(), (PersonRecord{QString(), QStringLiteral("박보검"), QStringLiteral("여자"),
+                                            QStringLiteral("19950709"), QStringLiteral("양력"), QStringLiteral("평달"),
+                                            BirthHourList()[3], QStringLiteral("B 형")}));
+        QVERIFY(!w->InEntryState());
+        QCOMPARE(Selected(w->List1), QStringLiteral("박보검"));
+        QCOMPARE(w->Cmb선택월->currentText(), QStringLiteral("07월"));
+    }
+
+    void editAfterCancelThenNewInserts() {
+        // 수정, cancel, then 신규 등록: Save inserts and the person chosen before is unchanged.
+        auto* w = Open();
+        w->List1->setCurrentRow(1);
+        w->cmd수정->click();
+        w->Cmd_Cancel->click();
+        w->Cmd신규등록->click();
+        w->txt이름->setText(QStringLiteral("새사람"));
+        w->Cmd_Save->click();
+        ExpectMessage(QStringLiteral("데이타가 서버에 신규등록되었습니다 !!"), QStringLiteral("사용자정보 신규등록"), MsgIcon::None);
+        const auto rows = Stored();
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows[1].이름, QStringLiteral("이준호"));
+        QCOMPARE(rows[1].생년월일, QStringLiteral("19850722"));
+    }
+
+    void editRewritesTheSelectedPersonInPlace() {
+        auto* w = Open();
+        w->List1->setCurrentRow(1);  // 이준호
+        w->cmd수정->click();
+        w->txt이름->setText(QStringLiteral("이준수"));
+        w->Cmb혈액형->setEditText(QStringLiteral(" B 형 "));
+        w->Cmd_Save->click();
+        ExpectMessage(QStringLiteral("데이타가 수정되었습니다 !!"), QStringLiteral("사용자정보 수정"), MsgIcon::None);
+        const auto rows = Stored();
+        QCOMPARE(Names(rows), (QStringList{"김하늘", "이준수", "박서연", "최민수", "정유진"}));
+        QCOMPARE(rows[1].혈액형, QStringLiteral("B 형"));
+        QCOMPARE(rows[1].생년월일, QStringLiteral("19850722"));
+        QCOMPARE(rows[0].Id, CurrentUserMark);
+        QVERIFY(!w->EditMode);
+        QCOMPARE(Selected(w->List1), QStringLiteral("정유진"));
+    }
+
+    void duplicateNamesAreRefused_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("new person with a registered name") << false << QStringLiteral("최 민수");
+        QTest::newRow("edit to another person's name") << true << QStringLiteral("최민수");
+    }
+    void duplicateNamesAreRefused() {
+        QFETCH(bool, edit);
+        QFETCH(QString, typed);
+        auto* w = Open();
+        w->List1->setCurrentRow(1);
+        (edit ? w->cmd수정 : w->Cmd신규등록)->click();
+        w->txt이름->setText(typed);
+        w->Cmb선택일->setEditText(QStringLiteral("3일"));
+        w->Cmd_Save->click();
+        ExpectMessage(QStringLiteral("최민수(19850703)은 이미 등록된 정보입니다!"), QStringLiteral("[경고]사용자중복"),
+                      MsgIcon::Critical);
+        QCOMPARE(Names(Stored()), kSample);
+        QCOMPARE(Stored()[1].생년월일, QStringLiteral("19850722"));
+        // The entry state stays with what was typed.
+        QVERIFY(w->InEntryState());
+        QCOMPARE(w->EditMode, edit);
+        QCOMPARE(w->txt이름->text(), typed);
+        QCOMPARE(w->Cmb선택일->currentText(), QStringLiteral("3일"));
+    }
+
+    void editKeepingItsOwnNameIsAccepted() {
+        auto* w = Open();
+        w->List1->setCurrentRow(2);
+        w->cmd수정->click();
+        w->Cmb성별->setCurrentIndex(0);
+        w->Cmd_Save->click();
+        ExpectMessage(QStringLiteral("데이타가 수정되었습니다 !!"), QStringLiteral("사용자정보 수정"), MsgIcon::None);
+        QCOMPARE(Stored()[2].성별, QStringLiteral("남자"));
+    }
+
+    void saveRefusals_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("title");
+        const QString value = QStringLiteral("[경고] 입력값 에러");
+        QTest::newRow("empty name") << "txt이름" << "   " << "사용자 이름을 등록해주시기 바랍니다!"
+                                    << "[경고] 사용자이름 Null 에러";
+        QTest::newRow("name outside code page 949")
+            << "txt이름" << QStringLiteral("별😀") << "이름에 쓸 수 없는 글자가 들어 있습니다! 한글, 영문, 숫자로 적어주시기 바랍니다."
+            << "[경고] 사용자이름 문자 에러";
+        QTest::newRow("two-digit year") << "Cmb선택년" << "95년" << "태어난 해를 네 자리 숫자로 선택해주시기 바랍니다!" << value;
+        QTest::newRow("month 13") << "Cmb선택월" << "13월" << "태어난 달을 1월에서 12월 사이로 선택해주시기 바랍니다!" << value;
+        QTest::newRow("solar date that does not exist") << "Cmb선택일" << "30일" << "양력 1990년 2월 30일은 없는 날짜입니다!"
+                                                        << value;
+        QTest::newRow("sex outside the list") << "Cmb성별" << "중성" << "성별은 남자 또는 여자로 선택해주시기 바랍니다!" << value;
+        QTest::newRow("hour outside the list") << "Cmb출생시" << "새벽" << "출생시는 목록에 있는 시간으로 선택해주시기 바랍니다!"
+                                               << value;
+        QTest::newRow("blood type outside the list") << "Cmb혈액형" << "C 형" << "혈액형은 목록에서 선택해주시기 바랍니다!"
+                                                     << value;
+    }
+    void saveRefusals() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QFETCH(QString, prompt);
+        QFETCH(QString, title);
+        auto* w = Open();
+        w->Cmd신규등록->click();
+        w->txt이름->setText(QStringLiteral("새사람"));
+        w->Cmb선택월->setEditText(QStringLiteral("02월"));  // 김하늘's 1990, solar
+        if (auto* edit = w->findChild<QLineEdit*>(control)) edit->setText(text);
+        else w->findChild<QComboBox*>(control)->setEditText(text);
+        w->Cmd_Save->click();
+        ExpectMessage(prompt, title, MsgIcon::Critical);
+        QCOMPARE(Names(Stored()), kSample);
+        QVERIFY(w->InEntryState());
+    }
+
+    void editWithoutASelectedPersonIsRefused() {
+        SetUserFile({QStringLiteral("아무도")});
+        auto* w = Open();
+        QCOMPARE(Selected(w->List1), QStringLiteral("<none>"));
+        w->cmd수정->click();
+        w->txt이름->setText(QStringLiteral("바뀐이름"));
+        w->Cmd_Save->click();
+        ExpectMessage(QStringLiteral("수정할 사용자를 등록자 리스트에서 먼저 선택해주시기 바랍니다!"),
+                      QStringLiteral("[경고] 사용자 선택 에러"), MsgIcon::Critical);
+        QCOMPARE(Names(Stored()), kSample);
+        QVERIFY(w->InEntryState());
+    }
+
+    void deleteRemovesTheShownPersonOnly() {
+        const QByteArray userFile = UserFileBytes();
+        auto* w = Open();
+        w->List1->setCurrentRow(2);  // 박서연
+        w->Cmd삭제->click();
+        ExpectMessage(QStringLiteral("데이타가 삭제 되었습니다 !!"), QStringLiteral("사용자정보 삭제"), MsgIcon::None);
+        QCOMPARE(Names(Stored()), (QStringList{"김하늘", "이준호", "최민수", "정유진"}));
+        QCOMPARE(ListItems(w->List1), Names(Stored()));
+        QCOMPARE(Selected(w->List1), QStringLiteral("정유진"));
+        QCOMPARE(UserFileBytes(), userFile);
+    }
+
+    void deleteRefusals() {
+        auto* w = Open();
+        w->List1->setCurrentRow(0);  // 김하늘, the current person
+        w->Cmd삭제->click();
+        ExpectMessage(QStringLiteral("먼저 신규 사용자등록을 하신 후에 삭제하시기 바랍니다!"), QStringLiteral("[경고] MDB 삭제 에러"),
+                      MsgIcon::Critical);
+        QCOMPARE(Stored().size(), 5);
+        gaon::Forms::ResetForTests();
+
+        SetPersons({});
+        w = Open();
+        seams_->clear();
+        w->Cmd삭제->click();
+        ExpectMessage(QStringLiteral("삭제할 데이타가 없습니다!!!"), QStringLiteral("[경고] NO Data..."), MsgIcon::Critical);
+    }
+
+    void confirmMovesTheMarkAndWritesTheUserFile() {
+        auto* w = Open();
+        w->List1->setCurrentRow(1);  // 이준호
+        w->Cmb출생시->setCurrentIndex(0);  // changed without saving: the file has it, the row not
+        w->Cmd확인->click();
+        QCOMPARE(seams_->messages.size(), 0);
+        QVERIFY(!IsOpen());
+        const auto rows = Stored();
+        QCOMPARE(rows[0].Id, QString());
+        QCOMPARE(rows[1].Id, CurrentUserMark);
+        QCOMPARE(rows[1].출생시, BirthHourList()[5]);
+        QCOMPARE(UserFileBytes(), Encoded({"이준호", "1985", "07", "22", BirthHourList()[0], "남자", "음력", "평달",
+                                           "2024", "3", "5"}));
+    }
+
+    void confirmOfTheCurrentPersonOnlyRewritesTheFile() {
+        QFile::remove(UserFilePath());
+        SetUserFile({QStringLiteral("김하늘")});
+        auto* w = Open();
+        w->Cmb선택월->setEditText(QStringLiteral("3"));  // typed: written with two digits
+        w->Cmd확인->click();
+        QVERIFY(!IsOpen());
+        QCOMPARE(Stored()[0].Id, CurrentUserMark);
+        QCOMPARE(UserFileBytes(), Encoded({"김하늘", "1990", "03", "15", BirthHourList()[3], "여자", "양력", "평달",
+                                           "2024", "3", "5"}));
+    }
+
+    void confirmRefusals_data() {
+        QTest::addColumn<QList<PersonRecord>>("rows");
+        QTest::addColumn<QString>("nameBox");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("title");
+        const QString notListed = QStringLiteral("등록자 리스트에 없는 이름입니다! 등록자 리스트에서 사용자를 선택해주시기 바랍니다.");
+        QTest::newRow("empty table shows unknown") << QList<PersonRecord>{} << QString() << notListed
+                                                   << QStringLiteral("[경고] 사용자 없음");
+        QTest::newRow("stored name with a blank")
+            << QList<PersonRecord>{Person(QStringLiteral("홍 길동"))} << QString() << notListed
+            << QStringLiteral("[경고] 사용자 없음");
+        QTest::newRow("empty name") << QList<PersonRecord>{Person(QStringLiteral("갑"))} << QStringLiteral(" ")
+                                    << QStringLiteral("사용자 이름을 등록해주시기 바랍니다!")
+                                    << QStringLiteral("[경고] 사용자이름 Null 에러");
+    }
+    void confirmRefusals() {
+        QFETCH(QList<PersonRecord>, rows);
+        QFETCH(QString, nameBox);
+        QFETCH(QString, prompt);
+        QFETCH(QString, title);
+        SetPersons(rows);
+        SetUserFile({QStringLiteral("old")});
+        auto* w = Open();
+        if (!nameBox.isNull()) w->txt이름->setText(nameBox);
+        w->Cmd확인->click();
+        ExpectMessage(prompt, title, MsgIcon::Critical);
+        QVERIFY(IsOpen());
+        QCOMPARE(UserFileBytes(), QByteArray("old\r\n"));
+        for (const PersonRecord& r : Stored()) QVERIFY(!r.IsCurrent());
+    }
+
+    void cancelWritesTheShownPersonOnlyWithAtMostOne_data() {
+        QTest::addColumn<QList<PersonRecord>>("rows");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("no person: unknown and the defaults")
+            << QList<PersonRecord>{}
+            << Encoded({"unknown", "1970", "07", "27", BirthHourList()[5], "남자", "음력", "평달", "2024", "3", "5"});
+        QTest::newRow("one person: as shown, not marked")
+            << QList<PersonRecord>{Person(QStringLiteral("갑"), QStringLiteral("20010203"), QStringLiteral("음력"))}
+            << Encoded({"갑", "2001", "02", "03", BirthHourList()[3], "남자", "음력", "평달", "2024", "3", "5"});
+        QTest::newRow("two persons: nothing written")
+            << QList<PersonRecord>{Person(QStringLiteral("갑")), Person(QStringLiteral("을"))} << QByteArray("old\r\n");
+    }
+    void cancelWritesTheShownPersonOnlyWithAtMostOne() {
+        QFETCH(QList<PersonRecord>, rows);
+        QFETCH(QByteArray, file);
+        SetPersons(rows);
+        SetUserFile({QStringLiteral("old")});
+        auto* w = Open();
+        w->Cmd취소->click();
+        QVERIFY(!IsOpen());
+        QCOMPARE(UserFileBytes(), file);
+        for (const PersonRecord& r : Stored()) QVERIFY(!r.IsCurrent());
+    }
+
+    void refusedWritesShowTheDatabaseError() {
+        auto* w = Open();
+        {
+            auto raw = gaon::SqliteDb::Open(PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWrite);
+            for (const char* event : {"INSERT", "UPDATE", "DELETE"})
+                QVERIFY(raw.value()
+                            .Exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON table_사용자정보 BEGIN "
+                                                 "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END")
+                                      .arg(QLatin1String(event)))
+                            .ok());
+        }
+        const QByteArray userFile = UserFileBytes();
+        auto expectFailure = [this] {
+            QCOMPARE(seams_->messages.size(), 1);
+            QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] MDB 에러"));
+            QCOMPARE(seams_->messages[0].icon, MsgIcon::Critical);
+            QVERIFY(seams_->messages[0].prompt.contains(QStringLiteral("readonly database")));
+            seams_->clear();
+        };
+        w->Cmd신규등록->click();
+        w->txt이름->setText(QStringLiteral("새사람"));
+        w->Cmd_Save->click();
+        expectFailure();
+        QVERIFY(w->InEntryState());
+        w->Cmd_Cancel->click();
+
+        w->List1->setCurrentRow(1);
+        w->cmd수정->click();
+        w->Cmd_Save->click();
+        expectFailure();
+        w->Cmd_Cancel->click();
+
+        w->List1->setCurrentRow(1);
+        w->Cmd삭제->click();
+        expectFailure();
+
+        w->List1->setCurrentRow(1);
+        w->Cmd확인->click();
+        expectFailure();
+        QVERIFY(IsOpen());
+        QCOMPARE(UserFileBytes(), userFile);
+        QCOMPARE(Names(Stored()), kSample);
+        QCOMPARE(Stored()[0].Id, CurrentUserMark);
+    }
+
+    void aDatabaseThatCannotBeOpenedClosesTheWindow() {
+        QFile::remove(PersonDatabasePath());
+        QVERIFY(QDir().mkpath(PersonDatabasePath()));
+        seams_->clear();
+        QVERIFY(!gaon::Forms::Show<frm_사용자등록C>());
+        QCOMPARE(seams_->messages.size(), 1);
+        QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] MDB 연결 에러"));
+        QCOMPARE(seams_->messages[0].icon, MsgIcon::Critical);
+        QVERIFY(seams_->messages[0].prompt.startsWith(QStringLiteral("사용자 데이타베이스를 열 수 없습니다!")));
+        QVERIFY(!IsOpen());
+    }
+};
+
+QTEST_MAIN(TestRegistryWindow)
+#include "tst_registry_window.moc"
