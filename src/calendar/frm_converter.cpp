@@ -9,6 +9,7 @@
 #include "shell/helpers/mod_resolution.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainterPath>
 #include <QPushButton>
@@ -39,6 +40,16 @@ QLabel* ResultLabel(QWidget* parent, const QString& name, double points, Qt::Ali
     label->setStyleSheet(QStringLiteral("color:#1b224f;background:transparent"));
     gaon::PlaceTw(label, left, top, width, height);
     return label;
+}
+
+// Shows the text in the label's font, smaller when it would not fit the label's width (a
+// leap-month date is longer than any other).
+void ShowFitted(QLabel* label, const QString& text, double points) {
+    QFont font = Font(points, true);
+    while (font.pointSizeF() > 10 && QFontMetrics(font).horizontalAdvance(text) > label->width() - 2)
+        font.setPointSizeF(font.pointSizeF() - 0.75);
+    label->setFont(font);
+    label->setText(text);
 }
 
 void DrawBackground(QPainter& p, const QRect& r) {
@@ -128,7 +139,10 @@ Frm음양력변환기C::Frm음양력변환기C() : gaon::Form(FormName()) {
     Picture2->SetArtwork(DrawPanel);
 
     const QString optionStyle = QStringLiteral(
-        "QRadioButton{background:#80FFFF;color:#1b224f;border:1px solid #5cc9d6;border-radius:5px;padding-left:6px}");
+        "QRadioButton{background:#80FFFF;color:#1b224f;border:1px solid #5cc9d6;border-radius:5px;padding-left:6px}"
+        "QRadioButton::indicator{width:11px;height:11px;border:2px solid #2e3a86;border-radius:7px;background:white}"
+        "QRadioButton::indicator:checked{background:qradialgradient(cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,"
+        "stop:0 #2e3a86,stop:0.55 #2e3a86,stop:0.65 white)}");
     const char16_t* captions[2] = {u" 양력", u" 음력"};
     for (int i = 0; i < 2; ++i) {
         Opt양음력[i] = new QRadioButton(QString::fromUtf16(captions[i]), Picture2);
@@ -191,8 +205,8 @@ void Frm음양력변환기C::Cmd양음력변환하기_Click() {
     const converter::Conversion c =
         converter::Convert(CalendarFlag, Cmb선택년->currentText(), Cmb선택월->currentText(), Cmb선택일->currentText());
     // A refused date leaves no result on the labels that could be read as an answer.
-    Lbl양음력->setText(c.calendarLabel);
-    Lbl년->setText(c.yearLabel);
-    Lbl월일->setText(c.monthDayLabel);
+    ShowFitted(Lbl양음력, c.calendarLabel, 18);
+    ShowFitted(Lbl년, c.yearLabel, 20.25);
+    ShowFitted(Lbl월일, c.monthDayLabel, 20.25);
     if (!c.ok) gaon::MsgBox(c.prompt, gaon::MsgIcon::Critical, c.title);
 }

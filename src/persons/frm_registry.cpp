@@ -127,6 +127,8 @@ frm_사용자등록C::frm_사용자등록C() : gaon::Form(FormName()) {
     txt이름 = new QLineEdit(Picture1);
     txt이름->setObjectName(QStringLiteral("txt이름"));
     txt이름->setFont(Font(12, true));
+    // The name stays readable while the box is locked in the normal state.
+    txt이름->setStyleSheet(QStringLiteral("QLineEdit:disabled{color:#1b224f;background:#e9e6f2}"));
     gaon::PlaceTw(txt이름, 1800, 480, 1335, 350);
     Label3[1] = Caption(Picture1, QStringLiteral("Label3_1"), QStringLiteral("성 별:"), 3600, 480, 9.75, white);
     Cmb성별 = List(Picture1, QStringLiteral("Cmb성별"), 4320, 480, 975, 360);
@@ -140,8 +142,11 @@ frm_사용자등록C::frm_사용자등록C() : gaon::Form(FormName()) {
         Opt양음력[i] = new QRadioButton(QString::fromUtf16(calendars[i]), Picture1);
         Opt양음력[i]->setObjectName(QStringLiteral("Opt양음력_%1").arg(i));
         Opt양음력[i]->setFont(Font(12, true));
-        Opt양음력[i]->setStyleSheet(
-            QStringLiteral("QRadioButton{color:white;background:#C00000;border-radius:3px;padding-left:3px}"));
+        Opt양음력[i]->setStyleSheet(QStringLiteral(
+            "QRadioButton{color:white;background:#C00000;border-radius:3px;padding-left:3px}"
+            "QRadioButton::indicator{width:9px;height:9px;border:2px solid white;border-radius:6px;background:#C00000}"
+            "QRadioButton::indicator:checked{background:qradialgradient(cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,"
+            "stop:0 white,stop:0.5 white,stop:0.6 #C00000)}"));
         gaon::PlaceTw(Opt양음력[i], i == 0 ? 1920 : 3240, 1440, 1095, 255);
         connect(Opt양음력[i], &QRadioButton::clicked, this, [this, i] { Opt양음력_Click(i); });
     }
