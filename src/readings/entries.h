@@ -1,0 +1,64 @@
+#pragma once
+// What a one-person input window holds when the user asks for a result: the texts of its
+// entries, its option fields and its own copy of the reading it was opened for. The rules
+// read these texts as they stand (the lists are editable, so any text can arrive); nothing
+// here knows a widget.
+#include <QString>
+
+namespace readings {
+
+inline const QString kSolar = QStringLiteral("양력");
+inline const QString kLunar = QStringLiteral("음력");
+inline const QString kNormalMonth = QStringLiteral("평달");
+inline const QString kLeapMonth = QStringLiteral("윤달");
+inline const QString kMale = QStringLiteral("남자");
+inline const QString kFemale = QStringLiteral("여자");
+inline const QString kThisWeek = QStringLiteral("이번주");
+inline const QString kNextWeek = QStringLiteral("다음주");
+
+// The birth data of one person as the entries show them.
+struct BirthEntries {
+    QString year;                     // Cmb출생년
+    QString month;                    // Cmb출생월
+    QString day;                      // Cmb출생일
+    QString hour;                     // Cmb출생시
+    QString sex;                      // Cmb성별
+    QString calendarFlag = kLunar;    // CalendarFlag: the calendar of the birth date
+    QString leapFlag = kNormalMonth;  // LeapFlag: shown and kept, weighed by nothing
+    bool operator==(const BirthEntries&) const = default;
+};
+
+// Cmb선택년, Cmb선택월, Cmb선택일.
+struct TargetDateEntries {
+    QString year;
+    QString month;
+    QString day;
+    bool operator==(const TargetDateEntries&) const = default;
+};
+
+struct InputEntries {
+    QString name;  // txt이름 / Txt이름: shown only
+    BirthEntries person;
+    TargetDateEntries target;
+    QString weekChoice = kThisWeek;  // WeekChoice of the weekly window
+    bool operator==(const InputEntries&) const = default;
+};
+
+// The reading a window was opened for, taken from the current reading when the window loads
+// or is launched again, so that what it shows and the page it opens belong together.
+struct ReadingCopy {
+    QString title;
+    qint16 pageCount = 0;
+    QString code;
+    QString folder;  // program folder + the reading's data path, no trailing separator
+    bool operator==(const ReadingCopy&) const = default;
+};
+
+// A message for the user: a short prompt under a title.
+struct Message {
+    QString prompt;
+    QString title;
+    bool operator==(const Message&) const = default;
+};
+
+}  // namespace readings
