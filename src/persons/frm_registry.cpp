@@ -33,6 +33,19 @@ void NotRegistered() {
              QStringLiteral("[경고] 사용자 없음"));
 }
 
+// True when the statement found the person's row; otherwise says why not.
+bool FoundRow(const gaon::Result<bool>& found) {
+    if (!found) {
+        DatabaseFailed(found.error());
+        return false;
+    }
+    if (!found.value()) {
+        NotRegistered();
+        return false;
+    }
+    return true;
+}
+
 QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int left, int top, double points,
                 const QColor& color) {
     auto* label = new QLabel(text, parent);
@@ -325,15 +338,7 @@ void frm_사용자등록C::Cmd확인_Click() {
         Critical(refused->prompt, refused->title);
         return;
     }
-    const auto marked = db_->MarkCurrent(persons::StoredName(entry.name));
-    if (!marked) {
-        DatabaseFailed(marked.error());
-        return;
-    }
-    if (!marked.value()) {
-        NotRegistered();
-        return;
-    }
+    if (!FoundRow(db_->MarkCurrent(persons::StoredName(entry.name)))) return;
     // The file gets the date as stored (two-digit month and day), whatever was typed.
     if (const gaon::Status saved = persons::SaveUserFile(persons::NormalizedEntry(entry)); !saved) {
         Critical(QStringLiteral("사용자 파일(user.txt)을 저장하지 못했습니다!\n\n") + saved.error(),
@@ -392,15 +397,7 @@ void frm_사용자등록C::Cmd_Save_Click() {
             Critical(duplicate.prompt, duplicate.title);
             return;
         }
-        const auto updated = db_->UpdateFirstByName(selected, record);
-        if (!updated) {
-            DatabaseFailed(updated.error());
-            return;
-        }
-        if (!updated.value()) {
-            NotRegistered();
-            return;
-        }
+        if (!FoundRow(db_->UpdateFirstByName(selected, record))) return;
         Notice(QStringLiteral("데이타가 수정되었습니다 !!"), QStringLiteral("사용자정보 수정"));
     } else {
         if (taken(record.이름)) {

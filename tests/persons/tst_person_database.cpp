@@ -3,6 +3,8 @@
 #include "persons/person_database.h"
 #include "persons/person_record.h"
 
+#include "person_fixture.h"
+
 #include "platform/paths.h"
 #include "platform/sqlite_db.h"
 
@@ -169,10 +171,7 @@ private slots:
     void refusedWritesReportTheDatabaseError() {
         PersonDatabase db = OpenFresh();
         QVERIFY(db.Insert(Person(QStringLiteral("갑"))).ok());
-        for (const char* event : {"INSERT", "UPDATE", "DELETE"})
-            Sql(PersonDatabasePath(), QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON table_사용자정보 "
-                                                     "BEGIN SELECT RAISE(ABORT, 'attempt to write a readonly database'); END")
-                                          .arg(QLatin1String(event)));
+        RefuseWrites();
         const QString why = QStringLiteral("readonly");
         const gaon::Status inserted = db.Insert(Person(QStringLiteral("을")));
         QVERIFY(!inserted.ok() && inserted.error().contains(why));

@@ -4,6 +4,8 @@
 #include "persons/person_database.h"
 #include "persons/user_file.h"
 
+#include "person_fixture.h"
+
 #include "platform/clock.h"
 #include "platform/cp949.h"
 #include "platform/sqlite_db.h"
@@ -51,18 +53,6 @@ QString Selected(QListWidget* list) {
     return items.isEmpty() ? QStringLiteral("<none>") : items.first()->text();
 }
 
-// Replaces the sample database with these rows; a row's Id carries over as given.
-void SetPersons(const QList<PersonRecord>& rows) {
-    QFile::remove(PersonDatabasePath());
-    auto db = PersonDatabase::Open();
-    QVERIFY(db.ok());
-    for (const PersonRecord& r : rows) QVERIFY(db.value().Insert(r).ok());
-    auto raw = gaon::SqliteDb::Open(PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWrite);
-    for (int i = 0; i < rows.size(); ++i)
-        if (!rows[i].Id.isEmpty())
-            QVERIFY(raw.value().Exec(QStringLiteral("UPDATE table_사용자정보 SET Id = '%1' WHERE rowid = %2").arg(rows[i].Id).arg(i + 1)).ok());
-}
-
 void SetUserFile(const QStringList& lines) { QVERIFY(WriteUserFile(lines).ok()); }
 
 QByteArray UserFileBytes() { return gaontest::ReadBytes(UserFilePath()); }
@@ -98,9 +88,18 @@ class TestRegistryWindow : public QObject {
                               QStringLiteral("최민수"), QStringLiteral("정유진")};
 
 private slots:
-    void init() {
+    void initTestCase() {
         folder_ = std::make_unique<gaontest::SampleFolder>();
         QVERIFY(folder_->ok());
+    }
+    // Every case starts from the sample's own person database and user file.
+    void init() {
+        for (const QString file : {QStringLiteral("운세사용자.mdb"), QStringLiteral("user.txt")}) {
+            const QString relative = QStringLiteral("데이타/운세화일/") + file;
+            QDir(folder_->file(relative)).removeRecursively();
+            QFile::remove(folder_->file(relative));
+            QVERIFY(QFile::copy(QStringLiteral(GAON_SAMPLE_DATA_DIR "/") + relative, folder_->file(relative)));
+        }
         seams_ = std::make_unique<gaontest::Seams>();
         gaon::SetTodayForTests(QDate(2024, 3, 5));
     }
@@ -108,8 +107,8 @@ private slots:
         gaon::Forms::ResetForTests();
         gaon::SetTodayForTests(QDate());
         seams_.reset();
-        folder_.reset();
     }
+    void cleanupTestCase() { folder_.reset(); }
 
     void loadShowsTheRegisteredPerson() {
         auto* w = Open();
@@ -475,15 +474,7 @@ private slots:
 
     void refusedWritesShowTheDatabaseError() {
         auto* w = Open();
-        {
-            auto raw = gaon::SqliteDb::Open(PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWrite);
-            for (const char* event : {"INSERT", "UPDATE", "DELETE"})
-                QVERIFY(raw.value()
-                            .Exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON table_사용자정보 BEGIN "
-                                                 "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END")
-                                      .arg(QLatin1String(event)))
-                            .ok());
-        }
+        RefuseWrites();
         const QByteArray userFile = UserFileBytes();
         auto expectFailure = [this] {
             QCOMPARE(seams_->messages.size(), 1);

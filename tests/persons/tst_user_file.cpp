@@ -4,6 +4,8 @@
 #include "persons/person_entry.h"
 #include "persons/user_file.h"
 
+#include "person_fixture.h"
+
 #include "platform/clock.h"
 #include "platform/cp949.h"
 #include "platform/paths.h"
@@ -52,20 +54,6 @@ class TestUserFile : public QObject {
     void WriteOldFile() { QVERIFY(WriteUserFile({QStringLiteral("old"), QStringLiteral("file")}).ok()); }
     const QByteArray kOld = QByteArray("old\r\nfile\r\n");
 
-    void FillDatabase(const QList<PersonRecord>& rows) {
-        QFile::remove(PersonDatabasePath());
-        auto db = PersonDatabase::Open();
-        QVERIFY(db.ok());
-        for (const PersonRecord& r : rows) QVERIFY(db.value().Insert(r).ok());
-        auto raw = gaon::SqliteDb::Open(PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWrite);
-        for (int i = 0; i < rows.size(); ++i)
-            if (!rows[i].Id.isEmpty())
-                QVERIFY(raw.value().Exec(QStringLiteral("UPDATE table_사용자정보 SET Id = '%1' WHERE rowid = %2")
-                                             .arg(rows[i].Id)
-                                             .arg(i + 1))
-                            .ok());
-    }
-
 private slots:
     void init() {
         gaon::SetProgramFolder(dir_.path());
@@ -98,7 +86,7 @@ private slots:
     void exportWritesTheMarkedRows() {
         QFETCH(QList<PersonRecord>, rows);
         QFETCH(QStringList, lines);
-        FillDatabase(rows);
+        SetPersons(rows);
         WriteOldFile();
         const gaon::Status done = ExportCurrentUser();
         QVERIFY2(done.ok(), qPrintable(done.error()));
@@ -135,7 +123,7 @@ private slots:
         QVERIFY(QDir(PersonDatabasePath()).removeRecursively());
 
         // A marked name that code page 949 cannot hold would not find its row again.
-        FillDatabase({Row(CurrentUserMark, QStringLiteral("별😀"), "19900707")});
+        SetPersons({Row(CurrentUserMark, QStringLiteral("별😀"), "19900707")});
         const gaon::Status refused = ExportCurrentUser();
         QVERIFY(!refused.ok());
         QVERIFY(refused.error().contains(QStringLiteral("별😀")));
