@@ -9,6 +9,8 @@
 #include "shell/reading_state.h"
 #include "test_support.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 using namespace Mod운세변수;
@@ -143,6 +145,24 @@ private slots:
         reading->Flash1->Pick(QStringLiteral("퓨전_오늘레저운세"));
         QVERIFY(gaon::Forms::Find(QStringLiteral("Frm서브화면1C")));
         QCOMPARE(CurrentReading.ReadingCode, QStringLiteral("leisure"));
+    }
+
+    // A person database that cannot be read leaves the user file as it was and says so once.
+    void startUpGoesOnWhenThePersonDatabaseCannotBeRead() {
+        gaon::Forms::ResetForTests();
+        const QString db = gaon::ProgramPath(u"데이타/운세화일/운세사용자.mdb");
+        const QString userFile = gaon::ProgramPath(u"데이타/운세화일/user.txt");
+        const QByteArray before = gaontest::ReadBytes(userFile);
+        QFile::remove(db);
+        QVERIFY(QDir().mkpath(db));  // a folder where the database file should be
+        seams.clear();
+        main = gaon::Forms::Show<frm_main>();
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(seams.messages.size(), 1);
+        QCOMPARE(seams.messages[0].icon, gaon::MsgIcon::Critical);
+        QVERIFY(seams.messages[0].title.startsWith(QStringLiteral("[경고]")));
+        QCOMPARE(gaontest::ReadBytes(userFile), before);
+        QDir(db).removeRecursively();
     }
 
 private:
