@@ -24,9 +24,10 @@ public:
 
     bool ok() const { return ok_; }
     int files() const { return files_; }
+    // Records a failure: the generator then ends with an error and the build stops.
+    void Fail(const QString& what);
 
 private:
-    void Fail(const QString& what);
     QString root_;
     bool ok_ = true;
     int files_ = 0;
