@@ -343,6 +343,37 @@ void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor&
     FitText(p, r.adjusted(8, 0, -8, 0), text, PixelFont(int(r.height() * 0.45), true), Qt::white);
 }
 
+void TalismanSlip(QPainter& p, const QRectF& r, int seed) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 10, 0, 70));
+    p.drawRect(r.translated(3, 3));
+    QLinearGradient paper(r.topLeft(), r.bottomRight());
+    paper.setColorAt(0, QColor(0xfc, 0xe6, 0x80));
+    paper.setColorAt(1, QColor(0xee, 0xc0, 0x48));
+    p.setBrush(paper);
+    p.drawRect(r);
+    const qreal w = r.width();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Color::TalismanInk, qMax(1.0, w / 36)));
+    p.drawRect(r.adjusted(w * 0.07, w * 0.07, -w * 0.07, -w * 0.07));
+    p.setPen(QPen(Color::TalismanInk, qMax(0.6, w / 80)));
+    p.drawRect(r.adjusted(w * 0.13, w * 0.13, -w * 0.13, -w * 0.13));
+    // A bar across the top and a long stroke down the middle, as a brush would write them.
+    p.setPen(QPen(Color::TalismanInk, qMax(1.5, w / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal x = r.center().x(), top = r.top() + r.height() * 0.18, bottom = r.bottom() - r.height() * 0.14;
+    const qreal span = bottom - top;
+    QPainterPath marks;
+    marks.moveTo(x - w * 0.24, top);
+    marks.lineTo(x + w * 0.24, top - span * 0.03 * (seed % 3));
+    marks.moveTo(x, top + span * 0.55);
+    marks.cubicTo(QPointF(x - w * (0.12 + 0.04 * (seed % 4)), top + span * 0.7), QPointF(x + w * 0.24, top + span * 0.82),
+                  QPointF(x - w * 0.04, bottom));
+    p.drawPath(marks);
+    p.restore();
+}
+
 void Logo(QPainter& p, const QRectF& r, bool light) {
     const qreal h = r.height();
     StarShape(p, QPointF(r.left() + h * 0.42, r.center().y()), h * 0.36, Color::Gold);

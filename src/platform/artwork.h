@@ -33,6 +33,7 @@ inline const QColor Lotto{0x2f, 0x8f, 0x4e};
 inline const QColor Princess{0xe0, 0x6f, 0x9f};
 inline const QColor Prince{0x2f, 0x86, 0xc4};
 inline const QColor Tools{0x3b, 0x5b, 0x7a};
+inline const QColor TalismanInk{0xbe, 0x1e, 0x22};
 }  // namespace Color
 
 enum class Face { Gothic, Myeongjo, Round };
@@ -64,6 +65,9 @@ void FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, cons
 void LinkEntry(QPainter& p, const QRectF& r, const QString& text, const QColor& color = Color::Ink);
 // A drawn push button under a transparent click area.
 void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor& base);
+// A talisman: a slip of yellow paper in a red double frame with brush marks; `seed` varies
+// the marks.
+void TalismanSlip(QPainter& p, const QRectF& r, int seed = 0);
 // The product's word mark.
 void Logo(QPainter& p, const QRectF& r, bool light = true);
 // The common background of a reading window: page, title band with the word mark.
