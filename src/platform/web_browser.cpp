@@ -141,10 +141,20 @@ protected:
     }
 };
 
+// To the browser engine every page of the program folder is a site of its own, and a new
+// site costs a new renderer process (about a tenth of a second at every result page). One
+// renderer serves all of them; the flags are read when the engine starts, at the first view.
+void OneRendererForThePages() {
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains("--process-per-site")) return;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --process-per-site").trimmed());
+}
+
 QWebEngineProfile* Profile() {
     static QPointer<QWebEngineProfile> profile;
     if (!profile) {
         WebBrowser::RegisterScheme();
+        OneRendererForThePages();
         profile = QWebEngineProfile::defaultProfile();
         profile->installUrlSchemeHandler(kScheme, new DataSchemeHandler(profile));
         profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
