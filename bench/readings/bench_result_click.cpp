@@ -57,7 +57,9 @@ void CloseEverything() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void BM_ClickToPage_ViewerOpen(benchmark::State& state) {
+// Argument 1: until the page has loaded; 0: until the viewer has been asked for the page.
+void BM_Click_ViewerOpen(benchmark::State& state) {
+    const bool waitForPage = state.range(0) != 0;
     CloseEverything();
     // The viewer is opened once, outside the measurement.
     ClickAndWaitForPage(OpenInputWindow(1), true);
@@ -66,22 +68,10 @@ void BM_ClickToPage_ViewerOpen(benchmark::State& state) {
         state.PauseTiming();
         OnePersonWindow* window = OpenInputWindow(run++);
         state.ResumeTiming();
-        if (!ClickAndWaitForPage(window, true)) state.SkipWithError("the page did not load");
-    }
-    CloseEverything();
-}
-
-void BM_ClickToNavigate_ViewerOpen(benchmark::State& state) {
-    CloseEverything();
-    ClickAndWaitForPage(OpenInputWindow(1), true);
-    int run = 0;
-    for (auto _ : state) {
+        if (!ClickAndWaitForPage(window, waitForPage)) state.SkipWithError("the page did not load");
+        if (waitForPage) continue;
         state.PauseTiming();
-        OnePersonWindow* window = OpenInputWindow(run++);
-        state.ResumeTiming();
-        if (!ClickAndWaitForPage(window, false)) state.SkipWithError("no viewer");
-        state.PauseTiming();
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();  // the view loads its page outside the measurement
         state.ResumeTiming();
     }
     CloseEverything();
@@ -119,8 +109,7 @@ void BM_NavigateOnly_ViewerOpen(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_NavigateOnly_ViewerOpen)->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK(BM_ClickToPage_ViewerOpen)->Unit(benchmark::kMillisecond)->Iterations(40);
-BENCHMARK(BM_ClickToNavigate_ViewerOpen)->Unit(benchmark::kMillisecond)->Iterations(40);
+BENCHMARK(BM_Click_ViewerOpen)->ArgName("page")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(40);
 BENCHMARK(BM_ClickToPage_ViewerNotOpen)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {

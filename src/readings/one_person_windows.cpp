@@ -96,23 +96,22 @@ const OnePersonLayout kDailyLayout{
     .birthListPoints = 12, .targetListPoints = 14.25,
 };
 
-const OnePersonLayout kWeeklyLayout{
-    .clientWidth = 14955, .clientHeight = 12135,
-    .picForm = {0, 0, 15255, 12075}, .flash = {3000, 240, 11775, 1215}, .header = {3240, 4560, 8535, 2535},
-    .info = {3240, 7200, 2295, 375}, .panel = {3240, 7560, 9375, 3375}, .buttons = {12600, 8160, 2055, 1215},
-    .mail = {12360, 10080, 2655, 495},
-    .nameBox = QStringLiteral("txt이름"),
-    .name = {2040, 240, 2295, 375}, .sex = {6360, 120, 1095, 405},
-    .birthYear = {2160, 960, 975, 405}, .label1 = {3120, 1080, 255, 255},
-    .birthMonth = {3720, 960, 735, 405}, .label2 = {4440, 1080, 255, 255},
-    .birthDay = {4920, 960, 735, 405}, .label3 = {5640, 1080, 375, 255},
-    .hour = {6120, 1080, 2895, 315},
-    .solar = {2160, 1560, 735, 375}, .lunar = {3000, 1560, 735, 375}, .slash = {3960, 1680, 255, 255},
-    .picture3 = {4320, 1560, 2175, 375}, .frame1 = {2040, 2160, 2655, 375},
-    .normalMonth = {240, 120, 855, 255}, .leapMonth = {1080, 120, 855, 255},
-    .thisWeek = {120, 120, 855, 180}, .nextWeek = {1320, 120, 855, 180},
-    .birthListPoints = 14.25, .targetListPoints = 14.25,
-};
+// The weekly window is the lifelong window's panel with the week choice, in the frame of
+// the daily window.
+const OnePersonLayout kWeeklyLayout = [] {
+    OnePersonLayout l = kLifelongLayout;
+    l.clientWidth = 14955;
+    l.picForm = {0, 0, 15255, 12075};
+    l.flash = {3000, 240, 11775, 1215};
+    l.header = {3240, 4560, 8535, 2535};
+    l.info = {3240, 7200, 2295, 375};
+    l.panel = {3240, 7560, 9375, 3375};
+    l.name = {2040, 240, 2295, 375};
+    l.frame1 = {2040, 2160, 2655, 375};
+    l.thisWeek = {120, 120, 855, 180};
+    l.nextWeek = {1320, 120, 855, 180};
+    return l;
+}();
 
 const OnePersonLayout kPersonalLayout{
     .clientWidth = 14940, .clientHeight = 12105,
@@ -134,25 +133,17 @@ const OnePersonLayout kPersonalLayout{
     .birthListPoints = 12, .targetListPoints = 12,
 };
 
-const OnePersonLayout kFusionLayout{
-    .clientWidth = 14910, .clientHeight = 12090,
-    .picForm = {0, 0, 14895, 12135}, .flash = {3120, 240, 11655, 1215}, .header = {3240, 4560, 9015, 2535},
-    .info = {3240, 7200, 2295, 375}, .panel = {3240, 7560, 9255, 3495}, .buttons = {12720, 8160, 1935, 1335},
-    .mail = {12360, 10080, 2655, 495},
-    .nameBox = QStringLiteral("Txt이름"),
-    .name = {2160, 240, 2055, 405}, .sex = {6600, 240, 1095, 405},
-    .birthYear = {2160, 960, 975, 360}, .label1 = {3120, 1080, 495, 255},
-    .birthMonth = {3600, 960, 735, 360}, .label2 = {4320, 1080, 495, 255},
-    .birthDay = {4680, 960, 735, 360}, .label3 = {5400, 1080, 375, 255},
-    .hour = {},
-    .solar = {2280, 1680, 855, 255}, .lunar = {3120, 1680, 855, 255}, .slash = {4080, 1680, 375, 255},
-    .picture3 = {}, .frame1 = {4440, 1680, 2055, 255},
-    .normalMonth = {0, 0, 855, 255}, .leapMonth = {960, 0, 855, 255},
-    .targetYear = {2160, 2160, 975, 360}, .label9 = {3120, 2280, 255, 255},
-    .targetMonth = {3600, 2160, 735, 360}, .label10 = {4320, 2280, 255, 255},
-    .targetDay = {4680, 2160, 735, 360}, .label11 = {5400, 2280, 375, 255},
-    .birthListPoints = 12, .targetListPoints = 12,
-};
+// The fusion window is the personal window with a sex list.
+const OnePersonLayout kFusionLayout = [] {
+    OnePersonLayout l = kPersonalLayout;
+    l.clientWidth = 14910;
+    l.clientHeight = 12090;
+    l.picForm = {0, 0, 14895, 12135};
+    l.panel = {3240, 7560, 9255, 3495};
+    l.mail = {12360, 10080, 2655, 495};
+    l.sex = {6600, 240, 1095, 405};
+    return l;
+}();
 
 // Entries in the page's colours: a thin warm frame, a narrow drop-down button so that the
 // short lists keep their whole text, and the family colour once the entry has the focus.
@@ -447,26 +438,34 @@ void OnePersonWindow::SetWeekChoice(int index) {
 void OnePersonWindow::Form_Load() {
     Mod해상도::CenterForm(this);
     TakeReading();
-    if (!kind_.headerAfterPerson) ReadingFrame::LoadBanner(Picture4);
+    if (!kind_.headerAfterPerson) {
+        ReadingFrame::LoadBanner(Picture4);
+        ShowHeader();
+    }
     SetHandCursor(Lbl결과보기);
     SetHandCursor(Lbl메인화면);
     SetHandCursor(Lbl메일보내기);
     if (Cmb성별 && kind_.sexListHidden) Cmb성별->hide();
     FillInputCombos();
     LoadPerson();
-    if (kind_.headerAfterPerson) ReadingFrame::LoadBanner(Picture4);
+    if (kind_.headerAfterPerson) {
+        ReadingFrame::LoadBanner(Picture4);
+        ShowHeader();
+    }
     PlayMenuStrip();
 }
 
-void OnePersonWindow::Form_ShownAgain() { TakeReading(); }
+void OnePersonWindow::Form_ShownAgain() {
+    TakeReading();
+    ShowHeader();
+}
 
 void OnePersonWindow::TakeReading() {
     const auto& current = Mod운세변수::CurrentReading;
     Reading = {current.ReadingTitle, current.ReadingPageCount, current.ReadingCode, current.ReadingDataFolder};
     setWindowTitle(Reading.title);
-    ShowHeader();
-    Pic정보입력하기->update();
-    Picture1->update();
+    // The family colour of the panel and the guide follows the reading.
+    update();
 }
 
 void OnePersonWindow::ShowHeader() {

@@ -79,9 +79,9 @@ private:
     void BuildPanel(const OnePersonLayout& layout);
     void FillInputCombos();
     void LoadPerson();
-    // Takes the current reading as this window's own and shows what depends on its title:
-    // caption, header picture and the controls the title hides.
+    // Takes the current reading as this window's own, with its caption.
     void TakeReading();
+    // The header picture of the reading's title and the controls the title hides.
     void ShowHeader();
 
     const readings::InputWindowKind& kind_;
