@@ -94,7 +94,7 @@ private slots:
     }
     // Every case starts from the sample's own person database and user file.
     void init() {
-        for (const QString file : {QStringLiteral("운세사용자.mdb"), QStringLiteral("user.txt")}) {
+        for (const QString& file : {QStringLiteral("운세사용자.mdb"), QStringLiteral("user.txt")}) {
             const QString relative = QStringLiteral("데이타/운세화일/") + file;
             QDir(folder_->file(relative)).removeRecursively();
             QFile::remove(folder_->file(relative));

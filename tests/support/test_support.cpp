@@ -8,22 +8,18 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include <filesystem>
+
 namespace gaontest {
 namespace {
 
 bool CopyTree(const QString& from, const QString& to) {
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QFileInfo info(source);
-        if (info.isExecutable() && info.suffix().isEmpty()) continue;  // the program itself
-        const QString target = to + source.mid(from.size());
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target)) return false;
-    }
-    // Empty folders the program expects (the picture folder) must exist too.
-    QDirIterator dirs(from, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (dirs.hasNext()) QDir().mkpath(to + dirs.next().mid(from.size()));
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::copy(fs::path(from.toStdString()), fs::path(to.toStdString()),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    if (error) return false;
+    fs::remove(fs::path(to.toStdString()) / "gaonbyeolbit", error);  // the program itself is not data
     return true;
 }
 
