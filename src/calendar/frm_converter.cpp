@@ -20,12 +20,7 @@ using namespace gaon::Art;
 namespace {
 
 QComboBox* DateList(QWidget* parent, const QString& name, int left, int top, int width, int height) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setMaxVisibleItems(12);
-    combo->setFont(Font(14.25, true));
+    auto* combo = new gaon::EntryList(parent, name, Font(14.25, true));
     gaon::PlaceTw(combo, left, top, width, height);
     return combo;
 }

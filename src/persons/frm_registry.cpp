@@ -59,12 +59,8 @@ QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int l
 }
 
 QComboBox* List(QWidget* parent, const QString& name, int left, int top, int width, int height, bool bold = true) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    auto* combo = new gaon::EntryList(parent, name, bold ? Font(12, true) : parent->font());
     combo->setMaxVisibleItems(14);
-    if (bold) combo->setFont(Font(12, true));
     gaon::PlaceTw(combo, left, top, width, height);
     return combo;
 }

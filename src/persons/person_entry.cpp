@@ -1,5 +1,6 @@
 #include "person_entry.h"
 
+#include "calendar/lunar_calendar.h"
 #include "platform/cp949.h"
 #include "platform/numeric_value.h"
 
@@ -22,6 +23,13 @@ std::optional<Refusal> CheckDate(const PersonEntry& e) {
     const BirthDate d = ParseDate(e);
     if (d.year < 1000 || d.year > 9999)
         return Refusal{QStringLiteral("태어난 해를 네 자리 숫자로 선택해주시기 바랍니다!"), kValueTitle};
+    // The readings can weigh only dates the calendar table holds; a person outside it could
+    // be registered but never read.
+    if (d.year < Mod음력양력변환::kFirstLunarYear || d.year > Mod음력양력변환::kLastLunarYear)
+        return Refusal{QStringLiteral("태어난 해는 %1년부터 %2년까지로 선택해주시기 바랍니다!")
+                           .arg(Mod음력양력변환::kFirstLunarYear)
+                           .arg(Mod음력양력변환::kLastLunarYear),
+                       kValueTitle};
     if (d.month < 1 || d.month > 12)
         return Refusal{QStringLiteral("태어난 달을 1월에서 12월 사이로 선택해주시기 바랍니다!"), kValueTitle};
     if (d.day < 1 || d.day > 31)

@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "artwork.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -86,6 +88,38 @@ HotSpot::HotSpot(QWidget* parent, const QString& name) : QLabel(parent) {
 void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(event);
+}
+
+EntryList::EntryList(QWidget* parent, const QString& name, const QFont& font) : QComboBox(parent) {
+    setObjectName(name);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(12);
+    setFont(font);
+    setStyleSheet(StyleSheet());
+}
+
+const QString& EntryList::StyleSheet() {
+    // A thin warm frame, a narrow drop-down button, and the accent colour once focused.
+    static const QString style = QStringLiteral(
+        "QComboBox, QLineEdit{background:white;color:#2b253a;border:1px solid #bfae86;border-radius:3px;"
+        "padding:0px 1px 0px 3px}"
+        "QComboBox:focus, QLineEdit:focus{border:1px solid #2e3a86}"
+        "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:center right;width:13px;"
+        "border-left:1px solid #e6dcc4}");
+    return style;
+}
+
+void EntryList::paintEvent(QPaintEvent* event) {
+    // The style sheet leaves the narrowed drop-down button empty: draw its arrow here.
+    QComboBox::paintEvent(event);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(width() - 7.5, height() / 2.0 + 1);
+    const QPointF arrow[3] = {centre + QPointF(-3.5, -2), centre + QPointF(3.5, -2), centre + QPointF(0, 2.5)};
+    p.setPen(Qt::NoPen);
+    p.setBrush(isEnabled() ? Art::Color::SoftInk : Art::Color::Line);
+    p.drawPolygon(arrow, 3);
 }
 
 }  // namespace gaon

@@ -2,6 +2,7 @@
 // Picture boxes and click areas: the building blocks of the windows' designs. A picture box
 // draws the window's own artwork, or a picture file loaded into it; a hot-spot is a
 // transparent click area lying over an entry of that artwork.
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QWidget>
@@ -56,6 +57,20 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The editable drop-down list of the entry windows: the user picks an item or types any
+// text; the windows read the text, never the position. Drawn in the page's colours with a
+// narrow arrow button, so short lists keep their whole text.
+class EntryList : public QComboBox {
+public:
+    EntryList(QWidget* parent, const QString& name, const QFont& font);
+
+    // The style of the entry lists and text boxes of a window.
+    static const QString& StyleSheet();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace gaon

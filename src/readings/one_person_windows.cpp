@@ -145,44 +145,10 @@ const OnePersonLayout kFusionLayout = [] {
     return l;
 }();
 
-// Entries in the page's colours: a thin warm frame, a narrow drop-down button so that the
-// short lists keep their whole text, and the family colour once the entry has the focus.
-const QString kEntryStyle = QStringLiteral(
-    "QComboBox, QLineEdit{background:white;color:#2b253a;border:1px solid #bfae86;border-radius:3px;"
-    "padding:0px 1px 0px 3px}"
-    "QComboBox:focus, QLineEdit:focus{border:1px solid #2e3a86}"
-    "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:center right;width:13px;"
-    "border-left:1px solid #e6dcc4}");
-
 void Place(QWidget* w, const Box& b) { gaon::PlaceTw(w, b.left, b.top, b.width, b.height); }
 
-// A list with a small drop-down arrow of its own drawing (the style sheet narrows the
-// drop-down button and leaves it empty).
-class EntryList : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QComboBox::paintEvent(event);
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QPointF centre(width() - 7.5, height() / 2.0 + 1);
-        const QPointF arrow[3] = {centre + QPointF(-3.5, -2), centre + QPointF(3.5, -2), centre + QPointF(0, 2.5)};
-        p.setPen(Qt::NoPen);
-        p.setBrush(isEnabled() ? gaon::Art::Color::SoftInk : gaon::Art::Color::Line);
-        p.drawPolygon(arrow, 3);
-    }
-};
-
 QComboBox* List(QWidget* parent, const QString& name, const Box& place, double points) {
-    auto* combo = new EntryList(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);  // the user may pick an item or type any text
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setMaxVisibleItems(12);
-    combo->setFont(gaon::Art::Font(points));
-    combo->setStyleSheet(kEntryStyle);
+    auto* combo = new gaon::EntryList(parent, name, gaon::Art::Font(points));
     Place(combo, place);
     return combo;
 }
@@ -309,7 +275,7 @@ void OnePersonWindow::BuildPanel(const OnePersonLayout& layout) {
     NameBox = new QLineEdit(Picture1);
     NameBox->setObjectName(layout.nameBox);
     NameBox->setFont(Font(kNameBoxPoints));
-    NameBox->setStyleSheet(kEntryStyle);
+    NameBox->setStyleSheet(gaon::EntryList::StyleSheet());
     Place(NameBox, layout.name);
 
     if (kind_.sexList) Cmb성별 = List(Picture1, QStringLiteral("Cmb성별"), layout.sex, kListPoints);

@@ -196,6 +196,12 @@ private slots:
                                           << QStringLiteral("태어난 해를 네 자리 숫자로 선택해주시기 바랍니다!") << value;
         QTest::newRow("five-digit year") << with([](PersonEntry& e) { e.year = "19700"; })
                                          << QStringLiteral("태어난 해를 네 자리 숫자로 선택해주시기 바랍니다!") << value;
+        QTest::newRow("year before the calendar") << with([](PersonEntry& e) { e.year = "1850년"; })
+                                                  << QStringLiteral("태어난 해는 1881년부터 2043년까지로 선택해주시기 바랍니다!")
+                                                  << value;
+        QTest::newRow("year after the calendar") << with([](PersonEntry& e) { e.year = "2044"; })
+                                                 << QStringLiteral("태어난 해는 1881년부터 2043년까지로 선택해주시기 바랍니다!")
+                                                 << value;
         QTest::newRow("year as words") << with([](PersonEntry& e) { e.year = QStringLiteral("작년"); })
                                        << QStringLiteral("태어난 해를 네 자리 숫자로 선택해주시기 바랍니다!") << value;
         QTest::newRow("month 13") << with([](PersonEntry& e) { e.month = "13월"; })
