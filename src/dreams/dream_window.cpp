@@ -2,8 +2,6 @@
 
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "shell/helpers/mod_resolution.h"
-#include "shell/helpers/window_actions.h"
 #include "shell/reading_frame.h"
 #include "shell/reading_state.h"
 
@@ -20,13 +18,9 @@ Frm꿈해몽C::Frm꿈해몽C() : ReadingWindow(FormName(), 14940, 12135) {
 }
 
 void Frm꿈해몽C::Form_Load() {
-    Mod해상도::CenterForm(this);
-    setWindowTitle(CurrentReading.ReadingTitle);
     if (CurrentReading.ReadingTitle.trimmed().mid(5, 3) == u"꿈해몽")
         ReadingFrame::LoadHeaderPicture(Pic세부운세종류, QStringLiteral("전통운세_꿈해몽.gif"));
-    SetHandCursor(Lbl메인화면);
-    SetHandCursor(Lbl메일보내기);
-    PlayMenuStrip();
+    LoadFrame(CurrentReading.ReadingTitle, {Lbl메인화면, Lbl메일보내기});
 }
 
 void RegisterDreamForms() { gaon::Forms::Register<Frm꿈해몽C>(); }

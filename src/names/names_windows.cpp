@@ -3,8 +3,6 @@
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "shell/helpers/mod_resolution.h"
-#include "shell/helpers/window_actions.h"
 #include "shell/reading_frame.h"
 
 Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
@@ -17,13 +15,7 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     ShowComingSoon(3240, 4080, 9255, 2400);
 }
 
-void Frm성명풀이C::Form_Load() {
-    Mod해상도::CenterForm(this);
-    setWindowTitle(QStringLiteral("성명학-성명풀이"));
-    SetHandCursor(Lbl메인화면);
-    SetHandCursor(Lbl메일보내기);
-    PlayMenuStrip();
-}
+void Frm성명풀이C::Form_Load() { LoadFrame(QStringLiteral("성명학-성명풀이"), {Lbl메인화면, Lbl메일보내기}); }
 
 Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
@@ -35,13 +27,7 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     ShowComingSoon(3240, 4320, 8055, 2400);
 }
 
-void Frm작명풀이C::Form_Load() {
-    Mod해상도::CenterForm(this);
-    setWindowTitle(QStringLiteral("성명학-작명"));
-    SetHandCursor(Lbl메인화면);
-    SetHandCursor(Lbl메일보내기);
-    PlayMenuStrip();
-}
+void Frm작명풀이C::Form_Load() { LoadFrame(QStringLiteral("성명학-작명"), {Lbl메인화면, Lbl메일보내기}); }
 
 void RegisterNamesForms() {
     gaon::Forms::Register<Frm성명풀이C>();

@@ -1,8 +1,6 @@
 #include "couple_windows.h"
 
 #include "platform/controls.h"
-#include "shell/helpers/mod_resolution.h"
-#include "shell/helpers/window_actions.h"
 #include "shell/reading_frame.h"
 #include "shell/reading_state.h"
 
@@ -33,14 +31,10 @@ QString Frm서브화면2C::HeaderPictureFor(const QString& title) {
 }
 
 void Frm서브화면2C::Form_Load() {
-    Mod해상도::CenterForm(this);
-    setWindowTitle(CurrentReading.ReadingTitle);
     ReadingFrame::LoadBanner(Picture4);
     const QString header = HeaderPictureFor(CurrentReading.ReadingTitle);
     if (!header.isEmpty()) ReadingFrame::LoadHeaderPicture(Pic세부운세종류, header);
-    SetHandCursor(Lbl메인화면);
-    SetHandCursor(Lbl메일보내기);
-    PlayMenuStrip();
+    LoadFrame(CurrentReading.ReadingTitle, {Lbl메인화면, Lbl메일보내기});
 }
 
 Frm서브화면3C::Frm서브화면3C() : ReadingWindow(FormName(), 14925, 12105) {
@@ -55,14 +49,10 @@ Frm서브화면3C::Frm서브화면3C() : ReadingWindow(FormName(), 14925, 12105)
 }
 
 void Frm서브화면3C::Form_Load() {
-    Mod해상도::CenterForm(this);
-    setWindowTitle(CurrentReading.ReadingTitle);
     ReadingFrame::LoadBanner(Picture4);
     // Every title a launch gives this window names its header picture.
     ReadingFrame::LoadHeaderPicture(Pic세부운세종류, CurrentReading.ReadingTitle + QStringLiteral(".gif"));
-    SetHandCursor(Lbl메인화면);
-    SetHandCursor(Lbl메일보내기);
-    PlayMenuStrip();
+    LoadFrame(CurrentReading.ReadingTitle, {Lbl메인화면, Lbl메일보내기});
 }
 
 Frm서브화면4C::Frm서브화면4C() : ReadingWindow(FormName(), 14925, 12105) {
@@ -77,10 +67,6 @@ Frm서브화면4C::Frm서브화면4C() : ReadingWindow(FormName(), 14925, 12105)
 }
 
 void Frm서브화면4C::Form_Load() {
-    Mod해상도::CenterForm(this);
-    setWindowTitle(CurrentReading.ReadingTitle);
     ReadingFrame::LoadBanner(Picture4);
-    SetHandCursor(Lbl메인화면);
-    SetHandCursor(Lbl메일보내기);
-    PlayMenuStrip();
+    LoadFrame(CurrentReading.ReadingTitle, {Lbl메인화면, Lbl메일보내기});
 }

@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "reading_frame.h"
+#include "shell/helpers/mod_resolution.h"
 #include "shell/helpers/window_actions.h"
 
 using namespace gaon::Art;
@@ -35,6 +36,13 @@ gaon::HotSpot* ReadingWindow::CreateCloseLabel(gaon::PictureBox* parent, const Q
     auto* label = ReadingFrame::CreateDrawnButton(parent, name, left, top, width, height, text, Color::Tradition);
     connect(label, &gaon::HotSpot::clicked, this, [this] { MainScreenLabel(this); });
     return label;
+}
+
+void ReadingWindow::LoadFrame(const QString& caption, std::initializer_list<QWidget*> clickable) {
+    Mod해상도::CenterForm(this);
+    setWindowTitle(caption);
+    for (QWidget* control : clickable) SetHandCursor(control);
+    PlayMenuStrip();
 }
 
 void ReadingWindow::ShowComingSoon(int left, int top, int width, int height) {

@@ -2,8 +2,6 @@
 
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "shell/helpers/mod_resolution.h"
-#include "shell/helpers/window_actions.h"
 #include "shell/reading_state.h"
 
 Frm부적C::Frm부적C() : ReadingWindow(FormName(), 14955, 12120) {
@@ -14,12 +12,6 @@ Frm부적C::Frm부적C() : ReadingWindow(FormName(), 14955, 12120) {
     ShowComingSoon(3240, 1800, 9375, 2400);
 }
 
-void Frm부적C::Form_Load() {
-    Mod해상도::CenterForm(this);
-    setWindowTitle(Mod운세변수::CurrentReading.ReadingTitle);
-    SetHandCursor(Lbl메인화면);
-    SetHandCursor(Lbl메일보내기);
-    PlayMenuStrip();
-}
+void Frm부적C::Form_Load() { LoadFrame(Mod운세변수::CurrentReading.ReadingTitle, {Lbl메인화면, Lbl메일보내기}); }
 
 void RegisterTalismanForms() { gaon::Forms::Register<Frm부적C>(); }

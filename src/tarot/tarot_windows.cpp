@@ -5,8 +5,6 @@
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/web_browser.h"
-#include "shell/helpers/mod_resolution.h"
-#include "shell/helpers/window_actions.h"
 #include "shell/reading_state.h"
 
 #include <QLabel>
@@ -32,12 +30,8 @@ QString Frm카드덱C::Instruction(const QString& tarotTitle) {
 }
 
 void Frm카드덱C::Form_Load() {
-    Mod해상도::CenterForm(this);
-    setWindowTitle(TarotTitle);
     Label2->setText(Instruction(TarotTitle));
-    SetHandCursor(Pic메인화면);
-    SetHandCursor(Lbl메일보내기);
-    PlayMenuStrip();
+    LoadFrame(TarotTitle, {Pic메인화면, Lbl메일보내기});
 }
 
 Frm타로메인New1C::Frm타로메인New1C() : ReadingWindow(FormName(), 14940, 12120) {
@@ -50,13 +44,7 @@ Frm타로메인New1C::Frm타로메인New1C() : ReadingWindow(FormName(), 14940, 
     CreateMailLabel(12360, 10080, 2655, 615);
 }
 
-void Frm타로메인New1C::Form_Load() {
-    Mod해상도::CenterForm(this);
-    setWindowTitle(TarotTitle);
-    SetHandCursor(Pic메인화면);
-    SetHandCursor(Lbl메일보내기);
-    PlayMenuStrip();
-}
+void Frm타로메인New1C::Form_Load() { LoadFrame(TarotTitle, {Pic메인화면, Lbl메일보내기}); }
 
 void RegisterTarotForms() {
     gaon::Forms::Register<Frm카드덱C>();
