@@ -13,6 +13,6 @@ for b in build/bench/*/bench_*; do
   echo "== $(basename "$b")"
   case "$(basename "$b")" in
     bench_shell) copy; "$b" browser "$folder"; copy; "$b" startup "$folder" ;;
-    *) copy; "$b" "$folder" ;;
+    *) "$b" ;;
   esac
 done
