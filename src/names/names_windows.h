@@ -2,21 +2,31 @@
 // Name analysis and name making: the first window of each.
 #include "shell/reading_window.h"
 
-class Frm성명풀이C : public ReadingWindow {
+#include <QRect>
+
+// The frame both first windows share: header, the close button and the mail link.
+class NamesWindow : public ReadingWindow {
+public:
+    gaon::HotSpot* Lbl메인화면 = nullptr;
+
+protected:
+    // The inner height, the header's title and the panel where the entries go (twips).
+    NamesWindow(const QString& formName, int clientHeightTw, const QString& headerTitle, const QRect& panel);
+};
+
+class Frm성명풀이C : public NamesWindow {
     GAON_FORM(Frm성명풀이C)
 public:
     Frm성명풀이C();
-    gaon::HotSpot* Lbl메인화면 = nullptr;
 
 protected:
     void Form_Load() override;
 };
 
-class Frm작명풀이C : public ReadingWindow {
+class Frm작명풀이C : public NamesWindow {
     GAON_FORM(Frm작명풀이C)
 public:
     Frm작명풀이C();
-    gaon::HotSpot* Lbl메인화면 = nullptr;
 
 protected:
     void Form_Load() override;
