@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace gaon {
 namespace {
@@ -12,6 +14,7 @@ MessageSeam& MessageHook() { static MessageSeam s; return s; }
 OpenExternalSeam& OpenHook() { static OpenExternalSeam s; return s; }
 PrintPreviewSeam& PrintHook() { static PrintPreviewSeam s; return s; }
 ExitSeam& ExitHook() { static ExitSeam s; return s; }
+PrintSeam& PagePrintHook() { static PrintSeam s; return s; }
 
 QMessageBox::Icon ToQt(MsgIcon icon) {
     switch (icon) {
@@ -52,6 +55,20 @@ void RunPrintPreview(QWidget* owner, const std::function<void(QPrinter*)>& paint
     dialog.exec();
 }
 
+PrintResult PrintPage(QWidget* owner, const QString& documentName, const PagePainter& paint) {
+    if (PagePrintHook()) return PagePrintHook()(owner, documentName, paint);
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return PrintResult::NoPrinter;
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (!printer.isValid()) return PrintResult::NoPrinter;
+    printer.setDocName(documentName);
+    QPainter painter;
+    if (!painter.begin(&printer)) return PrintResult::Failed;
+    paint(painter, printer.resolution());
+    if (!painter.end() || printer.printerState() == QPrinter::Error) return PrintResult::Failed;
+    return PrintResult::Printed;
+}
+
 void RequestProgramExit() {
     if (ExitHook()) {
         ExitHook()();
@@ -64,5 +81,6 @@ void SetMessageSeam(MessageSeam seam) { MessageHook() = std::move(seam); }
 void SetOpenExternalSeam(OpenExternalSeam seam) { OpenHook() = std::move(seam); }
 void SetPrintPreviewSeam(PrintPreviewSeam seam) { PrintHook() = std::move(seam); }
 void SetExitSeam(ExitSeam seam) { ExitHook() = std::move(seam); }
+void SetPrintSeam(PrintSeam seam) { PagePrintHook() = std::move(seam); }
 
 }  // namespace gaon

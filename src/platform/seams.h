@@ -1,11 +1,12 @@
 #pragma once
 // The places where the program hands something to the user's desktop: message boxes, web
-// and mail links, the print preview and the end of the program. Each goes through one
+// and mail links, the print preview, printing and the end of the program. Each goes through one
 // replaceable function so that tests answer them without a dialog ever blocking.
 #include <QString>
 #include <QUrl>
 #include <functional>
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -29,6 +30,13 @@ bool OpenExternal(const QUrl& url);
 // preview needs the pages, for example after a change of paper).
 void RunPrintPreview(QWidget* owner, const std::function<void(QPrinter*)>& paint);
 
+// Prints one page on the default printer at its best quality, as a document of its own.
+// `paint` draws the page with the printable area's upper left corner as origin, in device
+// pixels of `dpi`.
+enum class PrintResult { Printed, NoPrinter, Failed };
+using PagePainter = std::function<void(QPainter& painter, int dpi)>;
+PrintResult PrintPage(QWidget* owner, const QString& documentName, const PagePainter& paint);
+
 // Ends the program at once: no window's close handling runs.
 void RequestProgramExit();
 
@@ -37,10 +45,12 @@ using MessageSeam = std::function<void(const MessageShown&)>;
 using OpenExternalSeam = std::function<bool(const QUrl&)>;
 using PrintPreviewSeam = std::function<void(QWidget* owner, const std::function<void(QPrinter*)>& paint)>;
 using ExitSeam = std::function<void()>;
+using PrintSeam = std::function<PrintResult(QWidget* owner, const QString& documentName, const PagePainter& paint)>;
 
 void SetMessageSeam(MessageSeam seam);
 void SetOpenExternalSeam(OpenExternalSeam seam);
 void SetPrintPreviewSeam(PrintPreviewSeam seam);
 void SetExitSeam(ExitSeam seam);
+void SetPrintSeam(PrintSeam seam);
 
 }  // namespace gaon

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPrinter>
 
 #include <filesystem>
@@ -48,6 +49,18 @@ Seams::Seams() {
         paint(&printer);
     });
     gaon::SetExitSeam([this] { ++exits; });
+    gaon::SetPrintSeam([this](QWidget*, const QString& documentName, const gaon::PagePainter& paint) {
+        if (printResult != gaon::PrintResult::Printed) return printResult;
+        // The printable area of an A4 sheet with margins of a quarter inch.
+        QImage page(int(7.77 * kPrintDpi), int(11.19 * kPrintDpi), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        paint(painter, kPrintDpi);
+        painter.end();
+        printedPages.append(page);
+        printedDocuments.append(documentName);
+        return gaon::PrintResult::Printed;
+    });
 }
 
 Seams::~Seams() {
@@ -55,6 +68,7 @@ Seams::~Seams() {
     gaon::SetOpenExternalSeam({});
     gaon::SetPrintPreviewSeam({});
     gaon::SetExitSeam([] {});  // tests never end the test process through the program
+    gaon::SetPrintSeam({});
 }
 
 void Seams::clear() {
@@ -62,6 +76,8 @@ void Seams::clear() {
     opened.clear();
     printPreviews = 0;
     exits = 0;
+    printedPages.clear();
+    printedDocuments.clear();
 }
 
 QString ReadAll(const QString& path) { return QString::fromUtf8(ReadBytes(path)); }

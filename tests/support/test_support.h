@@ -3,8 +3,10 @@
 // for message boxes, links, the print preview and the end of the program.
 #include "platform/seams.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -38,6 +40,12 @@ public:
     // The print preview paints its pages once into this PDF file.
     QString previewPdf;
     bool openResult = true;
+    // Each printed document as a white page of the printable area at kPrintDpi; with any
+    // other printResult nothing is painted and that result is answered.
+    static constexpr int kPrintDpi = 100;
+    QList<QImage> printedPages;
+    QStringList printedDocuments;
+    gaon::PrintResult printResult = gaon::PrintResult::Printed;
 
 private:
     QTemporaryDir pdfDir_;
