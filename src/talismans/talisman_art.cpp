@@ -24,7 +24,7 @@ void DrawTalismanMenu(QPainter& p, const QRectF& box) {
     p.setPen(Qt::NoPen);
     p.setBrush(silk);
     p.drawRoundedRect(sheet, 12, 12);
-    Stars(p, sheet.adjusted(10, 10, -10, -10), 26, 17, QColor(255, 226, 160, 150));
+    Stars(p, QRectF(250, 14, r.width() - 264, 150), 12, 17, QColor(255, 226, 160, 150));
     p.setPen(QPen(Color::Gold, 1.5));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(sheet.adjusted(6, 6, -6, -6), 9, 9);
@@ -35,14 +35,14 @@ void DrawTalismanMenu(QPainter& p, const QRectF& box) {
             Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
 
     // The drawing: three talismans fanned out under a full moon.
-    DrawMotif(p, QPointF(500, 78), 70, Motif::Moon, QColor(255, 232, 170, 220));
-    const QPointF pivot(470, 300);
-    const qreal angles[] = {-16, 0, 16};
+    DrawMotif(p, QPointF(560, 56), 56, Motif::Moon, QColor(255, 232, 170, 220));
+    const QPointF centres[] = {QPointF(420, 150), QPointF(545, 150), QPointF(482, 140)};
+    const qreal angles[] = {-12, 12, 0};
     for (int i = 0; i < 3; ++i) {
         p.save();
-        p.translate(pivot);
+        p.translate(centres[i]);
         p.rotate(angles[i]);
-        TalismanSlip(p, QRectF(-46, -250, 92, 170), i * 5 + 2);
+        TalismanSlip(p, QRectF(-38, -88, 76, 176), i * 5 + 2);
         p.restore();
     }
 
@@ -55,8 +55,9 @@ void DrawTalismanMenu(QPainter& p, const QRectF& box) {
     const QRectF list(8, 298, r.width() - 16, 196);
     FramedBox(p, list, QStringLiteral("부적 고르기"), Color::TalismanInk);
     for (const TalismanCategory& c : TalismanCategories()) {
+        // One height for every entry, centred on its click area, so the rows read evenly.
         const QRectF place(TwRect(c.place.x(), c.place.y(), c.place.width(), c.place.height()));
-        LinkEntry(p, place, c.entry, Color::Ink);
+        LinkEntry(p, QRectF(place.left(), place.center().y() - 10, place.width(), 20), c.entry, Color::Ink);
     }
     p.restore();
 }
