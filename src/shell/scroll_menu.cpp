@@ -1,15 +1,19 @@
 #include "scroll_menu.h"
 
-#include "menu_dispatch.h"
+#include "frame/menu_dispatch.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
-#include "reading_launcher.h"
+#include "frame/reading_launcher.h"
 #include "scroll_menu_art.h"
-#include "shell/helpers/window_actions.h"
+#include "frame/window_actions.h"
 
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+
+namespace gaon::shell {
+
+using namespace gaon::frame;
 
 namespace A = MenuLabelActions;
 
@@ -145,3 +149,5 @@ gaon::HotSpot* ScrollMenuWindow::Label(const QString& name) const {
 void ScrollMenuWindow::OnMenuCommand(const QString& command, const QString& args) {
     FlashMenuDispatcherByName(menuCommands_, command, args);
 }
+
+}  // namespace gaon::shell
