@@ -81,6 +81,13 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 
 HotSpot::HotSpot(QWidget* parent, const QString& name) : QAbstractButton(parent) {
     setObjectName(name);
+    // Until the window names it better, a click area is announced by its control name without
+    // the type prefix and the index: "Lbl전통운세_오늘의운세2" is "전통운세 오늘의운세".
+    QString spoken = name;
+    for (const QString& prefix : {QStringLiteral("Lbl"), QStringLiteral("Pic"), QStringLiteral("Img")})
+        if (spoken.startsWith(prefix)) spoken.remove(0, prefix.size());
+    while (!spoken.isEmpty() && spoken.back().isDigit()) spoken.chop(1);
+    setAccessibleName(spoken.replace(u'_', u' ').trimmed());
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);

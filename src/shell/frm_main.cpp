@@ -104,7 +104,10 @@ frm_main::frm_main() : MenuStripForm(FormName()) {
     for (const MainMenuHotSpot& spot : MainMenuHotSpots()) {
         auto* label = new gaon::HotSpot(main_picForm, QString::fromUtf16(spot.name));
         gaon::PlaceTw(label, spot.left, spot.top, spot.width, spot.height);
-        if (spot.toolTip) label->setToolTip(QString::fromUtf16(spot.toolTip));
+        if (spot.toolTip) {
+            label->setToolTip(QString::fromUtf16(spot.toolTip));
+            label->setAccessibleName(label->toolTip());
+        }
         const MenuLabelAction action = spot.action;
         connect(label, &gaon::HotSpot::clicked, this, [this, action] { RunMenuLabelAction(action, this); });
         labels_.append(label);
@@ -137,6 +140,7 @@ frm_main::frm_main() : MenuStripForm(FormName()) {
         gaon::HotSpot* link = Label(QString::fromUtf16(name));
         link->raise();
         const QString caption = QString::fromUtf16(text);
+        link->setAccessibleName(caption);
         Pic_하단홍보->AddOverlay([this, link, caption](QPainter& p, const QRect&) {
             const QRect r = link->geometry().translated(-Pic_하단홍보->pos());
             gaon::Art::PillButton(p, QRectF(r).adjusted(2, 2, -2, -2), caption, gaon::Art::Color::Indigo);

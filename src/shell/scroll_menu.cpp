@@ -86,7 +86,10 @@ gaon::PictureBox* ScrollMenuWindow::CreateMenuPicture(const QString& name, int l
     for (const ScrollMenuLabel& spot : ScrollMenuLabels()) {
         auto* label = new gaon::HotSpot(box, QString::fromUtf16(spot.name));
         label->setGeometry(ScrollMenuLabelRect(spot, scale));
-        if (toolTips && spot.toolTip) label->setToolTip(QString::fromUtf16(spot.toolTip));
+        if (toolTips && spot.toolTip) {
+            label->setToolTip(QString::fromUtf16(spot.toolTip));
+            label->setAccessibleName(label->toolTip());
+        }
         const MenuLabelAction action = spot.action;
         connect(label, &gaon::HotSpot::clicked, this, [this, action] { RunMenuLabelAction(action, this); });
         labels_.append(label);

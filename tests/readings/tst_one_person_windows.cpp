@@ -413,6 +413,16 @@ private slots:
         QCOMPARE(ResultPagePath, Page(page));
     }
 
+    // The result button is a real button: the keyboard runs the same road as a click.
+    void theKeyboardRunsTheResultButton() {
+        OnePersonWindow* w = Launch(QStringLiteral("전통_오늘의운세"));
+        w->Lbl결과보기->setFocus();
+        QTest::keyClick(w->Lbl결과보기, Qt::Key_Space);
+        QCOMPARE(ResultPagePath, Page(u"데이타/전통운세/today_unse/htm/to015.htm"));
+        QCOMPARE(ViewerLog().size(), 1);
+        QVERIFY(!gaon::Forms::Find<Frm서브화면1_1C>());
+    }
+
     void twoInputWindowsEachOpenTheirOwnReading() {
         OnePersonWindow* daily = Launch(QStringLiteral("전통_오늘의운세"));
         OnePersonWindow* fusion = Launch(QStringLiteral("퓨전_오늘플라워운세"));
