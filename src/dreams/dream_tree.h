@@ -1,12 +1,16 @@
 #pragma once
 // The dream list and the rules of the dream dictionary, free of widgets: the tree the list
 // file describes, the page a chosen dream opens and the header picture of the window.
+#include "platform/message.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 namespace gaon::dreams {
+
+using gaon::Message;
 
 // One line of the dream list as a node of the tree.
 struct DreamNode {
@@ -56,8 +60,7 @@ struct DreamChoice {
 DreamChoice ChooseDream(const DreamNode* selected);
 
 // The warning when the choose action finds no selected node.
-inline const QString kNoSelectionPrompt = QStringLiteral("해당되는 꿈을 선택해주세요!!");
-inline const QString kNoSelectionTitle = QStringLiteral("[경고] NO Data...");
+inline const Message kNoDreamSelected{QStringLiteral("해당되는 꿈을 선택해주세요!!"), QStringLiteral("[경고] NO Data...")};
 
 // The window shows the dream header picture when the title, without its outer blanks, has
 // "꿈해몽" as its characters 6 to 8.
