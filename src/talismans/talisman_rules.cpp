@@ -65,6 +65,8 @@ bool ChooseCategory(int index) {
     return true;
 }
 
+void ResetTalismanChoiceForTests() { TalismanChoice = TalismanChoiceT(); }
+
 qint16 RoundHalfEven(qint64 numerator, qint64 denominator) {
     qint64 q = numerator / denominator;
     qint64 r = numerator % denominator;

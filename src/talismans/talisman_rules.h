@@ -2,6 +2,8 @@
 // The talisman gallery's rules, free of widgets: the eleven categories of the menu, the
 // choice that travels from window to window, the rows and scroll bar of the list, the
 // picture files and where a talisman lands on the printed page.
+#include "platform/message.h"
+
 #include <QList>
 #include <QRect>
 #include <QSize>
@@ -42,6 +44,9 @@ extern TalismanChoiceT TalismanChoice;
 
 // Records the category of a click area; an index outside 0 to 10 changes nothing (false).
 bool ChooseCategory(int index);
+
+// Back to the empty choice of program start (tests).
+void ResetTalismanChoiceForTests();
 
 // Rounding to the nearest whole number with a half going to the even neighbour.
 qint16 RoundHalfEven(qint64 numerator, qint64 denominator);
@@ -93,5 +98,12 @@ inline constexpr int kEnlargedBarMax = 32767;
 inline constexpr int kPrintLeftTw = 2000;
 inline constexpr int kPrintTopTw = 2500;
 std::optional<QRect> TalismanPrintRect(QSize picturePixels, int printerDpi);
+
+// What the print action tells when it cannot print.
+inline const Message kNoTalismanToPrint{QStringLiteral("인쇄할 부적 그림이 없습니다."), QStringLiteral("[경고] 인쇄")};
+inline const Message kNoPrinter{QStringLiteral("연결된 프린터가 없어 부적을 인쇄할 수 없습니다."),
+                                QStringLiteral("[경고] 인쇄")};
+inline const Message kPrintFailed{QStringLiteral("부적을 인쇄하지 못했습니다. 프린터를 확인해 주세요."),
+                                  QStringLiteral("[경고] 인쇄")};
 
 }  // namespace gaon::talismans

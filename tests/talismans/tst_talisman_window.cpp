@@ -1,23 +1,270 @@
-// The first window of the talisman gallery: the caption it takes.
+// The talisman gallery's windows: the category menu, the list with its scroll bar, the
+// enlarged talisman with its printing and closing animation, and each window's menu strip.
+#include "frame/menu_strip.h"
 #include "frame/reading_state.h"
+#include "platform/controls.h"
 #include "platform/forms.h"
+#include "platform/geometry.h"
+#include "platform/paths.h"
+#include "probe_forms.h"
+#include "talismans/talisman_list_window.h"
+#include "talismans/talisman_rules.h"
+#include "talismans/talisman_view_window.h"
 #include "talismans/talisman_window.h"
 #include "talismans/talismans_forms.h"
 #include "test_support.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace gaon::talismans;
+using namespace gaon::frame::Mod운세변수;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(gaon::Message)
+
+namespace {
+
+Frm부적서브C* OpenList(int category) {
+    CurrentReading.ReadingTitle = u"부적"_s;
+    ChooseCategory(category);
+    return gaon::Forms::Show<Frm부적서브C>();
+}
+
+Frm부적확대그림C* OpenTalisman(int category, int row) {
+    OpenList(category)->OpenTalisman(row);
+    return gaon::Forms::Find<Frm부적확대그림C>();
+}
+
+bool IsWhite(const QImage& page, int x, int y) { return page.pixel(x, y) == qRgb(255, 255, 255); }
+
+}  // namespace
 
 class TestTalismanWindow : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterTalismanForms(); }
-    void init() { ResetWindowState(); }
+    void initTestCase() {
+        RegisterTalismanForms();
+        probe::RegisterAll({u"Frm서브화면1_0C"_s, u"Frm서브화면1_1C"_s, u"Frm작명풀이C"_s});
+        gaontest::AddStateReset(&ResetTalismanChoiceForTests);
+    }
+    void init() {
+        ResetWindowState();
+        probe::Log().clear();
+    }
 
     void takesTheReadingTitleAsCaption() {
-        gaon::frame::Mod운세변수::CurrentReading.ReadingTitle = QStringLiteral("부적");
+        CurrentReading.ReadingTitle = QStringLiteral("부적");
         QCOMPARE(gaon::Forms::Show<Frm부적C>()->windowTitle(), QStringLiteral("부적"));
+    }
+
+    // Each entry of the menu opens the list of its own category.
+    void entryOpensItsList_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<int>("rows");
+        for (const TalismanCategory& c : TalismanCategories())
+            QTest::addRow("%d", c.index) << c.index << c.image << int(c.rowCount);
+    }
+    void entryOpensItsList() {
+        QFETCH(int, index);
+        QFETCH(QString, image);
+        QFETCH(int, rows);
+        CurrentReading.ReadingTitle = u"부적"_s;
+        auto* menu = gaon::Forms::Show<Frm부적C>();
+        gaon::HotSpot* entry = menu->Lbl부적제목[index];
+        QCOMPARE(entry->geometry(), gaon::TwRect(CategoryAt(index)->place.x(), CategoryAt(index)->place.y(),
+                                                 CategoryAt(index)->place.width(), CategoryAt(index)->place.height()));
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QCOMPARE(TalismanChoice.TalismanCategoryImage, image);
+        QVERIFY(!gaon::Forms::Find<Frm부적C>());
+        auto* list = gaon::Forms::Find<Frm부적서브C>();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->windowTitle(), u"부적"_s);
+        QCOMPARE(list->Pic부적그림.size(), rows);
+        for (int i = 1; i < rows; ++i) QCOMPARE(list->Pic부적그림[i]->HasPicture(), i <= rows - 2);
+    }
+
+    // 건강 (7 rows) and 재해 (11 rows): the title row, one row a talisman, the scroll bar.
+    void listRows_data() {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("smallChange");
+        QTest::addColumn<int>("largeChange");
+        QTest::newRow("건강") << 1 << 3870 << 223 << 1113;
+        QTest::newRow("재해") << 4 << 11130 << 368 << 1839;
+    }
+    void listRows() {
+        QFETCH(int, category);
+        QFETCH(int, max);
+        QFETCH(int, smallChange);
+        QFETCH(int, largeChange);
+        auto* list = OpenList(category);
+        const int n = TalismanChoice.TalismanRowCount;
+        QVERIFY(!list->Pic부적그림[0]->isVisibleTo(list));
+        QCOMPARE(list->Pic부적글[0]->Picture(), QImage(TalismanTitlePicturePath(TalismanChoice.TalismanCategoryImage)));
+        QCOMPARE(list->Label_1->text(), u"- 작은 부적 이미지를 클릭하시면 원래크기(큰 크기)로 볼 수 있습니다 -"_s);
+        for (int i = 1; i < n - 1; ++i) {
+            QCOMPARE(list->Pic부적그림[i]->geometry(), gaon::TwRect(120, 240 + 1815 * i, 1815, 1815));
+            QCOMPARE(list->Pic부적그림[i]->Picture(), QImage(TalismanSmallPicturePath(TalismanChoice.TalismanCategoryCode, i)));
+            QCOMPARE(list->Pic부적글[i]->Picture(), QImage(TalismanTextPicturePath(TalismanChoice.TalismanCategoryCode, i)));
+        }
+        QVERIFY(!list->Pic부적그림Click[n - 1]);
+        QCOMPARE(list->Pic부적내용배경->height(), gaon::Tw(240 + 1815 * (n - 1)));
+        QCOMPARE(list->VScroll1->maximum(), max);
+        QCOMPARE(list->VScroll1->singleStep(), smallChange);
+        QCOMPARE(list->VScroll1->pageStep(), largeChange);
+        QCOMPARE(list->VScroll1->height(), list->Pic부적배경->height());
+    }
+
+    // The list starts 720 twips down; the first move lifts it to the bar's value, and the
+    // to-top picture brings it to the frame's top edge.
+    void scrolling() {
+        auto* list = OpenList(0);
+        QCOMPARE(list->Pic부적내용배경->y(), gaon::Tw(720));
+        QTest::mouseClick(list->Img_탑, Qt::LeftButton);
+        QCOMPARE(list->Pic부적내용배경->y(), gaon::Tw(720));
+        list->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(list->VScroll1->value(), 259);
+        QCOMPARE(list->Pic부적내용배경->y(), gaon::Tw(-259));
+        list->VScroll1->setValue(list->VScroll1->maximum());
+        QCOMPARE(list->Pic부적내용배경->y(), gaon::Tw(-(240 + 1815 * 3)));
+        QTest::mouseClick(list->Img_탑, Qt::LeftButton);
+        QCOMPARE(list->VScroll1->value(), 0);
+        QCOMPARE(list->Pic부적내용배경->y(), 0);
+    }
+
+    // Row 3 of 만사대길: its small picture was 1-3-그림.jpg; the large one is bu_a_03.jpg.
+    void clickingARowOpensItLarge() {
+        auto* list = OpenList(0);
+        QPointer<Frm부적서브C> guard(list);
+        QTest::mouseClick(list->Pic부적그림Click[3], Qt::LeftButton);
+        QCOMPARE(TalismanChoice.TalismanImagePath, gaon::ProgramPath(u"부적/부적이미지/bu_a_03.jpg"));
+        QVERIFY(!gaon::Forms::Find<Frm부적서브C>());
+        auto* view = gaon::Forms::Find<Frm부적확대그림C>();
+        QVERIFY(view && view->isVisible());
+        QCOMPARE(view->Talisman(), QImage(TalismanChoice.TalismanImagePath));
+        QCOMPARE(view->Image1->size(), gaon::TwRect(0, 0, 6615, 6255).size());
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    void missingPicturesLeaveTheirBoxesEmpty() {
+        QVERIFY(QFile::remove(TalismanSmallPicturePath(u"1"_s, 2)));
+        QVERIFY(QFile::remove(TalismanLargePicturePath(u"bu_a_02.jpg"_s)));
+        auto* list = OpenList(0);
+        QVERIFY(!list->Pic부적그림[2]->HasPicture());
+        QVERIFY(list->Pic부적글[2]->HasPicture());
+        QVERIFY(list->Pic부적그림[3]->HasPicture());
+        list->OpenTalisman(2);
+        auto* view = gaon::Forms::Find<Frm부적확대그림C>();
+        QVERIFY(view->Talisman().isNull());
+        QTest::mouseClick(view->Lbl프린트하기, Qt::LeftButton);
+        QVERIFY(seams.printedPages.isEmpty());
+        QCOMPARE(seams.messages, QList<gaon::Message>{kNoTalismanToPrint});
+    }
+
+    // Each click prints one document: the picture at its own size, 2000 and 2500 twips from
+    // the printable area's corner, whatever size it shows on the screen.
+    void printing() {
+        auto* view = OpenTalisman(8, 4);
+        const QImage talisman = view->Talisman();
+        QCOMPARE(talisman.size(), QSize(480, 454));
+        QTest::mouseClick(view->Lbl프린트하기, Qt::LeftButton);
+        QTest::mouseClick(view->Lbl프린트하기, Qt::LeftButton);
+        QCOMPARE(seams.printedPages.size(), 2);
+        QVERIFY(seams.messages.isEmpty());
+        const QImage page = seams.printedPages.first();
+        const QRect at(139, 174, 500, 473);  // at 100 dots an inch
+        QCOMPARE(TalismanPrintRect(talisman.size(), gaontest::Seams::kPrintDpi), std::optional<QRect>(at));
+        QVERIFY(!IsWhite(page, at.left() + 2, at.top() + 2));
+        QVERIFY(!IsWhite(page, at.right() - 2, at.bottom() - 2));
+        QVERIFY(IsWhite(page, at.left() - 3, at.center().y()));
+        QVERIFY(IsWhite(page, at.center().x(), at.top() - 3));
+        QVERIFY(IsWhite(page, at.right() + 3, at.center().y()));
+        QVERIFY(IsWhite(page, at.center().x(), at.bottom() + 3));
+        QCOMPARE(gaon::Forms::Find<Frm부적확대그림C>(), view);
+    }
+
+    void printRefusals_data() {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<gaon::Message>("message");
+        QTest::newRow("no printer") << int(gaon::PrintResult::NoPrinter) << kNoPrinter;
+        QTest::newRow("printer failed") << int(gaon::PrintResult::Failed) << kPrintFailed;
+    }
+    void printRefusals() {
+        QFETCH(int, result);
+        QFETCH(gaon::Message, message);
+        auto* view = OpenTalisman(0, 1);
+        seams.printResult = gaon::PrintResult(result);
+        QTest::mouseClick(view->Lbl프린트하기, Qt::LeftButton);
+        QCOMPARE(seams.messages, QList<gaon::Message>{message});
+        QCOMPARE(gaon::Forms::Find<Frm부적확대그림C>(), view);
+    }
+
+    // One twip a click, up to 32767.
+    void enlargedScrollBar() {
+        auto* view = OpenTalisman(0, 1);
+        QCOMPARE(view->VScroll1->minimum(), 0);
+        QCOMPARE(view->VScroll1->maximum(), 32767);
+        for (int i = 0; i < 30; ++i) view->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(view->VScroll1->value(), 30);
+        QCOMPARE(view->Picture2->y(), gaon::Tw(-30));
+    }
+
+    void closingAnimation_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("back label") << 0;
+        QTest::newRow("close box") << 1;
+    }
+    void closingAnimation() {
+        QFETCH(int, how);
+        auto* view = OpenTalisman(0, 1);
+        QPointer<Frm부적확대그림C> guard(view);
+        QElapsedTimer timer;
+        timer.start();
+        if (how == 0) QTest::mouseClick(view->Lbl돌아가기, Qt::LeftButton);
+        else view->close();
+        QVERIFY(timer.elapsed() >= 34 * 11 - 5);
+        QVERIFY(!gaon::Forms::Find<Frm부적확대그림C>());
+        QVERIFY(!gaon::Forms::Find<Frm부적서브C>());
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    // The menu and the list close before the launch, the enlarged view after it, with its
+    // animation; the lifelong and the year's readings go to the windows the table names.
+    void menuStrip() {
+        CurrentReading.ReadingTitle = u"부적"_s;
+        auto* menu = gaon::Forms::Show<Frm부적C>();
+        menu->Flash1->Pick(u"작명"_s);
+        QCOMPARE(probe::Log(), QStringList{u"load Frm작명풀이C"_s});
+        QVERIFY(!gaon::Forms::Find<Frm부적C>());
+
+        OpenList(1)->Flash1->Pick(u"전통_사주"_s);
+        QVERIFY(gaon::Forms::Find(u"Frm서브화면1_0C"_s));
+        QVERIFY(!gaon::Forms::Find(u"Frm서브화면1_1C"_s));
+        QVERIFY(!gaon::Forms::Find<Frm부적서브C>());
+        QCOMPARE(CurrentReading.ReadingTitle, u"전통운세_평생사주"_s);
+
+        auto* view = OpenTalisman(1, 1);
+        QElapsedTimer timer;
+        timer.start();
+        view->Flash1->Pick(u"전통_토정비결"_s);
+        QVERIFY(timer.elapsed() >= 34 * 11 - 5);
+        auto* year = gaon::Forms::Find(u"Frm서브화면1_1C"_s);
+        QVERIFY(year);
+        QVERIFY(!year->findChild<QWidget*>(u"Pic_년"_s)->isVisibleTo(year));
+        QVERIFY(year->findChild<QWidget*>(u"Pic_월"_s)->isVisibleTo(year));
+        QVERIFY(!gaon::Forms::Find<Frm부적확대그림C>());
+        QCOMPARE(CurrentReading.ReadingTitle, u"전통운세_토정비결"_s);
+
+        gaon::Forms::ResetForTests();
+        probe::Log().clear();
+        OpenTalisman(1, 1)->Flash1->Pick(u"작명"_s);
+        QCOMPARE(probe::Log(), QStringList{u"load Frm작명풀이C"_s});
+        QVERIFY(!gaon::Forms::Find<Frm부적확대그림C>());
     }
 };
 

@@ -55,7 +55,6 @@ SAMPLE_DATA_WRITER(30, WriteShell) {
         {u"커플운세_love궁합.gif", u"속궁합", Color::Couple},
         {u"커플운세_첫데이트궁합.gif", u"첫데이트 궁합", Color::Couple},
         {u"커플운세_첫섹스만족도.gif", u"첫섹스 만족도", Color::Adult},
-        {u"전통운세_꿈해몽.gif", u"꿈해몽", Color::Tradition},
     };
     // The compatibility window's header box is a little narrower than the dating window's.
     for (const auto& h : headers) {
