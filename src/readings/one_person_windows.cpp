@@ -489,7 +489,8 @@ void OnePersonWindow::LoadPerson() {
 }
 
 void OnePersonWindow::Lbl결과보기_Click() {
-    const ResultOutcome out = ResultRoad(kind_, Reading, Entries(), persons::UserFilePath(), gaon::Today());
+    const UserFileContents userFile = UserFileReader(persons::UserFilePath());
+    const ResultOutcome out = ResultRoad(kind_, Reading, Entries(), userFile, gaon::Today());
     if (out.userFileMissing) {
         gaon::MsgBox(MissingUserFileNotice());
     }
