@@ -28,7 +28,8 @@ const QList<InputWindowKind>& InputWindowKinds() {
             .terms = {.hour = true, .sex = SexTerm::UserFileLine6},
             .dateTerm = DateTerm::None,
             .starSignStep = true,
-            .headerRules = {Exact(u"퓨전운세_별자리운세", u"퓨전운세_별자리 운세.gif"), Part(u"평생사주", u"전통운세_사주.gif")},
+            .headerRules = {Exact(u"퓨전운세_별자리운세", u"퓨전운세_별자리 운세.gif"),
+                            Part(u"평생사주", u"전통운세_사주.gif")},
         },
         {
             .name = QStringLiteral("Frm서브화면1_1C"),
@@ -39,7 +40,8 @@ const QList<InputWindowKind>& InputWindowKinds() {
             .dateMasks = true,
             .terms = {.hour = true, .sex = SexTerm::SexList},
             .dateTerm = DateTerm::TargetDate,
-            .codeOverride = CodeOverride{QStringLiteral("전통운세_월간운세"), QStringLiteral("mmonth"), QStringLiteral("wmonth")},
+            .codeOverride =
+                CodeOverride{QStringLiteral("전통운세_월간운세"), QStringLiteral("mmonth"), QStringLiteral("wmonth")},
             .headerRules = {Part(u"주간운세", u"전통운세_주간운세.gif"), Part(u"오늘의운", u"전통운세_오늘의운세.gif"),
                             Part(u"월간운세", u"전통운세_월간운세.gif"), Part(u"토정비결", u"전통운세_토정비결.gif"),
                             Part(u"평생사주", u"전통운세_사주.gif")},
@@ -53,7 +55,8 @@ const QList<InputWindowKind>& InputWindowKinds() {
             .weekChoice = true,
             .terms = {.hour = true, .sex = SexTerm::UserFileLine6},
             .dateTerm = DateTerm::Week,
-            .codeOverride = CodeOverride{QStringLiteral("전통운세_주간운세"), QStringLiteral("mw"), QStringLiteral("ww")},
+            .codeOverride =
+                CodeOverride{QStringLiteral("전통운세_주간운세"), QStringLiteral("mw"), QStringLiteral("ww")},
             .headerRules = {Exact(u"퓨전운세_이번주로또운세", u"퓨전운세_이번주로또운세.gif"),
                             Exact(u"퓨전운세_별자리운세", u"퓨전운세_별자리 운세.gif", true),
                             Exact(u"전통운세_주간운세", u"전통운세_주간운세.gif")},

@@ -1,5 +1,6 @@
 // The promotion road of the start-up against a real HTTP server on this machine: settings,
 // addresses, what a failed transfer shows, and that a failure never spoils the old picture.
+#include "frame/reading_state.h"
 #include "http_server.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -9,7 +10,6 @@
 #include "shell/frm_main.h"
 #include "shell/promotion.h"
 #include "shell/promotion_download.h"
-#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QBuffer>
