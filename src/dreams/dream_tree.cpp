@@ -75,8 +75,6 @@ DreamChoice ChooseDream(const DreamNode* selected) {
     return {DreamChoice::Page, DreamPageFolder(), DreamPagePath(selected->pageCode)};
 }
 
-bool HasDreamHeader(const QString& readingTitle) {
-    return TrimBlanks(readingTitle).mid(5, 3) == u"꿈해몽";
-}
+bool HasDreamHeader(const QString& readingTitle) { return TrimBlanks(readingTitle).mid(5, 3) == u"꿈해몽"; }
 
 }  // namespace gaon::dreams

@@ -60,7 +60,8 @@ struct DreamChoice {
 DreamChoice ChooseDream(const DreamNode* selected);
 
 // The warning when the choose action finds no selected node.
-inline const Message kNoDreamSelected{QStringLiteral("해당되는 꿈을 선택해주세요!!"), QStringLiteral("[경고] NO Data...")};
+inline const Message kNoDreamSelected{QStringLiteral("해당되는 꿈을 선택해주세요!!"),
+                                      QStringLiteral("[경고] NO Data...")};
 
 // The window shows the dream header picture when the title, without its outer blanks, has
 // "꿈해몽" as its characters 6 to 8.

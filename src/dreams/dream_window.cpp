@@ -26,7 +26,7 @@ constexpr int kNodeRole = Qt::UserRole + 1;
 Frm꿈해몽C::Frm꿈해몽C() : ReadingWindow(FormName(), 14940, 12135) {
     CreateMenuStrip(picForm, 2880, 240, 11895, 1335);
     Pic세부운세종류 = ReadingFrame::CreateHeader(picForm, QStringLiteral("Pic세부운세종류"), 2280, 2640, 8295, 2535,
-                                               [] { return QStringLiteral("전통운세_꿈해몽"); });
+                                                 [] { return QStringLiteral("전통운세_꿈해몽"); });
 
     Picture1 = new gaon::PictureBox(picForm, QStringLiteral("Picture1"));
     gaon::PlaceTw(Picture1, 2280, 5280, 6615, 735);
@@ -50,7 +50,7 @@ Frm꿈해몽C::Frm꿈해몽C() : ReadingWindow(FormName(), 14940, 12135) {
 
     auto* buttons = CreateButtonFrame(QStringLiteral("Pic선택메인"), 12360, 8160, 1935, 1215);
     Lbl선택하기 = ReadingFrame::CreateDrawnButton(buttons, QStringLiteral("Lbl선택하기"), 120, 0, 1695, 495,
-                                                QStringLiteral("선택하기"), gaon::Art::Color::Indigo);
+                                                  QStringLiteral("선택하기"), gaon::Art::Color::Indigo);
     connect(Lbl선택하기, &gaon::HotSpot::clicked, this, [this] { ChooseSelectedDream(); });
     Lbl메인화면 = CreateCloseLabel(buttons, QStringLiteral("Lbl메인화면"), 120, 600, 1695, 495);
     CreateMailLabel(12360, 10080, 2655, 495);
@@ -58,7 +58,8 @@ Frm꿈해몽C::Frm꿈해몽C() : ReadingWindow(FormName(), 14940, 12135) {
 
 void Frm꿈해몽C::Form_Load() {
     Mod해상도::CenterForm(this);
-    if (HasDreamHeader(CurrentReading.ReadingTitle)) ReadingFrame::LoadHeaderPicture(Pic세부운세종류, kDreamHeaderPicture);
+    if (HasDreamHeader(CurrentReading.ReadingTitle))
+        ReadingFrame::LoadHeaderPicture(Pic세부운세종류, kDreamHeaderPicture);
     LoadDreamTree(DreamListPath());
     if (QTreeWidgetItem* first = TreeView1->topLevelItem(0)) {
         TreeView1->scrollToItem(first, QAbstractItemView::PositionAtTop);
@@ -96,11 +97,8 @@ void Frm꿈해몽C::ChooseSelectedDream() {
     const QList<QTreeWidgetItem*> selected = TreeView1->selectedItems();
     const DreamChoice choice = ChooseDream(selected.isEmpty() ? nullptr : NodeOf(selected.first()));
     switch (choice.kind) {
-    case DreamChoice::NoSelection:
-        gaon::MsgBox(kNoDreamSelected);
-        return;
-    case DreamChoice::Nothing:
-        return;
+    case DreamChoice::NoSelection: gaon::MsgBox(kNoDreamSelected); return;
+    case DreamChoice::Nothing: return;
     case DreamChoice::Page:
         CurrentReading.ReadingSourcePath = choice.sourcePath;
         ShowResultPage(this, choice.pagePath);

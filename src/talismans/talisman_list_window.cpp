@@ -101,10 +101,10 @@ void Frm부적서브C::BuildTalismanList(int n) {
     const QList<TalismanRow> rows = TalismanListRows(TalismanChoice);
     for (const TalismanRow& row : rows) {
         if (row.row == 0) continue;
-        auto* picture = RowBox(Pic부적내용배경, QStringLiteral("Pic부적그림(%1)").arg(row.row), kPictureLeft, row.top,
-                               kRowHeight);
-        auto* text = RowBox(Pic부적내용배경, QStringLiteral("Pic부적글(%1)").arg(row.row), kTextLeft, row.top,
-                            kTextWidth);
+        auto* picture =
+            RowBox(Pic부적내용배경, QStringLiteral("Pic부적그림(%1)").arg(row.row), kPictureLeft, row.top, kRowHeight);
+        auto* text =
+            RowBox(Pic부적내용배경, QStringLiteral("Pic부적글(%1)").arg(row.row), kTextLeft, row.top, kTextWidth);
         gaon::HotSpot* click = nullptr;
         // Only a row that shows a talisman can be clicked: the last row is never seen.
         if (!row.smallPicture.isEmpty()) {

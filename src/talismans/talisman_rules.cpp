@@ -13,8 +13,8 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 constexpr int kTwipsPerInch = 1440;
 
-TalismanCategory Row(int index, int left, int top, int width, int height, const char16_t* entry,
-                     const char16_t* image, int code, int rowCount) {
+TalismanCategory Row(int index, int left, int top, int width, int height, const char16_t* entry, const char16_t* image,
+                     int code, int rowCount) {
     return {index,
             QRect(left, top, width, height),
             QString::fromUtf16(entry),
@@ -129,7 +129,9 @@ QString TalismanLargePicturePath(const QString& fileName) { return ProgramPath(u
 
 std::optional<QRect> TalismanPrintRect(QSize picturePixels, int printerDpi) {
     if (picturePixels.isEmpty() || printerDpi <= 0) return std::nullopt;
-    const auto device = [printerDpi](qint64 twips) { return int((twips * printerDpi + kTwipsPerInch / 2) / kTwipsPerInch); };
+    const auto device = [printerDpi](qint64 twips) {
+        return int((twips * printerDpi + kTwipsPerInch / 2) / kTwipsPerInch);
+    };
     return QRect(device(kPrintLeftTw), device(kPrintTopTw), device(qint64(picturePixels.width()) * kTwipsPerPixel),
                  device(qint64(picturePixels.height()) * kTwipsPerPixel));
 }

@@ -15,12 +15,12 @@
 namespace gaon::talismans {
 
 struct TalismanCategory {
-    int index;       // of the click area Lbl부적제목 over the entry
-    QRect place;     // of the click area on the menu picture, twips
-    QString entry;   // the entry as the menu picture reads
-    QString image;   // TalismanCategoryImage: file name of the category's title picture
-    QString code;    // TalismanCategoryCode: "1" to "11", row by row across the two columns
-    qint16 rowCount; // TalismanRowCount: the talismans + the title row + one row never seen
+    int index;        // of the click area Lbl부적제목 over the entry
+    QRect place;      // of the click area on the menu picture, twips
+    QString entry;    // the entry as the menu picture reads
+    QString image;    // TalismanCategoryImage: file name of the category's title picture
+    QString code;     // TalismanCategoryCode: "1" to "11", row by row across the two columns
+    qint16 rowCount;  // TalismanRowCount: the talismans + the title row + one row never seen
     int talismans;
 
     // The letter of the large picture names: the letter of the alphabet at the code's place.
@@ -72,9 +72,9 @@ TalismanScroll TalismanListScroll(int rowCount);
 // made but lies below the content and never shows a picture.
 struct TalismanRow {
     int row = 0;
-    int top = 0;              // twips in the content box
-    QString smallPicture;     // full path, empty for a row without a talisman
-    QString textPicture;      // full path; the title row's holds the category's title picture
+    int top = 0;           // twips in the content box
+    QString smallPicture;  // full path, empty for a row without a talisman
+    QString textPicture;   // full path; the title row's holds the category's title picture
 };
 QList<TalismanRow> TalismanListRows(const TalismanChoiceT& choice);
 

@@ -51,10 +51,10 @@ Frm부적확대그림C::Frm부적확대그림C() : ReadingWindow(FormName(), 149
 
     auto* buttons = CreateButtonFrame(QStringLiteral("Pic버튼프레임"), 12480, 8400, 1935, 1215);
     Lbl프린트하기 = ReadingFrame::CreateDrawnButton(buttons, QStringLiteral("Lbl프린트하기"), 120, 0, 1695, 495,
-                                                  QStringLiteral("인쇄하기"), Color::Indigo);
+                                                    QStringLiteral("인쇄하기"), Color::Indigo);
     connect(Lbl프린트하기, &gaon::HotSpot::clicked, this, [this] { PrintTalisman(); });
-    Lbl돌아가기 = CreateCloseLabel(buttons, QStringLiteral("Lbl돌아가기"), 120, 600, 1695, 495,
-                                   QStringLiteral("돌아가기"));
+    Lbl돌아가기 =
+        CreateCloseLabel(buttons, QStringLiteral("Lbl돌아가기"), 120, 600, 1695, 495, QStringLiteral("돌아가기"));
     CreateMailLabel(12360, 10080, 2655, 495);
 }
 
@@ -76,15 +76,16 @@ void Frm부적확대그림C::PrintTalisman() {
         return;
     }
     const QImage picture = talisman_;
-    const gaon::PrintResult result =
-        gaon::PrintPage(this, QStringLiteral("부적"), [picture](QPainter& p, int dpi) {
-            if (const std::optional<QRect> place = TalismanPrintRect(picture.size(), dpi)) {
-                p.setRenderHint(QPainter::SmoothPixmapTransform);
-                p.drawImage(*place, picture);
-            }
-        });
-    if (result == gaon::PrintResult::NoPrinter) gaon::MsgBox(kNoPrinter);
-    else if (result == gaon::PrintResult::Failed) gaon::MsgBox(kPrintFailed);
+    const gaon::PrintResult result = gaon::PrintPage(this, QStringLiteral("부적"), [picture](QPainter& p, int dpi) {
+        if (const std::optional<QRect> place = TalismanPrintRect(picture.size(), dpi)) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(*place, picture);
+        }
+    });
+    if (result == gaon::PrintResult::NoPrinter)
+        gaon::MsgBox(kNoPrinter);
+    else if (result == gaon::PrintResult::Failed)
+        gaon::MsgBox(kPrintFailed);
 }
 
 }  // namespace gaon::talismans

@@ -36,11 +36,15 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("shape");
         QTest::newRow("levels, file order, text less 4 characters")
-            << QStringLiteral("동물\r\n\t호랑이를 보는 꿈 001\r\n\t\t호랑이에게 쫓기는 꿈-002\r\n\t뱀 꿈 003\r\n사람\r\n"
-                              "\t아기를 안는 꿈 004\r\n")
-            << QStringList{u"1 -1 [동물] []"_s,          u"2 0 [호랑이를 보는 꿈] [001]"_s,
-                           u"3 1 [호랑이에게 쫓기는 꿈] [002]"_s, u"2 0 [뱀 꿈] [003]"_s,
-                           u"1 -1 [사람] []"_s,          u"2 4 [아기를 안는 꿈] [004]"_s};
+            << QStringLiteral(
+                   "동물\r\n\t호랑이를 보는 꿈 001\r\n\t\t호랑이에게 쫓기는 꿈-002\r\n\t뱀 꿈 003\r\n사람\r\n"
+                   "\t아기를 안는 꿈 004\r\n")
+            << QStringList{u"1 -1 [동물] []"_s,
+                           u"2 0 [호랑이를 보는 꿈] [001]"_s,
+                           u"3 1 [호랑이에게 쫓기는 꿈] [002]"_s,
+                           u"2 0 [뱀 꿈] [003]"_s,
+                           u"1 -1 [사람] []"_s,
+                           u"2 4 [아기를 안는 꿈] [004]"_s};
         QTest::newRow("lone CR ends a line, a LF alone does not")
             << QStringLiteral("자연\r\t해가 뜨는 꿈 010\r\t비\n오는 꿈 011\r\n")
             << QStringList{u"1 -1 [자연] []"_s, u"2 0 [해가 뜨는 꿈] [010]"_s, u"2 0 [비\n오는 꿈] [011]"_s};
@@ -102,9 +106,9 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, page);
         gaon::SetProgramFolder(dir.path());
-        const DreamTree tree = ParseDreamTree({u"호랑이"_s, u"\t호랑이가 집에 들어오는 꿈 101"_s, u"\t호랑이 102"_s,
-                                               u"\t용 꿈 103"_s, u"\t용 꿈 104"_s, u"\t\t용이 승천하는 꿈 105"_s,
-                                               QString(), u"\t용"_s});
+        const DreamTree tree =
+            ParseDreamTree({u"호랑이"_s, u"\t호랑이가 집에 들어오는 꿈 101"_s, u"\t호랑이 102"_s, u"\t용 꿈 103"_s,
+                            u"\t용 꿈 104"_s, u"\t\t용이 승천하는 꿈 105"_s, QString(), u"\t용"_s});
         QCOMPARE(tree.nodes.size(), 8);
         const DreamChoice choice = ChooseDream(node < 0 ? nullptr : &tree.nodes[node]);
         QCOMPARE(int(choice.kind), kind);

@@ -105,8 +105,9 @@ private slots:
     void choosing() {
         QFETCH(QList<int>, path);
         QFETCH(QString, page);
-        WriteList(u"호랑이\r\n\t호랑이가 집에 들어오는 꿈 101\r\n\t호랑이 102\r\n\t용 꿈 103\r\n\t용 꿈 104\r\n"
-                  "\t\t용이 승천하는 꿈 105\r\n\r\n\t뱀\r\n"_s);
+        WriteList(
+            u"호랑이\r\n\t호랑이가 집에 들어오는 꿈 101\r\n\t호랑이 102\r\n\t용 꿈 103\r\n\t용 꿈 104\r\n"
+            "\t\t용이 승천하는 꿈 105\r\n\r\n\t뱀\r\n"_s);
         auto* w = OpenDreams();
         QPointer<Frm꿈해몽C> guard(w);
         ResultPagePath = u"before"_s;

@@ -189,10 +189,10 @@ private slots:
                 QVERIFY(!QImage(TalismanTextPicturePath(c.code, i)).isNull());
                 const QImage l(TalismanLargePicturePath(TalismanImageFileName(c.image, i)));
                 QVERIFY2(!l.isNull(), qPrintable(TalismanImageFileName(c.image, i)));
-                large.insert(QCryptographicHash::hash(
-                    QByteArrayView(l.constBits(), l.sizeInBytes()), QCryptographicHash::Md5));
-                small.insert(QCryptographicHash::hash(
-                    QByteArrayView(s.constBits(), s.sizeInBytes()), QCryptographicHash::Md5));
+                large.insert(
+                    QCryptographicHash::hash(QByteArrayView(l.constBits(), l.sizeInBytes()), QCryptographicHash::Md5));
+                small.insert(
+                    QCryptographicHash::hash(QByteArrayView(s.constBits(), s.sizeInBytes()), QCryptographicHash::Md5));
             }
         }
         QCOMPARE(large.size(), 77);

@@ -109,8 +109,10 @@ private slots:
         QCOMPARE(list->Label_1->text(), u"- 작은 부적 이미지를 클릭하시면 원래크기(큰 크기)로 볼 수 있습니다 -"_s);
         for (int i = 1; i < n - 1; ++i) {
             QCOMPARE(list->Pic부적그림[i]->geometry(), gaon::TwRect(120, 240 + 1815 * i, 1815, 1815));
-            QCOMPARE(list->Pic부적그림[i]->Picture(), QImage(TalismanSmallPicturePath(TalismanChoice.TalismanCategoryCode, i)));
-            QCOMPARE(list->Pic부적글[i]->Picture(), QImage(TalismanTextPicturePath(TalismanChoice.TalismanCategoryCode, i)));
+            QCOMPARE(list->Pic부적그림[i]->Picture(),
+                     QImage(TalismanSmallPicturePath(TalismanChoice.TalismanCategoryCode, i)));
+            QCOMPARE(list->Pic부적글[i]->Picture(),
+                     QImage(TalismanTextPicturePath(TalismanChoice.TalismanCategoryCode, i)));
         }
         QVERIFY(!list->Pic부적그림Click[n - 1]);
         QCOMPARE(list->Pic부적내용배경->height(), gaon::Tw(240 + 1815 * (n - 1)));
@@ -225,8 +227,10 @@ private slots:
         QPointer<Frm부적확대그림C> guard(view);
         QElapsedTimer timer;
         timer.start();
-        if (how == 0) QTest::mouseClick(view->Lbl돌아가기, Qt::LeftButton);
-        else view->close();
+        if (how == 0)
+            QTest::mouseClick(view->Lbl돌아가기, Qt::LeftButton);
+        else
+            view->close();
         QVERIFY(timer.elapsed() >= 34 * 11 - 5);
         QVERIFY(!gaon::Forms::Find<Frm부적확대그림C>());
         QVERIFY(!gaon::Forms::Find<Frm부적서브C>());

@@ -29,14 +29,16 @@ struct CategoryArt {
 };
 
 const CategoryArt kCategories[] = {
-    {1, u"大吉福壽成願通亨",
+    {1,
+     u"大吉福壽成願通亨",
      {{u"만사대길부", u"하는 일마다 막힘없이 크게 길하도록"},
       {u"소원성취부", u"간절히 바라는 소원이 이루어지도록"},
       {u"만사형통부", u"모든 일이 뜻대로 술술 풀리도록"},
       {u"재수대통부", u"막혔던 운이 크게 트이도록"},
       {u"행운초래부", u"뜻밖의 행운을 불러들이도록"},
       {u"길상여의부", u"상서로운 기운이 늘 함께하도록"}}},
-    {2, u"財金勝得貴利寶運",
+    {2,
+     u"財金勝得貴利寶運",
      {{u"복권당첨부", u"복권과 추첨에 큰 운이 따르도록"},
       {u"횡재부", u"생각지 못한 재물이 들어오도록"},
       {u"경마필승부", u"고른 말이 앞서 달리도록"},
@@ -44,13 +46,15 @@ const CategoryArt kCategories[] = {
       {u"카드승운부", u"승부의 흐름을 내 편으로"},
       {u"게임필승부", u"겨루는 놀이마다 이기도록"},
       {u"일확천금부", u"큰 재물이 한 번에 들어오도록"}}},
-    {3, u"壽康命陽精氣長安",
+    {3,
+     u"壽康命陽精氣長安",
      {{u"무병장수부", u"병 없이 오래오래 살도록"},
       {u"건강회복부", u"앓던 몸이 빨리 낫도록"},
       {u"양기강화부", u"기운이 넘치고 몸이 든든하도록"},
       {u"남녀화합부", u"남녀의 기운이 고루 어울리도록"},
       {u"병마퇴치부", u"몸에 붙은 병의 기운을 쫓도록"}}},
-    {4, u"財興昌金寶市利富",
+    {4,
+     u"財興昌金寶市利富",
      {{u"사업번창부", u"하는 사업이 날로 번창하도록"},
       {u"재물초래부", u"재물이 스스로 찾아들도록"},
       {u"개업대길부", u"새로 여는 가게가 크게 길하도록"},
@@ -58,7 +62,8 @@ const CategoryArt kCategories[] = {
       {u"거래성사부", u"큰 거래가 순조롭게 맺어지도록"},
       {u"손님초래부", u"가게에 손님이 끊이지 않도록"},
       {u"부귀영화부", u"부와 귀함이 함께 오도록"}}},
-    {5, u"文學官登明聰科及",
+    {5,
+     u"文學官登明聰科及",
      {{u"학업성취부", u"공부가 잘되고 성적이 오르도록"},
       {u"시험합격부", u"치르는 시험에 꼭 붙도록"},
       {u"총명부", u"머리가 맑고 기억이 또렷하도록"},
@@ -66,7 +71,8 @@ const CategoryArt kCategories[] = {
       {u"취업성공부", u"바라는 일터에 자리 잡도록"},
       {u"승진부", u"일터에서 한 걸음 더 오르도록"},
       {u"문장성취부", u"글과 말이 뛰어나도록"}}},
-    {6, u"愛緣合戀喜心和情",
+    {6,
+     u"愛緣合戀喜心和情",
      {{u"애정성취부", u"마음에 품은 사랑이 이루어지도록"},
       {u"연인화합부", u"연인과 다툼 없이 화목하도록"},
       {u"짝사랑성취부", u"남몰래 품은 마음이 전해지도록"},
@@ -75,7 +81,8 @@ const CategoryArt kCategories[] = {
       {u"이별방지부", u"사랑하는 사이가 멀어지지 않도록"},
       {u"삼각관계해소부", u"얽힌 관계가 깨끗이 풀리도록"},
       {u"매력발산부", u"사람의 눈길이 나에게 모이도록"}}},
-    {7, u"夫婦和合琴瑟偕老",
+    {7,
+     u"夫婦和合琴瑟偕老",
      {{u"부부화합부", u"부부가 한마음으로 화목하도록"},
       {u"부부금슬부", u"부부의 정이 날로 깊어지도록"},
       {u"불화해소부", u"부부 사이의 다툼이 그치도록"},
@@ -84,7 +91,8 @@ const CategoryArt kCategories[] = {
       {u"이혼방지부", u"갈라서려는 마음을 돌리도록"},
       {u"백년해로부", u"백 년을 함께 늙어 가도록"},
       {u"부부건강부", u"부부가 함께 건강하도록"}}},
-    {8, u"家安宅平孫和孝門",
+    {8,
+     u"家安宅平孫和孝門",
      {{u"가내평안부", u"집안이 늘 평안하도록"},
       {u"가족화목부", u"가족이 서로 아끼며 화목하도록"},
       {u"자손번창부", u"자손이 번성하고 잘되도록"},
@@ -93,7 +101,8 @@ const CategoryArt kCategories[] = {
       {u"이사길상부", u"새 집에 복이 들도록"},
       {u"집안수호부", u"집을 나쁜 기운에서 지키도록"},
       {u"가택안녕부", u"집과 땅의 기운이 편안하도록"}}},
-    {9, u"鬼雷火神將退災殺",
+    {9,
+     u"鬼雷火神將退災殺",
      {{u"삼재소멸부", u"들고 나는 삼재를 막아 주도록"},
       {u"악귀퇴치부", u"사람을 괴롭히는 악귀를 쫓도록"},
       {u"재앙소멸부", u"닥쳐올 재앙을 미리 막도록"},
@@ -103,14 +112,16 @@ const CategoryArt kCategories[] = {
       {u"악몽퇴치부", u"밤마다 편안히 잠들도록"},
       {u"도난방지부", u"도둑과 손재를 막아 주도록"},
       {u"살풀이부", u"쌓인 나쁜 기운을 풀어 주도록"}}},
-    {10, u"産子孕安母胎男女",
+    {10,
+     u"産子孕安母胎男女",
      {{u"임신기원부", u"기다리던 아기가 찾아오도록"},
       {u"순산부", u"아기가 순하게 태어나도록"},
       {u"득남부", u"아들을 얻기를 바라며"},
       {u"득녀부", u"딸을 얻기를 바라며"},
       {u"태아안녕부", u"배 속의 아기가 튼튼하도록"},
       {u"산모건강부", u"산모가 건강을 되찾도록"}}},
-    {11, u"行路安車人星力勝",
+    {11,
+     u"行路安車人星力勝",
      {{u"여행안전부", u"먼 길을 무사히 다녀오도록"},
       {u"교통안전부", u"길 위의 사고를 막아 주도록"},
       {u"운전무사고부", u"운전대를 잡을 때마다 무사하도록"},
@@ -397,8 +408,9 @@ QImage TitlePicture(const TalismanCategory& c, const QSize& size) {
     TalismanSlip(p, QRectF(14, 8, 36, 64), c.code.toInt());
     FitText(p, QRectF(64, 8, all.width() - 78, 42), c.entry, PixelFont(26, true, Face::Myeongjo), QColor(255, 246, 220),
             Qt::AlignLeft | Qt::AlignVCenter);
-    FitText(p, QRectF(64, 50, all.width() - 78, 24), QStringLiteral("가온별빛 부적 모음 · %1가지 부적").arg(c.talismans),
-            PixelFont(15), Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
+    FitText(p, QRectF(64, 50, all.width() - 78, 24),
+            QStringLiteral("가온별빛 부적 모음 · %1가지 부적").arg(c.talismans), PixelFont(15), Color::PaleGold,
+            Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }
 
@@ -420,7 +432,8 @@ SAMPLE_DATA_WRITER(70, WriteTalismans) {
         for (int i = 1; i <= c.talismans; ++i) {
             const QImage large = LargeTalisman(*art, i, largeSize);
             data.Jpeg(QStringLiteral("부적/부적이미지/") + gaon::talismans::TalismanImageFileName(c.image, i), large);
-            data.Jpeg(QStringLiteral("부적/부적글그림/그림/%1-%2-그림.jpg").arg(c.code).arg(i), SmallPicture(large, smallSize));
+            data.Jpeg(QStringLiteral("부적/부적글그림/그림/%1-%2-그림.jpg").arg(c.code).arg(i),
+                      SmallPicture(large, smallSize));
             data.Jpeg(QStringLiteral("부적/부적글그림/글/%1-%2-글.jpg").arg(c.code).arg(i),
                       TextPicture(art->talismans[i - 1], i, textSize));
         }
