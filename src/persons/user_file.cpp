@@ -14,6 +14,16 @@ QStringList WithDate(QStringList lines, const QDate& writtenOn) {
     return lines;
 }
 
+QString NotEncodable(const QString& line) {
+    return QStringLiteral("\"%1\"에는 사용자 파일에 쓸 수 없는 글자가 들어 있습니다.").arg(line);
+}
+
+std::optional<QString> FirstNotEncodable(const QStringList& lines) {
+    for (const QString& line : lines)
+        if (!gaon::Cp949::CanEncode(line)) return line;
+    return std::nullopt;
+}
+
 }  // namespace
 
 QStringList UserFileLines(const PersonRecord& row, const QDate& writtenOn) {
@@ -37,20 +47,29 @@ QStringList ExportLines(const QList<PersonRecord>& rows, const QDate& writtenOn)
 }
 
 gaon::Status WriteUserFile(const QStringList& lines) {
-    for (const QString& line : lines)
-        if (!gaon::Cp949::CanEncode(line))
-            return gaon::Fail(QStringLiteral("\"%1\"에는 사용자 파일에 쓸 수 없는 글자가 들어 있습니다.").arg(line));
+    if (const auto bad = FirstNotEncodable(lines)) return gaon::Fail(NotEncodable(*bad));
     return gaon::TextFile::WriteLines(UserFilePath(), lines);
 }
 
 gaon::Status SaveUserFile(const PersonEntry& shown) { return WriteUserFile(UserFileLines(shown, gaon::Today())); }
 
-gaon::Status ExportCurrentUser() {
+ExportOutcome ExportCurrentUser() {
+    using F = ExportOutcome::Failure;
+    ExportOutcome outcome;
     auto db = PersonDatabase::Open();
-    if (!db) return gaon::Fail(db.error());
+    if (!db) return {F::DatabaseUnreadable, db.error()};
+    outcome.newDatabase = db.value().madeNew();
     auto rows = db.value().AllPersons();
-    if (!rows) return gaon::Fail(rows.error());
-    return WriteUserFile(ExportLines(rows.value(), gaon::Today()));
+    if (!rows) return {F::DatabaseUnreadable, rows.error(), outcome.newDatabase};
+    const QStringList lines = ExportLines(rows.value(), gaon::Today());
+    if (const auto bad = FirstNotEncodable(lines)) {
+        outcome.failure = F::TextNotEncodable;
+        outcome.detail = NotEncodable(*bad);
+    } else if (const gaon::Status written = gaon::TextFile::WriteLines(UserFilePath(), lines); !written) {
+        outcome.failure = F::FileNotWritten;
+        outcome.detail = written.error();
+    }
+    return outcome;
 }
 
 }  // namespace persons

@@ -33,8 +33,24 @@ gaon::Status WriteUserFile(const QStringList& lines);
 // Writes what the registry shows, dated today.
 gaon::Status SaveUserFile(const PersonEntry& shown);
 
+// What the start-up's export of the current person came to.
+struct ExportOutcome {
+    enum class Failure {
+        None,
+        DatabaseUnreadable,  // the person database could not be opened or read
+        TextNotEncodable,    // a marked row holds a text that code page 949 cannot hold
+        FileNotWritten,      // the user file could not be written (a full disk, no access)
+    };
+    Failure failure = Failure::None;
+    QString detail;            // the reason in the words of the database or the file system
+    bool newDatabase = false;  // no table of persons was found, and a new, empty one was made
+
+    bool ok() const { return failure == Failure::None; }
+    const QString& error() const { return detail; }
+};
+
 // Rewrites the user file from the marked rows of the person database, dated today. The
 // database is read first: when it cannot be opened or read, the old file stays as it was.
-gaon::Status ExportCurrentUser();
+ExportOutcome ExportCurrentUser();
 
 }  // namespace persons

@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "persons/user_file.h"
 #include "promotion.h"
+#include "startup_export.h"
 #include "promotion_download.h"
 #include "reading_launcher.h"
 #include "reading_state.h"
@@ -167,11 +168,7 @@ void frm_main::Form_Load() {
     }
     ShowPromotionPictures();
     // 7. The current person, from the database to the user file.
-    const gaon::Status exported = persons::ExportCurrentUser();
-    if (!exported.ok())
-        gaon::MsgBox(QStringLiteral("등록된 사용자 정보를 읽을 수 없어 현재 사용자 파일을 고치지 못했습니다.\n%1")
-                         .arg(exported.error()),
-                     gaon::MsgIcon::Critical, QStringLiteral("[경고] 사용자정보 에러"));
+    ReportCurrentUserExport(persons::ExportCurrentUser());
 }
 
 void frm_main::ReadPromoSettings() {
@@ -193,9 +190,9 @@ void frm_main::ShowPromotionPictures() {
     DownloadPromotionPictures(top, bottom);
     // A picture that is missing or not a picture leaves the box with its own artwork.
     Pic_상단홍보->ClearPicture();
-    if (promotion::IsSafeCode(MemberCode)) Pic_상단홍보->LoadPicture(PromotionPicturePath(top));
+    if (promotion::IsSafePictureName(top)) Pic_상단홍보->LoadPicture(PromotionPicturePath(top));
     Pic_하단홍보->ClearPicture();
-    if (promotion::IsSafeCode(SalespersonCode)) Pic_하단홍보->LoadPicture(PromotionPicturePath(bottom));
+    if (promotion::IsSafePictureName(bottom)) Pic_하단홍보->LoadPicture(PromotionPicturePath(bottom));
 }
 
 bool frm_main::fctDownloadImage(const QString& strIMGSource, const QString& strIMGTarget, bool bitMsg) {

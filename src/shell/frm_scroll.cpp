@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/seams.h"
+#include "startup_export.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -32,9 +33,5 @@ void frm_Scroll::Form_Load() {
                                main_picForm->width() * gaon::kTwipsPerPixel) / 2.0;
         main_picForm->move(int(std::floor(leftTw / gaon::kTwipsPerPixel)), 0);
     }
-    const gaon::Status exported = persons::ExportCurrentUser();
-    if (!exported.ok())
-        gaon::MsgBox(QStringLiteral("등록된 사용자 정보를 읽을 수 없어 현재 사용자 파일을 고치지 못했습니다.\n%1")
-                         .arg(exported.error()),
-                     gaon::MsgIcon::Critical, QStringLiteral("[경고] 사용자정보 에러"));
+    ReportCurrentUserExport(persons::ExportCurrentUser());
 }

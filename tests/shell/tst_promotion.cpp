@@ -129,7 +129,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(bool, stall);
-        WriteSettings(server->base(), 300);
+        WriteSettings(server->base(), 1000);
         const QByteArray old = Jpeg(64, 32, Qt::cyan);
         QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), old).ok());
         server->set("/aaa/a0000.jpg", {status, body, stall});
@@ -164,8 +164,9 @@ private slots:
     }
 
     void codeRulesAndAddresses() {
-        QVERIFY(promotion::IsSafeCode("0001 "));
-        for (const char* bad : {"a/b", "a\\b", "..", "x\ty"}) QVERIFY2(!promotion::IsSafeCode(bad), bad);
+        for (const char* good : {"a0001 .jpg", "a1..jpg", "a...jpg"}) QVERIFY2(promotion::IsSafePictureName(good), good);
+        for (const char* bad : {"a/b.jpg", "a\\b.jpg", "..", ".", "", "ax\ty.jpg"})
+            QVERIFY2(!promotion::IsSafePictureName(bad), bad);
         QCOMPARE(promotion::PictureAddress("http://h.example/promo/", "aaa", "a0001 .jpg").toString(QUrl::FullyEncoded),
                  QStringLiteral("http://h.example/promo/aaa/a0001%20.jpg"));
         QCOMPARE(promotion::WebAddress("www.member.example"), QUrl("http://www.member.example"));

@@ -43,6 +43,23 @@ private:
     QTemporaryDir pdfDir_;
 };
 
+// A small tmpfs mounted over a folder, its files carried over, for tests of a full disk.
+// Mounting needs the right to mount; ok() is false where the machine does not allow it.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder, int kilobytes = 64);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool ok() const { return mounted_; }
+    // Takes every free byte of the disk.
+    void Fill();
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
+
 QString ReadAll(const QString& path);
 QByteArray ReadBytes(const QString& path);
 
