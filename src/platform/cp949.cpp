@@ -36,9 +36,11 @@ struct Tables {
                 size_t srcLeft = 2;
                 char* dst = out;
                 size_t dstLeft = sizeof out;
-                iconv(cd, nullptr, nullptr, nullptr, nullptr);
                 const size_t done = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-                if (done == size_t(-1) || srcLeft != 0 || sizeof out - dstLeft != 2) continue;
+                if (done == size_t(-1) || srcLeft != 0 || sizeof out - dstLeft != 2) {
+                    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a refusal may leave a state behind
+                    continue;
+                }
                 const char16_t c = char16_t(quint8(out[0]) | (quint8(out[1]) << 8));
                 if (c < 0x80 || c == kReplacement || QChar::isSurrogate(c) || fromUnicode.contains(c)) continue;
                 toUnicode[Index(lead, trail)] = c;
