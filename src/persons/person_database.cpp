@@ -2,7 +2,7 @@
 
 #include "person_schema.h"
 
-namespace persons {
+namespace gaon::persons {
 namespace {
 
 const QString kSelectAll = QStringLiteral(
@@ -116,4 +116,4 @@ gaon::Result<bool> PersonDatabase::MarkCurrent(const QString& name, const std::f
     return true;
 }
 
-}  // namespace persons
+}  // namespace gaon::persons

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace persons {
+namespace gaon::persons {
 
 class PersonDatabase {
 public:
@@ -51,4 +51,4 @@ private:
     bool madeNew_ = false;
 };
 
-}  // namespace persons
+}  // namespace gaon::persons

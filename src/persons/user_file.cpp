@@ -6,7 +6,7 @@
 #include "platform/cp949.h"
 #include "platform/text_file.h"
 
-namespace persons {
+namespace gaon::persons {
 namespace {
 
 QStringList WithDate(QStringList lines, const QDate& writtenOn) {
@@ -72,4 +72,38 @@ ExportOutcome ExportCurrentUser() {
     return outcome;
 }
 
-}  // namespace persons
+
+QList<gaon::Message> ExportMessages(const ExportOutcome& outcome) {
+    using F = ExportOutcome::Failure;
+    QList<gaon::Message> messages;
+    // The user file is emptied with the new database, so the last copy of the current person
+    // is gone: the user has to know to register again.
+    if (outcome.newDatabase)
+        messages.append({QStringLiteral("사용자 데이타베이스가 없거나 비어 있어 새로 만들었습니다.\n"
+                                        "이용자 등록에서 현재 사용자를 다시 등록해 주세요."),
+                         QStringLiteral("사용자정보 안내"), gaon::MsgIcon::None});
+    switch (outcome.failure) {
+    case F::None: break;
+    case F::DatabaseUnreadable:
+        messages.append({QStringLiteral("등록된 사용자 정보를 읽을 수 없어 현재 사용자 파일을 고치지 못했습니다.\n%1")
+                             .arg(outcome.detail),
+                         QStringLiteral("[경고] 사용자정보 에러")});
+        break;
+    case F::TextNotEncodable:
+        messages.append({QStringLiteral("현재 사용자의 정보에 사용자 파일(user.txt)에 쓸 수 없는 글자가 있어 "
+                                        "사용자 파일을 고치지 못했습니다.\n%1")
+                             .arg(outcome.detail),
+                         QStringLiteral("[경고] 사용자 파일 에러")});
+        break;
+    case F::FileNotWritten:
+        messages.append({QStringLiteral("사용자 파일(user.txt)을 저장하지 못해 이전 파일을 그대로 두었습니다.\n%1")
+                             .arg(outcome.detail),
+                         QStringLiteral("[경고] 사용자 파일 에러")});
+        break;
+    }
+    return messages;
+}
+
+QList<gaon::Message> ExportCurrentUserWithMessages() { return ExportMessages(ExportCurrentUser()); }
+
+}  // namespace gaon::persons

@@ -5,13 +5,14 @@
 #include "person_entry.h"
 #include "person_record.h"
 
+#include "platform/message.h"
 #include "platform/result.h"
 
 #include <QDate>
 #include <QList>
 #include <QStringList>
 
-namespace persons {
+namespace gaon::persons {
 
 inline constexpr int kUserFileLinesPerPerson = 11;
 
@@ -53,4 +54,12 @@ struct ExportOutcome {
 // database is read first: when it cannot be opened or read, the old file stays as it was.
 ExportOutcome ExportCurrentUser();
 
-}  // namespace persons
+// What the start-up tells the user about an export: that a new, empty person database was
+// made (the current person must be registered again), then what failed, naming the store
+// that actually failed. Nothing when all went well.
+QList<gaon::Message> ExportMessages(const ExportOutcome& outcome);
+
+// Runs the export and returns its messages; the main menus run this at their start.
+QList<gaon::Message> ExportCurrentUserWithMessages();
+
+}  // namespace gaon::persons

@@ -1,14 +1,17 @@
 #include "frm_scroll.h"
 
-#include "persons/user_file.h"
+#include "frame/current_person.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/seams.h"
-#include "startup_export.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+
+namespace gaon::shell {
+
+using namespace gaon::frame;
 
 frm_Scroll::frm_Scroll() : ScrollMenuWindow(FormName(), 15240, 11010) {
     setWindowTitle(QStringLiteral("가온별빛 V2 (1024_768 CenterForm)"));
@@ -33,5 +36,7 @@ void frm_Scroll::Form_Load() {
                                main_picForm->width() * gaon::kTwipsPerPixel) / 2.0;
         main_picForm->move(int(std::floor(leftTw / gaon::kTwipsPerPixel)), 0);
     }
-    ReportCurrentUserExport(persons::ExportCurrentUser());
+    for (const gaon::Message& message : gaon::frame::ExportCurrentPerson()) gaon::MsgBox(message);
 }
+
+}  // namespace gaon::shell

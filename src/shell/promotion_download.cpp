@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+namespace gaon::shell {
+
 namespace {
 
 quint32 Le32(const QByteArray& b, int at) {
@@ -103,3 +105,5 @@ void DownloadPromotionPictures(const QString& topName, const QString& bottomName
 void DownloadTopPicture(const QString& name) { DownloadAll({Top(name)}); }
 
 void DownloadBottomPicture(const QString& name) { DownloadAll({Bottom(name)}); }
+
+}  // namespace gaon::shell

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace gaon::shell {
+
 // True when the bytes are one whole picture (JPEG, PNG, GIF or bitmap): they decode, and
 // they end where the format says the picture ends. A cut-off JPEG still decodes, half grey,
 // so decoding alone does not tell.
@@ -25,3 +27,5 @@ bool DownloadPicture(const QUrl& source, const QString& target);
 void DownloadPromotionPictures(const QString& topName, const QString& bottomName);
 void DownloadTopPicture(const QString& name);
 void DownloadBottomPicture(const QString& name);
+
+}  // namespace gaon::shell

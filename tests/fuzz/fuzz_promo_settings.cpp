@@ -4,6 +4,8 @@
 
 #include "shell/promotion.h"
 
+namespace promotion = gaon::shell::promotion;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = gaonfuzz::InputFile(gaonfuzz::Bytes(data, size), "user_img.txt");
     const promotion::PromoValues values = promotion::ReadPromoValues(path);

@@ -7,6 +7,8 @@
 #include "readings/person_loading.h"
 #include "readings/scores.h"
 
+namespace readings = gaon::readings;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = gaonfuzz::InputFile(gaonfuzz::Bytes(data, size), "user.txt");
     const readings::UserFileContents contents = readings::UserFileReader(path);

@@ -9,7 +9,7 @@
 #include "shell/frm_main.h"
 #include "shell/promotion.h"
 #include "shell/promotion_download.h"
-#include "shell/reading_state.h"
+#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QBuffer>
@@ -22,6 +22,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace gaon::frame;
+using namespace gaon::shell;
 using namespace Mod운세변수;
 
 namespace {

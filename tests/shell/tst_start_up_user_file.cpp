@@ -1,19 +1,23 @@
 // The last step of the start-up, the current person written to the user file: a new, empty
 // person database is announced once, and a failure names what actually failed and keeps the
 // old user file.
+#include "frame/current_person.h"
+#include "frame/reading_state.h"
 #include "persons/person_database.h"
 #include "persons/user_file.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
 #include "platform/sqlite_db.h"
 #include "shell/frm_main.h"
-#include "shell/reading_state.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+namespace persons = gaon::persons;
+using gaon::shell::frm_main;
 
 namespace {
 
@@ -25,9 +29,10 @@ const QString kFileError = QStringLiteral("[경고] 사용자 파일 에러");
 class TestStartUpUserFile : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { gaon::frame::SetCurrentPersonExport(&persons::ExportCurrentUserWithMessages); }
     void init() {
         gaon::Forms::ResetForTests();
-        Mod운세변수::ResetForTests();
+        gaon::frame::Mod운세변수::ResetForTests();
         folder = std::make_unique<gaontest::SampleFolder>();
         QVERIFY(folder->ok());
         seams.clear();
