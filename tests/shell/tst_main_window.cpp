@@ -118,6 +118,20 @@ private slots:
         QCOMPARE(gaon::Forms::OpenForms(), QList<gaon::Form*>{main});
     }
 
+    // A mail address setting that would carry more into the link is not used.
+    void theMailLinkTakesOnlyAPlainAddress() {
+        const QString settings = gaon::SettingsFilePath();
+        const QByteArray before = gaontest::ReadBytes(settings);
+        QFile f(settings);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("\nsupport_mail_address=a@b.example?attach=/etc/passwd&body=hi\n");
+        f.close();
+        QTest::mouseClick(main->Label(QStringLiteral("Lbl메일보내기")), Qt::LeftButton);
+        QCOMPARE(seams.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:help@gaonbyeolbit.example"))});
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(before);
+    }
+
     void handCursorsAndToolTips() {
         int hands = 0;
         for (const MainMenuHotSpot& spot : MainMenuHotSpots()) {
