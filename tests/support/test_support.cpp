@@ -82,7 +82,7 @@ SmallDisk::SmallDisk(const QString& folder, int kilobytes) : folder_(folder) {
     if (!mounted_) return;
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         QFile f(QDir(folder).filePath(it.key()));
-        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size()) mounted_ = false;
+        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size()) copied_ = false;
     }
 }
 

@@ -52,13 +52,14 @@ public:
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
-    bool ok() const { return mounted_; }
+    bool ok() const { return mounted_ && copied_; }
     // Takes every free byte of the disk.
     void Fill();
 
 private:
     QString folder_;
     bool mounted_ = false;
+    bool copied_ = true;
 };
 
 // The state every window suite starts each case from. A suite's test class derives from it
