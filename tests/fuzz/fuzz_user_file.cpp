@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readings::InputEntries entries;
     readings::FillFromUserFile(entries, contents.lines, contents.registeredName, true);
     (void)readings::BirthDateForScore(entries.person);
-    const readings::Score score = readings::BirthScore(path, entries.person, {true, readings::SexTerm::UserFileLine6},
+    const readings::Score score = readings::BirthScore(contents, entries.person, {true, readings::SexTerm::UserFileLine6},
                                                        readings::kBirthWeights);
     (void)score;
     for (const QString& line : contents.lines) (void)gaon::NumericValue(line);
