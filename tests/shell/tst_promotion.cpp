@@ -317,7 +317,7 @@ private slots:
         const promotion::PromoValues values = promotion::ReadPromoValues(promotion::PromoSettingsFile());
         const QString top = promotion::TopPictureName(values.memberCode);
         // A picture only this copy has: the one shown must come from here.
-        QVERIFY(gaon::TextFile::WriteBytes(folder->file("데이타/홍보서버/aaa/" + top), Jpeg(33, 17, Qt::green)).ok());
+        QVERIFY(gaon::TextFile::WriteBytes(caseFolder->file("데이타/홍보서버/aaa/" + top), Jpeg(33, 17, Qt::green)).ok());
         QFile::remove(Picture(top));
         auto* main = gaon::Forms::Show<frm_main>();
         QVERIFY(main);
