@@ -37,7 +37,7 @@ struct DreamTree {
 // earlier category, and one with no shallower line above it stands at the top.
 DreamTree ParseDreamTree(const QStringList& lines);
 
-// The tree of the list file at path (code page 949, lines ending at CR LF or a lone CR); a
+// The tree of the list file at path (code page 949, lines as the shared text reader splits them); a
 // missing or unreadable file gives an empty tree.
 DreamTree LoadDreamTree(const QString& path);
 

@@ -45,9 +45,10 @@ private slots:
                            u"2 0 [뱀 꿈] [003]"_s,
                            u"1 -1 [사람] []"_s,
                            u"2 4 [아기를 안는 꿈] [004]"_s};
-        QTest::newRow("lone CR ends a line, a LF alone does not")
-            << QStringLiteral("자연\r\t해가 뜨는 꿈 010\r\t비\n오는 꿈 011\r\n")
-            << QStringList{u"1 -1 [자연] []"_s, u"2 0 [해가 뜨는 꿈] [010]"_s, u"2 0 [비\n오는 꿈] [011]"_s};
+        QTest::newRow("lone CR and lone LF end a line too")
+            << QStringLiteral("자연\r\t해가 뜨는 꿈 010\r\t달 꿈 011\n\t별 꿈 012\r\n")
+            << QStringList{u"1 -1 [자연] []"_s, u"2 0 [해가 뜨는 꿈] [010]"_s, u"2 0 [달 꿈] [011]"_s,
+                           u"2 0 [별 꿈] [012]"_s};
         QTest::newRow("no node for the final line end, a last line without one counts")
             << QStringLiteral("물건\r\n\t반지 꿈 020") << QStringList{u"1 -1 [물건] []"_s, u"2 0 [반지 꿈] [020]"_s};
         QTest::newRow("empty line is a top-level node without a code")
