@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 namespace gaon::Art {
 
@@ -45,6 +46,21 @@ QFont PixelFont(int pixels, bool bold = false, Face face = Face::Gothic);
 
 enum class Motif { Star, Moon, Sun, Heart, Cards, Brush, Clover, Taeguk, Person, Book, Crown, Dice, Flower, Horse };
 
+// Contrast ratio of two colours (1 to 21); text needs at least kTextContrast on its ground.
+double Contrast(const QColor& a, const QColor& b);
+inline constexpr double kTextContrast = 4.5;
+// The colour a card of `base` is drawn in: the family colour, darkened where white text on
+// the card's lightest part would not reach kTextContrast.
+QColor CardBase(const QColor& base);
+// `preferred` when it reads on a card of `base`, else white (which always does).
+QColor TextOnCard(const QColor& base, const QColor& preferred);
+
+// Paints artwork so that no star lands on its text: a first pass only notes where the text
+// of FitText, Logo, FramedBox headings and pill buttons goes, the second paints, and stars
+// falling on a noted place are left out. Every window picture and generated picture is
+// painted through it.
+void PaintKeepingTextClear(QPainter& p, const std::function<void(QPainter&)>& paint);
+
 void Paper(QPainter& p, const QRectF& r);
 void NightBand(QPainter& p, const QRectF& r, int seed = 1);
 void Stars(QPainter& p, const QRectF& r, int count, int seed, const QColor& color);
@@ -58,8 +74,9 @@ void Banner(QPainter& p, const QRectF& r, const QColor& base, const QString& tit
             const QString& subtitle = {}, Motif motif = Motif::Star);
 // A framed box on the page with an optional heading tab.
 void FramedBox(QPainter& p, const QRectF& r, const QString& heading = {}, const QColor& accent = Color::Gold);
-// Text fitted into a rectangle: the font shrinks until the text fits on one line.
-void FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, const QColor& color,
+// Text fitted into a rectangle: the font shrinks until the text fits on one line. Returns
+// the place the text took.
+QRectF FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, const QColor& color,
              int flags = Qt::AlignCenter);
 // An entry of a list of text links: a small star and the text.
 void LinkEntry(QPainter& p, const QRectF& r, const QString& text, const QColor& color = Color::Ink);

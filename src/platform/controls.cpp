@@ -48,21 +48,25 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     if (back_.isValid()) p.fillRect(r, back_);
-    if (artwork_ && (picture_.isNull() || picture_.width() < r.width() || picture_.height() < r.height())) {
-        p.save();
-        artwork_(p, r);
-        p.restore();
-    }
-    if (!picture_.isNull()) {
-        p.setClipRect(r);
-        p.drawImage(QPoint(border_ ? 2 : 0, border_ ? 2 : 0), picture_);
-    }
-    p.setClipping(false);
-    for (const Painter& overlay : overlays_) {
-        p.save();
-        overlay(p, r);
-        p.restore();
-    }
+    // Artwork and overlays together, so that no star of either lands on the text of either.
+    Art::PaintKeepingTextClear(p, [&](QPainter& q) {
+        if (artwork_ && (picture_.isNull() || picture_.width() < r.width() || picture_.height() < r.height())) {
+            q.save();
+            artwork_(q, r);
+            q.restore();
+        }
+        if (!picture_.isNull()) {
+            q.save();
+            q.setClipRect(r, Qt::IntersectClip);
+            q.drawImage(QPoint(border_ ? 2 : 0, border_ ? 2 : 0), picture_);
+            q.restore();
+        }
+        for (const Painter& overlay : overlays_) {
+            q.save();
+            overlay(q, r);
+            q.restore();
+        }
+    });
     if (border_) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawLine(r.topLeft(), r.topRight());

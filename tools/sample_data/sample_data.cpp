@@ -267,9 +267,11 @@ QString ReadingPageHtml(const QString& heading, const QString& folder, const QSt
 QImage TitlePicture(const QSize& size, const QString& title, const QString& subtitle, const QColor& color) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(gaon::Art::Color::Paper);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    gaon::Art::Banner(p, QRectF(QPointF(4, 4), QSizeF(size.width() - 8, size.height() - 8)), color, title, subtitle,
-                      gaon::Art::Motif::Star);
+    QPainter painter(&image);
+    gaon::Art::PaintKeepingTextClear(painter, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        gaon::Art::Banner(p, QRectF(QPointF(4, 4), QSizeF(size.width() - 8, size.height() - 8)), color, title,
+                          subtitle, gaon::Art::Motif::Star);
+    });
     return image;
 }
