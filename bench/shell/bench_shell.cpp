@@ -12,8 +12,8 @@
 #include "platform/settings.h"
 #include "platform/web_browser.h"
 #include "shell/frm_main.h"
-#include "shell/frm_result_viewer.h"
-#include "shell/reading_state.h"
+#include "frame/frm_result_viewer.h"
+#include "frame/reading_state.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -29,6 +29,9 @@
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
+
+using namespace gaon::frame;
+using namespace gaon::shell;
 
 namespace {
 
@@ -242,7 +245,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     gaon::SetProgramFolder(QString::fromLocal8Bit(argv[2]));
-    gaon::SetMessageSeam([](const gaon::MessageShown& m) { std::fprintf(stderr, "message: %s\n", qPrintable(m.prompt)); });
+    gaon::SetMessageSeam([](const gaon::Message& m) { std::fprintf(stderr, "message: %s\n", qPrintable(m.prompt)); });
     const QByteArray mode(argv[1]);
     const int code = mode == "browser" ? Browser() : mode == "memory" ? Memory() : Startup();
     gaon::Forms::DestroyAll();

@@ -5,7 +5,7 @@
 #include "platform/numeric_value.h"
 #include "platform/text_file.h"
 
-namespace readings {
+namespace gaon::readings {
 namespace {
 
 // The user file holds eleven lines; the birth score reads no more.
@@ -29,12 +29,12 @@ int HourBranchNumber(const QString& hourText) {
 }
 
 bool IsCalendarDate(qint64 year, qint64 month, qint64 day) {
-    return year >= Mod음력양력변환::kFirstLunarYear && year <= Mod음력양력변환::kLastLunarYear && month >= 1 &&
+    return year >= calendar::Mod음력양력변환::kFirstLunarYear && year <= calendar::Mod음력양력변환::kLastLunarYear && month >= 1 &&
            month <= 12 && day >= 1 && day <= 31;
 }
 
 bool IsTargetDate(qint64 year, qint64 month, qint64 day, const QDate& today) {
-    return year >= Mod음력양력변환::kFirstLunarYear && year <= LastTargetYear(today) && month >= 1 && month <= 12 &&
+    return year >= calendar::Mod음력양력변환::kFirstLunarYear && year <= LastTargetYear(today) && month >= 1 && month <= 12 &&
            day >= 1 && day <= 31;
 }
 
@@ -49,7 +49,7 @@ std::optional<CalendarDate> BirthDateForScore(const BirthEntries& birth) {
     CalendarDate date{int(year), int(month), int(day)};
     if (birth.calendarFlag == kLunar) {
         QString weekday;
-        if (!Mod음력양력변환::LunarToSolar(date.year, date.month, date.day, weekday)) return std::nullopt;
+        if (!calendar::Mod음력양력변환::LunarToSolar(date.year, date.month, date.day, weekday)) return std::nullopt;
     }
     return date;
 }
@@ -130,9 +130,9 @@ Message BirthDateRefusal() {
 
 Message TargetDateRefusal(const QDate& today) {
     return {QStringLiteral("운세를 볼 날짜를 다시 선택해주시기 바랍니다!\n%1년부터 %2년까지의 날짜로 풀이할 수 있습니다.")
-                .arg(Mod음력양력변환::kFirstLunarYear)
+                .arg(calendar::Mod음력양력변환::kFirstLunarYear)
                 .arg(LastTargetYear(today)),
             QStringLiteral("[경고] 운세날짜 에러")};
 }
 
-}  // namespace readings
+}  // namespace gaon::readings

@@ -14,7 +14,7 @@
 #include <array>
 #include <optional>
 
-namespace readings {
+namespace gaon::readings {
 
 struct Weights {
     int year = 0;
@@ -98,4 +98,4 @@ qint64 ReadingIndex(qint64 birthScore, qint64 dateTerm, qint64 pageCount);
 Message BirthDateRefusal();
 Message TargetDateRefusal(const QDate& today);
 
-}  // namespace readings
+}  // namespace gaon::readings
