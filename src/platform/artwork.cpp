@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPixmap>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -458,6 +459,35 @@ void WindowBackground(QPainter& p, const QRectF& r, qreal bandHeight) {
     const QRectF band(r.left(), r.top(), r.width(), bandHeight);
     NightBand(p, band, int(r.width()));
     Logo(p, QRectF(band.left() + 14, band.top() + band.height() * 0.22, 170, band.height() * 0.56));
+}
+
+QImage ProgramIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const QRectF tile(s * 0.04, s * 0.04, s * 0.92, s * 0.92);
+    QLinearGradient sky(tile.topLeft(), tile.bottomRight());
+    sky.setColorAt(0, Color::Navy);
+    sky.setColorAt(0.6, Color::Indigo);
+    sky.setColorAt(1, QColor(0x4a, 0x2f, 0x7a));
+    p.setBrush(sky);
+    p.setPen(QPen(Color::Gold, qMax(1.0, s / 24)));
+    p.drawRoundedRect(tile, s * 0.2, s * 0.2);
+    // Small sizes keep only the star, which still reads at 16 pixels.
+    if (size >= 32) DrawMotif(p, QPointF(s * 0.7, s * 0.3), s * 0.32, Motif::Moon, Color::PaleGold);
+    StarShape(p, QPointF(s * 0.4, s * 0.6), s * (size >= 32 ? 0.27 : 0.38), Color::Gold);
+    return image;
+}
+
+const QIcon& ProgramIcon() {
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) i.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+        return i;
+    }();
+    return icon;
 }
 
 }  // namespace gaon::Art

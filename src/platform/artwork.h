@@ -5,6 +5,8 @@
 // place of its hot-spot.
 #include <QColor>
 #include <QFont>
+#include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -87,6 +89,10 @@ void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor&
 void TalismanSlip(QPainter& p, const QRectF& r, int seed = 0);
 // The product's word mark.
 void Logo(QPainter& p, const QRectF& r, bool light = true);
+// The program's icon: a gold star and crescent on the night sky, with a gold edge.
+QImage ProgramIconImage(int size);
+// The icon every window carries, at the sizes desktops ask for.
+const QIcon& ProgramIcon();
 // The common background of a reading window: page, title band with the word mark.
 void WindowBackground(QPainter& p, const QRectF& r, qreal bandHeight);
 
