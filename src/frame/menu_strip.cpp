@@ -2,6 +2,7 @@
 
 #include "platform/artwork.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -136,6 +137,12 @@ void ShockwaveFlash::OpenFamily(int index) {
     }
     const QRectF t = TabRect(index);
     QAction* chosen = menu.exec(mapToGlobal(QPointF(t.left(), t.bottom() + 2).toPoint()));
+    // The open list held the mouse, so no leave event came: the tab is lit only if the mouse
+    // is still on it.
+    const QPointF mouse = mapFromGlobal(QCursor::pos());
+    hover_ = rect().contains(mouse.toPoint()) ? TabAt(mouse) : -1;
+    setCursor(hover_ >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    update();
     if (chosen) Pick(chosen->data().toString());
 }
 

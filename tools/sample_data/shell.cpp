@@ -59,10 +59,13 @@ SAMPLE_DATA_WRITER(30, WriteShell) {
         {u"커플운세_첫섹스만족도.gif", u"첫섹스 만족도", Color::Adult},
         {u"전통운세_꿈해몽.gif", u"꿈해몽", Color::Tradition},
     };
-    // The compatibility window's header box is a little narrower than the dating window's.
+    // The compatibility window's header box is a little narrower than the dating window's, and
+    // the dream dictionary's narrower still; each picture fills its box without being cut.
     for (const auto& h : headers) {
         const QString file = QString::fromUtf16(h.file);
-        const QSize size = file.startsWith(u"커플운세_") ? QSize(569, 169) : header;
+        const QSize size = file.startsWith(u"커플운세_") ? QSize(569, 169)
+                           : file == u"전통운세_꿈해몽.gif" ? QSize(553, 169)
+                                                            : header;
         data.Gif(QStringLiteral("타로카드/images/") + file,
                  TitlePicture(size, QString::fromUtf16(h.title), QStringLiteral("가온별빛"), h.color));
     }
