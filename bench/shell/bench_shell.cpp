@@ -6,14 +6,14 @@
 //                                          its browser processes: main window only, then with a
 //                                          result page shown in the viewer
 // The program folder is a copy of the sample data folder (run_benchmarks.sh makes one).
+#include "frame/frm_result_viewer.h"
+#include "frame/reading_state.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
 #include "platform/seams.h"
 #include "platform/settings.h"
 #include "platform/web_browser.h"
 #include "shell/frm_main.h"
-#include "frame/frm_result_viewer.h"
-#include "frame/reading_state.h"
 
 #include <QApplication>
 #include <QBuffer>

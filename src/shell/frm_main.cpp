@@ -1,22 +1,22 @@
 #include "frm_main.h"
 
-#include "main_menu_art.h"
+#include "frame/current_person.h"
 #include "frame/menu_dispatch.h"
+#include "frame/mod_file.h"
+#include "frame/mod_resolution.h"
+#include "frame/reading_frame.h"
+#include "frame/reading_launcher.h"
+#include "frame/reading_state.h"
+#include "frame/window_actions.h"
+#include "main_menu_art.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/paths.h"
 #include "platform/seams.h"
 #include "platform/settings.h"
-#include "frame/current_person.h"
 #include "promotion.h"
 #include "promotion_download.h"
-#include "frame/reading_launcher.h"
-#include "frame/reading_frame.h"
-#include "frame/reading_state.h"
-#include "frame/mod_file.h"
-#include "frame/mod_resolution.h"
-#include "frame/window_actions.h"
 
 namespace gaon::shell {
 
@@ -167,11 +167,7 @@ void frm_main::Form_Load() {
     }
     ShowPromotionPictures();
     // 7. The current person, from the database to the user file.
-    const gaon::Status exported = gaon::frame::ExportCurrentPerson();
-    if (!exported.ok())
-        gaon::MsgBox(QStringLiteral("등록된 사용자 정보를 읽을 수 없어 현재 사용자 파일을 고치지 못했습니다.\n%1")
-                         .arg(exported.error()),
-                     gaon::MsgIcon::Critical, QStringLiteral("[경고] 사용자정보 에러"));
+    for (const gaon::Message& message : gaon::frame::ExportCurrentPerson()) gaon::MsgBox(message);
 }
 
 void frm_main::ReadPromoSettings() {
@@ -193,9 +189,9 @@ void frm_main::ShowPromotionPictures() {
     DownloadPromotionPictures(top, bottom);
     // A picture that is missing or not a picture leaves the box with its own artwork.
     Pic_상단홍보->ClearPicture();
-    if (promotion::IsSafeCode(MemberCode)) Pic_상단홍보->LoadPicture(PromotionPicturePath(top));
+    if (promotion::IsSafePictureName(top)) Pic_상단홍보->LoadPicture(PromotionPicturePath(top));
     Pic_하단홍보->ClearPicture();
-    if (promotion::IsSafeCode(SalespersonCode)) Pic_하단홍보->LoadPicture(PromotionPicturePath(bottom));
+    if (promotion::IsSafePictureName(bottom)) Pic_하단홍보->LoadPicture(PromotionPicturePath(bottom));
 }
 
 bool frm_main::fctDownloadImage(const QString& strIMGSource, const QString& strIMGTarget, bool bitMsg) {
