@@ -50,6 +50,11 @@ void RunPrintPreview(QWidget* owner, const std::function<void(QPrinter*)>& paint
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setResolution(300);
+    // The browser lays its pages out inside the page layout's margins and paints them from the
+    // paper's corner; painting from the printable area's corner instead would push the right
+    // edge of every page off the paper.
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     QPrintPreviewDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("인쇄 미리보기"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* p) { paint(p); });

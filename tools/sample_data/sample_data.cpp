@@ -210,8 +210,8 @@ const char kPageStyle[] =
     "vertical-align:-2px;margin-right:6px}"
     ".note{margin:0 0 10px;word-break:keep-all}"
     ".foot{padding:6px 22px 10px;font-size:11px;color:#6a6078;border-top:1px solid #d9c9a6}"
-    "@media print{body{background:#fff;font-size:12pt}.main{padding:12px 0}.band{padding:12px 16px}"
-    ".foot{padding:6px 0}}";
+    "@media print{body{background:#fff;font-size:12pt}.main{padding:12px 22px}.band{padding:12px 22px}"
+    ".foot{padding:6px 22px}}";
 
 }  // namespace
 
