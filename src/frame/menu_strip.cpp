@@ -83,7 +83,8 @@ void ShockwaveFlash::paintEvent(QPaintEvent*) {
     for (int i = 0; i < Families().size(); ++i) {
         const FamilyStyle& f = Families()[i];
         const QRectF t = TabRect(i);
-        QColor base = f.color;
+        // The family colour, deep enough for the white name to read on it, lit or not.
+        QColor base = CardBase(f.color);
         if (i == hover_) base = base.lighter(125);
         p.setPen(QPen(i == hover_ ? Color::PaleGold : QColor(255, 255, 255, 70), 1));
         QLinearGradient g(t.topLeft(), t.bottomLeft());
