@@ -9,6 +9,7 @@
 #include <functional>
 
 class QPainter;
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -31,6 +32,10 @@ void RunPrintPreview(QWidget* owner, const std::function<void(QPrinter*)>& paint
 enum class PrintResult { Printed, NoPrinter, Failed };
 using PagePainter = std::function<void(QPainter& painter, int dpi)>;
 PrintResult PrintPage(QWidget* owner, const QString& documentName, const PagePainter& paint);
+
+// Sizes a print preview to be read at once: nearly the whole available area of the owner's
+// screen, the page fitted to the width. RunPrintPreview does this before it shows the dialog.
+void ArrangePrintPreview(QPrintPreviewDialog& dialog, QWidget* owner);
 
 // Ends the program at once: no window's close handling runs.
 void RequestProgramExit();

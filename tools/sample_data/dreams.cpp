@@ -1,9 +1,7 @@
 // The dream dictionary's sample data: the dream list (categories of everyday dream motifs,
 // the dreams beneath them, a few with finer dreams of their own) and one page per dream.
-#include "platform/artwork.h"
 #include "sample_data.h"
 
-#include <QPainter>
 #include <QStringList>
 
 namespace {
@@ -182,14 +180,4 @@ SAMPLE_DATA_WRITER(60, WriteDreams) {
         data.Html(folder + u'/' + code + QStringLiteral(".htm"), ReadingPageHtml(text, folder, code, number));
     }
     data.Text(QStringLiteral("데이타/운세화일/꿈해몽.txt"), list);
-
-    // The header picture fills the dream window's header box (8295 x 2535 twips).
-    QImage header(553, 169, QImage::Format_RGB32);
-    header.fill(gaon::Art::Color::Paper);
-    QPainter p(&header);
-    p.setRenderHint(QPainter::Antialiasing);
-    gaon::Art::Banner(p, QRectF(4, 4, 545, 161), gaon::Art::Color::Indigo, QStringLiteral("꿈해몽"),
-                      QStringLiteral("간밤의 꿈이 전하는 이야기"), gaon::Art::Motif::Moon);
-    p.end();
-    data.Gif(QStringLiteral("타로카드/images/전통운세_꿈해몽.gif"), header);
 }
