@@ -1,8 +1,10 @@
 // Name making's data: the stroke-combination table, generated from the surname stroke counts
 // of the surname table, and the naming wizard's pictures.
 #include "names/combination_table.h"
+#include "names/name_tables.h"
 #include "platform/artwork.h"
 #include "platform/sqlite_db.h"
+#include "platform/text_file.h"
 #include "sample_data.h"
 
 #include <QFile>
@@ -13,11 +15,20 @@ namespace {
 
 using gaon::names::StrokeCombination;
 
-// The stroke counts of the surnames the surname table holds; every count a given name can
-// meet while that table is not there yet.
+// The stroke counts of the surnames the surname table holds; every count from 1 to 30 when
+// there is no surname table.
 QList<int> SurnameStrokeCounts(SampleData& data) {
     QList<int> counts;
-    for (int n = 1; n <= gaon::names::kMaxGivenStrokes; ++n) counts << n;
+    const std::optional<QStringList> lines = gaon::TextFile::ReadLines(data.Path(QStringLiteral("데이타/운세화일/성씨.txt")));
+    if (!lines) {
+        for (int n = 1; n <= gaon::names::kMaxGivenStrokes; ++n) counts << n;
+        return counts;
+    }
+    for (const QString& line : *lines) {
+        const auto surname = gaon::names::ParseSurnameLine(line, QStringView(line).left(line.indexOf(u' ')));
+        if (surname && !counts.contains(surname->strokes)) counts << surname->strokes;
+    }
+    std::sort(counts.begin(), counts.end());
     return counts;
 }
 
