@@ -1,6 +1,7 @@
 // Name making's rules: the Hanja candidates of a syllable, the page paths of the previews and
 // the certificate, the report's modes, and the wizard's four steps on a small fixture.
 #include "names/name_state.h"
+#include "names/naming_input.h"
 #include "names/naming_rules.h"
 #include "names/naming_wizard.h"
 
@@ -40,6 +41,65 @@ class TestNamingRules : public QObject {
     Q_OBJECT
 
 private slots:
+    // The input's checks; blanks are removed before steps 3 to 5 and from the surname handed over.
+    void surnameChecks_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("hanjaBefore");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("critical");
+        QTest::addColumn<bool>("focus");
+        QTest::addColumn<bool>("twoSyllable");
+        QTest::addColumn<QString>("hangul");
+        const QString length = QStringLiteral("[경고] 한글 성만 입력!!");
+        const QString notHangul = QStringLiteral("[경고] 한글이 아닙니다!!");
+        QTest::newRow("김") << "김" << false << "" << 6 << "" << false << false << false << "김";
+        QTest::newRow("남궁") << "남궁" << false << "" << 6 << "" << false << false << true << "남궁";
+        QTest::newRow("김이") << "김이" << false << "" << 2 << "[경고502] NO Data 두자성씨!!" << true << true << false << "";
+        QTest::newRow("제갈공") << "제갈공" << false << "" << 1 << length << false << false << false << "";
+        QTest::newRow("empty") << "" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("a") << "a" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("7") << "7" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("blank a") << " a" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("blanks only") << "   " << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("남 궁") << "남 궁" << false << "" << 6 << "" << false << false << true << "남궁";
+        QTest::newRow("ticked 김") << "김" << true << "" << 5 << length << false << false << true << "";
+        QTest::newRow("ticked 남궁") << "남궁" << true << "" << 6 << "" << false << false << true << "남궁";
+        QTest::newRow("converted") << "金" << false << "金" << 4 << "[경고] 한자변환 재입력!!" << true << true << false << "";
+    }
+    void surnameChecks() {
+        QFETCH(QString, typed);
+        QFETCH(bool, ticked);
+        QFETCH(QString, hanjaBefore);
+        QFETCH(int, step);
+        QFETCH(QString, title);
+        QFETCH(bool, critical);
+        QFETCH(bool, focus);
+        QFETCH(bool, twoSyllable);
+        QFETCH(QString, hangul);
+        M::ResetForTests();
+        M::TwoSyllableSurname = ticked;
+        M::HanjaName = hanjaBefore;
+        const SurnameCheck check = CheckNamingSurname(typed);
+        QCOMPARE(check.step, step);
+        QCOMPARE(check.refusal ? check.refusal->title : QString(), title);
+        QCOMPARE(check.refusal ? check.refusal->critical : false, critical);
+        QCOMPARE(check.focusToBox, focus);
+        QCOMPARE(M::TwoSyllableSurname, twoSyllable);
+        QCOMPARE(M::HangulName, hangul);
+        if (step == 4 || step == 6) QCOMPARE(M::HanjaName, QString());
+    }
+
+    void enterReminder() {
+        M::ResetForTests();
+        QCOMPARE(EnterReminder(u"김")->prompt, QStringLiteral(" 한자변환후 입력을 눌러주세요!! "));
+        QCOMPARE(EnterReminder(u"")->prompt, QStringLiteral(" 성씨입력하고 한자변환후 입력을 눌러주세요!! "));
+        QCOMPARE(EnterReminder(u"")->title, QStringLiteral("[경고] 한자변환에러!!"));
+        M::HanjaName = QStringLiteral("金");
+        QVERIFY(!EnterReminder(u"김"));
+    }
+
     void elementInitials_data() {
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("initials");
