@@ -1,11 +1,15 @@
 #include "names_forms.h"
 
 #include "names_windows.h"
+#include "naming_windows.h"
 #include "platform/forms.h"
 
 namespace gaon::names {
 void RegisterNamesForms() {
     gaon::Forms::Register<Frm성명풀이C>();
     gaon::Forms::Register<Frm작명풀이C>();
+    gaon::Forms::Register<Frm작명학_성씨C>();
+    gaon::Forms::Register<Frm작명학_이름획수C>();
+    gaon::Forms::Register<Frm인터넷작명풀이C>();
 }
 }  // namespace gaon::names

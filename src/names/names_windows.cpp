@@ -25,9 +25,5 @@ Frm성명풀이C::Frm성명풀이C()
 
 void Frm성명풀이C::Form_Load() { LoadFrame(QStringLiteral("성명학-성명풀이"), {Lbl메인화면, Lbl메일보내기}); }
 
-Frm작명풀이C::Frm작명풀이C()
-    : NamesWindow(FormName(), 12090, QStringLiteral("성명학_작명"), QRect(3240, 4320, 8055, 2400)) {}
-
-void Frm작명풀이C::Form_Load() { LoadFrame(QStringLiteral("성명학-작명"), {Lbl메인화면, Lbl메일보내기}); }
 
 }  // namespace gaon::names

@@ -1,5 +1,5 @@
 #pragma once
-// Name analysis and name making: the first window of each.
+// Name analysis: its first window.
 #include "frame/reading_window.h"
 
 #include <QRect>
@@ -25,14 +25,6 @@ protected:
     void Form_Load() override;
 };
 
-class Frm작명풀이C : public NamesWindow {
-    GAON_FORM(Frm작명풀이C)
-public:
-    Frm작명풀이C();
-
-protected:
-    void Form_Load() override;
-};
 
 
 }  // namespace gaon::names

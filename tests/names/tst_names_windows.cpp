@@ -2,6 +2,7 @@
 #include "first_window_checks.h"
 #include "names/names_forms.h"
 #include "names/names_windows.h"
+#include "names/naming_windows.h"
 #include "test_support.h"
 
 #include <QtTest>
