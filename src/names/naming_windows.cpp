@@ -90,7 +90,7 @@ void NamingBackground(gaon::PictureBox* picForm, const QRect& workTw, const QStr
     const QRect work = gaon::TwRect(workTw.x(), workTw.y(), workTw.width(), workTw.height());
     picForm->AddOverlay([work, heading](QPainter& p, const QRect&) {
         p.setRenderHint(QPainter::Antialiasing);
-        FramedBox(p, QRectF(work).adjusted(-14, -14, 14, 14), heading, Color::Names);
+        FramedBox(p, QRectF(work).adjusted(-14, -6, 14, 14), heading, Color::Names);
     });
 }
 
@@ -110,7 +110,7 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     Pic작명입력창->SetArtwork([](QPainter& p, const QRect& r) {
         p.setRenderHint(QPainter::Antialiasing);
         Paper(p, r);
-        FramedBox(p, QRectF(r).adjusted(10, 4, -4, -4), QStringLiteral("성씨 입력"), Color::Names);
+        FramedBox(p, QRectF(r).adjusted(10, 14, -4, -4), QStringLiteral("성씨 입력"), Color::Names);
         const QFont caption = PixelFont(14, true);
         const struct {
             int top;
@@ -119,7 +119,7 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
         for (const auto& row : rows)
             FitText(p, QRectF(gaon::TwRect(240, row.top, 1080, 375)), QString::fromUtf16(row.text), caption,
                     Color::SoftInk, Qt::AlignRight | Qt::AlignVCenter);
-        FitText(p, QRectF(gaon::TwRect(7260, 2160, 840, 330)), QStringLiteral("두자성씨"), PixelFont(12),
+        FitText(p, QRectF(gaon::TwRect(4020, 1640, 1200, 330)), QStringLiteral("두자 성씨"), PixelFont(12),
                 Color::Ink, Qt::AlignLeft | Qt::AlignVCenter);
     });
 
@@ -163,11 +163,12 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     Cmb선택년 = list(QStringLiteral("Cmb선택년"), 1680, 975);
     Cmb선택월 = list(QStringLiteral("Cmb선택월"), 2640, 975);
     Cmb선택일 = list(QStringLiteral("Cmb선택일"), 3600, 975);
-    Cmb출생시 = list(QStringLiteral("Cmb출생시"), 4560, 2355);
+    Cmb출생시 = list(QStringLiteral("Cmb출생시"), 4560, 3135);
     Chk두자성씨 = new QCheckBox(Pic작명입력창);
     Chk두자성씨->setObjectName(QStringLiteral("Chk두자성씨"));
     Chk두자성씨->setAccessibleName(QStringLiteral("두자 성씨"));
-    gaon::PlaceTw(Chk두자성씨, 6960, 2160, 255, 330);
+    // Beside the two-syllable hint rather than over the hour list, which it would cover.
+    gaon::PlaceTw(Chk두자성씨, 3720, 1640, 255, 330);
 
     Lbl입력 = ReadingFrame::CreateDrawnButton(Pic작명입력창, QStringLiteral("Lbl입력"), 2280, 2880, 1575, 375,
                                             QStringLiteral("입 력"), Color::Indigo);
@@ -336,8 +337,12 @@ Frm작명학_이름획수C::Frm작명학_이름획수C() : ReadingWindow(FormNam
     Pic작명풀이_로고1->SetArtwork([](QPainter& p, const QRect& r) {
         p.setRenderHint(QPainter::Antialiasing);
         Paper(p, r);
-        Banner(p, QRectF(r).adjusted(3, 3, -3, -30), Color::Names, QStringLiteral("좋은 이름 짓기"),
-               QStringLiteral("성씨 획수에 맞는 길한 획수를 고르세요"), Motif::Brush);
+        const QRectF card = QRectF(r).adjusted(3, 3, -3, -30);
+        Card(p, card, Color::Names, 10);
+        DrawMotif(p, QPointF(card.right() - 40, card.center().y()), 40, Motif::Brush, Color::PaleGold);
+        FitText(p, QRectF(card.left() + 18, card.top() + 4, card.width() - 90, card.height() - 8),
+                QStringLiteral("좋은 이름 짓기 · 길한 획수 고르기"), PixelFont(24, true, Face::Myeongjo), Qt::white,
+                Qt::AlignLeft | Qt::AlignVCenter);
     });
     Pic격설명 = new gaon::PictureBox(Pic작명풀이_로고1, QStringLiteral("Pic격설명"));
     gaon::PlaceTw(Pic격설명, 1920, 1080, 6495, 375);
