@@ -201,6 +201,17 @@ void Frm작명풀이C::Form_Load() {
     M::OneSyllableGivenName = false;
 }
 
+// "작명" on this window's own strip starts name making over: the window closes and opens
+// afresh, empty, instead of merely coming forward.
+void Frm작명풀이C::OnMenuCommand(const QString& command, const QString& args) {
+    if (command == u"작명") {
+        Unload();
+        gaon::Forms::Show<Frm작명풀이C>();
+        return;
+    }
+    ReadingWindow::OnMenuCommand(command, args);
+}
+
 void Frm작명풀이C::ConvertSurname() {
     const SurnameCheck check = CheckNamingSurname(txt성씨->text());
     if (check.refusal) {

@@ -50,6 +50,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void OnMenuCommand(const QString& command, const QString& args) override;
 
 private:
     void ConvertSurname();

@@ -149,6 +149,16 @@ private slots:
         QVERIFY(!M::TwoSyllableSurname && !input->Chk두자성씨->isChecked());
     }
 
+    void namingOnItsOwnStripStartsAfresh() {
+        auto* input = gaon::Forms::Show<Frm작명풀이C>();
+        input->txt성씨->setText(QStringLiteral("김"));
+        QPointer<Frm작명풀이C> old(input);
+        emit input->Flash1->FSCommand(QStringLiteral("작명"), QString());
+        auto* fresh = gaon::Forms::Find<Frm작명풀이C>();
+        QVERIFY(fresh && fresh != old.data());
+        QVERIFY(fresh->txt성씨->text().isEmpty());
+    }
+
     void pickerListsPicksAndGoesBack() {
         Convert(QStringLiteral("김"));
         auto* picker = gaon::Forms::Find<Frm작명학_성씨C>();
