@@ -108,8 +108,20 @@ void SampleData::Jpeg(const QString& relative, const QImage& image) {
 
 void SampleData::Gif(const QString& relative, const QImage& image) { Bytes(relative, EncodeGif(image)); }
 
-QString ReadingPageHtml(const QString& heading, const QString& folder, const QString& code, int index) {
-    const QString number = QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0'));
+namespace {
+struct PageRow {
+    const char* id;
+    QString label;
+    QString value;
+};
+
+// The one look of every generated result page: a heading band, then labelled values in large
+// type and a line of text.
+QString PageHtml(const QString& heading, const QList<PageRow>& rows, const QString& text) {
+    QString body;
+    for (const PageRow& row : rows)
+        body += QStringLiteral("<div class=\"label\">%1</div><div class=\"big\" id=\"%2\">%3</div>\r\n")
+                    .arg(row.label, QString::fromLatin1(row.id), row.value.toHtmlEscaped());
     return QStringLiteral(
                "<html><head><title>%1</title>\r\n"
                "<style>body{margin:0;font-family:'굴림','NanumGothic',sans-serif;background:#fbf6ec;color:#2b253a}"
@@ -119,13 +131,26 @@ QString ReadingPageHtml(const QString& heading, const QString& folder, const QSt
                ".label{font-size:15px;color:#6a6078}.text{font-size:16px;line-height:1.7;margin-top:18px}"
                "</style></head>\r\n"
                "<body><div class=\"top\"><h1>%1</h1></div><div class=\"body\">\r\n"
-               "<div class=\"label\">폴더</div><div class=\"big\" id=\"folder\">%2</div>\r\n"
-               "<div class=\"label\">코드</div><div class=\"big\" id=\"code\">%3</div>\r\n"
-               "<div class=\"label\">번호</div><div class=\"big\" id=\"index\">%4</div>\r\n"
-               "<div class=\"text\">이 페이지는 가온별빛의 견본 결과 페이지입니다. 실제 풀이는 설치된 데이타 폴더의 "
-               "페이지가 보여 줍니다. 똠방각하 뷁 같은 확장 한글도 바르게 보입니다.</div>\r\n"
+               "%2"
+               "<div class=\"text\">%3</div>\r\n"
                "</div></body></html>\r\n")
-        .arg(heading.toHtmlEscaped(), folder.toHtmlEscaped(), code.toHtmlEscaped(), number);
+        .arg(heading.toHtmlEscaped(), body, text.toHtmlEscaped());
+}
+}  // namespace
+
+QString ReadingPageHtml(const QString& heading, const QString& folder, const QString& code, int index) {
+    const QString number = QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0'));
+    return PageHtml(heading,
+                    {{"folder", QStringLiteral("폴더"), folder},
+                     {"code", QStringLiteral("코드"), code},
+                     {"index", QStringLiteral("번호"), number}},
+                    QStringLiteral("이 페이지는 가온별빛의 견본 결과 페이지입니다. 실제 풀이는 설치된 데이타 폴더의 "
+                                   "페이지가 보여 줍니다. 똠방각하 뷁 같은 확장 한글도 바르게 보입니다."));
+}
+
+QString NamedPageHtml(const QString& heading, const QString& folder, const QString& pageName, const QString& text) {
+    return PageHtml(heading,
+                    {{"folder", QStringLiteral("폴더"), folder}, {"page", QStringLiteral("페이지"), pageName}}, text);
 }
 
 QImage TitlePicture(const QSize& size, const QString& title, const QString& subtitle, const QColor& color) {

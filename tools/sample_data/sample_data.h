@@ -36,6 +36,10 @@ private:
 // A result page: heading, then the folder, code word and index in large type.
 QString ReadingPageHtml(const QString& heading, const QString& folder, const QString& code, int index);
 
+// A result page chosen by its file name rather than by an index (the name pages): heading,
+// then the folder and the page's own name in large type, then the text.
+QString NamedPageHtml(const QString& heading, const QString& folder, const QString& pageName, const QString& text);
+
 // A picture of the shared style with a title (header pictures, banners).
 QImage TitlePicture(const QSize& size, const QString& title, const QString& subtitle, const QColor& color);
 
