@@ -341,7 +341,7 @@ void Frm작명학_성씨C::Back() {
 
 Frm작명학_이름획수C::Frm작명학_이름획수C() : ReadingWindow(FormName(), 14955, 12120) {
     CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
-    NamingBackground(picForm, QRect(2880, 4200, 9855, 5775), QString());
+    NamingBackground(picForm, QRect(2880, 4440, 9855, 5535), QString());
 
     Pic작명풀이_로고1 = new gaon::PictureBox(picForm, QStringLiteral("Pic작명풀이_로고1"));
     gaon::PlaceTw(Pic작명풀이_로고1, 3240, 1800, 9495, 1455);
