@@ -1,5 +1,9 @@
 #include "names_windows.h"
 
+#include "frm_name_input.h"
+#include "frm_name_pickers.h"
+#include "frm_name_viewer.h"
+
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -16,11 +20,6 @@ NamesWindow::NamesWindow(const QString& formName, int clientHeightTw, const QStr
     ShowComingSoon(panel.left(), panel.top(), panel.width(), panel.height());
 }
 
-Frm성명풀이C::Frm성명풀이C()
-    : NamesWindow(FormName(), 12105, QStringLiteral("성명학_이름풀이"), QRect(3240, 4080, 9255, 2400)) {}
-
-void Frm성명풀이C::Form_Load() { LoadFrame(QStringLiteral("성명학-성명풀이"), {Lbl메인화면, Lbl메일보내기}); }
-
 Frm작명풀이C::Frm작명풀이C()
     : NamesWindow(FormName(), 12090, QStringLiteral("성명학_작명"), QRect(3240, 4320, 8055, 2400)) {}
 
@@ -28,5 +27,9 @@ void Frm작명풀이C::Form_Load() { LoadFrame(QStringLiteral("성명학-작명"
 
 void RegisterNamesForms() {
     gaon::Forms::Register<Frm성명풀이C>();
+    gaon::Forms::Register<Frm성명학_성씨C>();
+    gaon::Forms::Register<Frm성명학_중간이름C>();
+    gaon::Forms::Register<Frm성명학_마지막이름C>();
+    gaon::Forms::Register<Frm인터넷성명풀이C>();
     gaon::Forms::Register<Frm작명풀이C>();
 }

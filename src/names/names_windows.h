@@ -1,5 +1,5 @@
 #pragma once
-// Name analysis and name making: the first window of each.
+// Name making's first window, and the registration of every name window.
 #include "shell/reading_window.h"
 
 #include <QRect>
@@ -12,15 +12,6 @@ public:
 protected:
     // The inner height, the header's title and the panel where the entries go (twips).
     NamesWindow(const QString& formName, int clientHeightTw, const QString& headerTitle, const QRect& panel);
-};
-
-class Frm성명풀이C : public NamesWindow {
-    GAON_FORM(Frm성명풀이C)
-public:
-    Frm성명풀이C();
-
-protected:
-    void Form_Load() override;
 };
 
 class Frm작명풀이C : public NamesWindow {
