@@ -106,15 +106,17 @@ void NamePickerWindow::MarkPicked(int nameLabel, const QString& hanja) {
 }
 
 void NamePickerWindow::FillSlot(int i, const QString& hanja, const QString& meaning, const QString& strokes) {
+    // One reading of the cursor file serves every slot of a load.
+    if (!handCursor_) handCursor_ = LoadHandCursor();
     CandidateStrokes.append(strokes);
     Lbl한자[i]->setText(hanja);
     Lbl한자[i]->setAccessibleName(hanja + (meaning.isEmpty() ? QString() : QStringLiteral(" ") + meaning));
     Lbl한자[i]->SetUnderline(true);
-    SetHandCursor(Lbl한자[i]);
+    Lbl한자[i]->setCursor(*handCursor_);
     if (i < Lbl한자뜻.size()) {
         Lbl한자뜻[i]->setText(meaning);
         Lbl한자뜻[i]->SetUnderline(true);
-        SetHandCursor(Lbl한자뜻[i]);
+        Lbl한자뜻[i]->setCursor(*handCursor_);
     }
 }
 

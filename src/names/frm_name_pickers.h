@@ -5,9 +5,11 @@
 // over to the next window, and the back label abandons the conversion.
 #include "shell/reading_window.h"
 
+#include <QCursor>
 #include <QList>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -63,6 +65,7 @@ protected:
     void FinishConversion();
 
     int step_ = 1;
+    std::optional<QCursor> handCursor_;
     bool lastStepShown_ = true;  // the guide lists the last given syllable
 };
 
