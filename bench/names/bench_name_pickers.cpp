@@ -5,7 +5,7 @@
 #include "names/frm_name_pickers.h"
 #include "names/name_state.h"
 #include "names/name_tables.h"
-#include "names/names_windows.h"
+#include "names/names_forms.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
 
@@ -24,7 +24,7 @@ void BM_ShowGivenNamePicker(benchmark::State& state) {
     for (auto _ : state) {
         S::HangulName = name;
         S::HanjaName = QStringLiteral("金");
-        auto* picker = gaon::Forms::Show<Frm성명학_중간이름C>();
+        auto* picker = gaon::Forms::Show<gaon::names::Frm성명학_중간이름C>();
         picker->repaint();  // painted, not only scheduled
         QCoreApplication::processEvents();
         benchmark::DoNotOptimize(picker->CandidateStrokes.size());
@@ -54,7 +54,7 @@ BENCHMARK(BM_LoadHanjaCandidates)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     gaon::SetProgramFolder(QStringLiteral(GAON_SAMPLE_DATA_DIR));
-    RegisterNamesForms();
+    gaon::names::RegisterNamesForms();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     gaon::Forms::ResetForTests();

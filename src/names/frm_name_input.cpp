@@ -10,7 +10,7 @@
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/seams.h"
-#include "shell/reading_frame.h"
+#include "frame/reading_frame.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -20,14 +20,16 @@
 #include <QRadioButton>
 #include <QTimer>
 
+namespace gaon::names {
+
+using namespace gaon::frame;
+namespace S = Mod성명학;
 using namespace gaon::Art;
-namespace names = gaon::names;
-namespace S = gaon::names::Mod성명학;
 
 namespace {
 
-void ShowMessage(const names::Message& m) {
-    gaon::MsgBox(m.prompt, m.critical ? gaon::MsgIcon::Critical : gaon::MsgIcon::None, m.title);
+void ShowMessage(const Message& m) {
+    gaon::MsgBox(gaon::Message(m));
 }
 
 template <class T>
@@ -97,7 +99,7 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     Chk외자이름 = CheckBox(panel, QStringLiteral("Chk외자이름"), QStringLiteral("외자 이름"), 2760, 1440, 1215);
     txt이름 = new QLineEdit(panel);
     txt이름->setObjectName(QStringLiteral("txt이름"));
-    txt이름->setFont(names::HanjaFont(11));
+    txt이름->setFont(HanjaFont(11));
     txt이름->setStyleSheet(gaon::EntryList::StyleSheet());
     gaon::PlaceTw(txt이름, 2760, 1920, 1155, 375);
     Cmd한자변환 = new QPushButton(QStringLiteral("한자변환"), panel);
@@ -129,7 +131,7 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     gaon::PlaceTw(Label1, 180, 90, 2520, 330);
     Lbl성명풀이_한자이름 = new QLabel(Pic프로바);
     Lbl성명풀이_한자이름->setObjectName(QStringLiteral("Lbl성명풀이_한자이름"));
-    Lbl성명풀이_한자이름->setFont(names::HanjaFont(13, true));
+    Lbl성명풀이_한자이름->setFont(HanjaFont(13, true));
     Lbl성명풀이_한자이름->setStyleSheet(QStringLiteral("color:#f6e3a8;background:transparent"));
     gaon::PlaceTw(Lbl성명풀이_한자이름, 2760, 60, 2040, 390);
     ProgressBar1 = new QProgressBar(Pic프로바);
@@ -161,7 +163,7 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     connect(Chk외자이름, &QCheckBox::clicked, this, [this] { S::OneSyllableGivenName = Chk외자이름->isChecked(); });
     connect(Cmd한자변환, &QPushButton::clicked, this, [this] { ConvertToHanja(); });
     connect(txt이름, &QLineEdit::returnPressed, Cmd한자변환, &QPushButton::click);
-    connect(Lbl성명풀이확인, &gaon::HotSpot::clicked, this, [this] { StartAnalysis(); });
+    connect(Lbl성명풀이확인, &QAbstractButton::clicked, this, [this] { StartAnalysis(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
@@ -178,8 +180,8 @@ void Frm성명풀이C::ResetNameInput() {
 }
 
 void Frm성명풀이C::ConvertToHanja() {
-    const std::optional<names::Refusal> refusal =
-        names::ConvertName(txt이름->text(), Chk두자성씨->isChecked(), Chk외자이름->isChecked());
+    const std::optional<Refusal> refusal =
+        ConvertName(txt이름->text(), Chk두자성씨->isChecked(), Chk외자이름->isChecked());
     if (refusal) {
         ShowMessage(refusal->message);
         ResetNameInput();
@@ -194,13 +196,13 @@ void Frm성명풀이C::StartAnalysis() {
     // A click while the progress runs would only form the same pages again; the run in
     // progress carries on to the viewer.
     if (Timer1->isActive()) return;
-    const names::AnalysisStart start = names::StartAnalysis(txt이름->text());
+    const AnalysisStart start = gaon::names::StartAnalysis(txt이름->text());
     if (start.refusal) {
         ShowMessage(*start.refusal);
         txt이름->clear();
         return;
     }
-    for (const names::Message& overflow : start.overflows) ShowMessage(overflow);
+    for (const Message& overflow : start.overflows) ShowMessage(overflow);
     Timer1->start();
     Lbl성명풀이_한자이름->setText(S::HanjaName);
     Pic프로바->show();
@@ -216,3 +218,5 @@ void Frm성명풀이C::Timer1_Timer() {
     gaon::Forms::Show<Frm인터넷성명풀이C>();
     S::ClearNamesAndCounts();
 }
+
+}  // namespace gaon::names

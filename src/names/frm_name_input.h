@@ -3,7 +3,7 @@
 // unusual surname or given-name length and converts it into Hanja through the three pickers;
 // back here with the Hanja name, the analysis label forms the pages and a progress of 100
 // ticks of 50 ms leads to the viewer.
-#include "shell/reading_window.h"
+#include "frame/reading_window.h"
 
 class QCheckBox;
 class QLabel;
@@ -13,14 +13,16 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
-class Frm성명풀이C : public ReadingWindow {
+namespace gaon::names {
+
+class Frm성명풀이C : public frame::ReadingWindow {
     GAON_FORM(Frm성명풀이C)
 public:
     Frm성명풀이C();
 
     gaon::PictureBox* Pic탑 = nullptr;
     gaon::PictureBox* Pic메인화면버튼 = nullptr;
-    gaon::HotSpot* Lbl메인화면 = nullptr;
+    gaon::PaintedButton* Lbl메인화면 = nullptr;
     gaon::PictureBox* Pic입력창배경 = nullptr;
     gaon::PictureBox* Pic성명학입력창 = nullptr;
     QCheckBox* Chk두자성씨 = nullptr;
@@ -31,7 +33,7 @@ public:
     QRadioButton* Opt성별2 = nullptr;
     QCheckBox* Chk장남 = nullptr;
     QCheckBox* Chk장녀 = nullptr;
-    gaon::HotSpot* Lbl성명풀이확인 = nullptr;
+    gaon::PaintedButton* Lbl성명풀이확인 = nullptr;
     gaon::PictureBox* Pic프로바 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -52,3 +54,5 @@ private:
     void ConvertToHanja();
     void StartAnalysis();
 };
+
+}  // namespace gaon::names

@@ -10,24 +10,26 @@
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/seams.h"
-#include "shell/helpers/mod_resolution.h"
-#include "shell/helpers/window_actions.h"
-#include "shell/reading_frame.h"
+#include "frame/mod_resolution.h"
+#include "frame/window_actions.h"
+#include "frame/reading_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
+namespace gaon::names {
+
+using namespace gaon::frame;
+namespace S = Mod성명학;
 using namespace gaon::Art;
-namespace names = gaon::names;
-namespace S = gaon::names::Mod성명학;
 
 namespace {
 
 const QColor kNameBack(128, 128, 255);
 const QColor kPickedBack(255, 0, 0);
 
-void ShowMessage(const names::Message& m) {
-    gaon::MsgBox(m.prompt, m.critical ? gaon::MsgIcon::Critical : gaon::MsgIcon::None, m.title);
+void ShowMessage(const Message& m) {
+    gaon::MsgBox(gaon::Message(m));
 }
 
 void SetNameLabelColors(QLabel* label, const QColor& back) {
@@ -37,18 +39,18 @@ void SetNameLabelColors(QLabel* label, const QColor& back) {
 QWidget* SlotFrame(QWidget* parent, const QString& name, int left, int top, int width, int height) {
     auto* frame = new gaon::PictureBox(parent, name);
     gaon::PlaceTw(frame, left, top, width, height);
-    frame->SetArtwork([](QPainter& p, const QRect& r) { names::PaintSlotFrame(p, QRectF(r)); });
+    frame->SetArtwork([](QPainter& p, const QRect& r) { PaintSlotFrame(p, QRectF(r)); });
     return frame;
 }
 
-names::CaptionButton* HanjaLabel(QWidget* frame, int i, int left, int top, int width) {
-    auto* label = new names::CaptionButton(frame, QStringLiteral("Lbl한자(%1)").arg(i), names::HanjaFont(27.75, true));
+CaptionButton* HanjaLabel(QWidget* frame, int i, int left, int top, int width) {
+    auto* label = new CaptionButton(frame, QStringLiteral("Lbl한자(%1)").arg(i), HanjaFont(27.75, true));
     gaon::PlaceTw(label, left, top, width, 615);
     return label;
 }
 
-names::CaptionButton* MeaningLabel(QWidget* frame, int i, int left, int top, int width) {
-    auto* label = new names::CaptionButton(frame, QStringLiteral("Lbl한자뜻(%1)").arg(i), Font(9));
+CaptionButton* MeaningLabel(QWidget* frame, int i, int left, int top, int width) {
+    auto* label = new CaptionButton(frame, QStringLiteral("Lbl한자뜻(%1)").arg(i), Font(9));
     label->SetFitting(true);
     label->SetColors(Color::SoftInk);
     gaon::PlaceTw(label, left, top, width, 255);
@@ -62,19 +64,19 @@ NamePickerWindow::NamePickerWindow(const QString& formName, const Layout& layout
     CreateMenuStrip(picForm, layout.flash.x(), layout.flash.y(), layout.flash.width(), layout.flash.height());
     // The guide of the steps in the free column left of the name.
     picForm->AddOverlay([this](QPainter& p, const QRect&) {
-        names::PaintPickerSteps(p, QRectF(gaon::TwRect(240, 1920, 2760, 4320)), step_, lastStepShown_);
+        PaintPickerSteps(p, QRectF(gaon::TwRect(240, 1920, 2760, 4320)), step_, lastStepShown_);
     });
 
     Picture1 = CreateButtonFrame(layout.backName, 12840, layout.backTop, 1815, 615);
     Lbl돌아가기 = ReadingFrame::CreateDrawnButton(Picture1, QStringLiteral("Lbl돌아가기"), 120, 120, 1575, 375,
                                                  QStringLiteral("돌아가기"), Color::Tradition);
-    connect(Lbl돌아가기, &gaon::HotSpot::clicked, this, [this] { ReturnToNameInput(); });
+    connect(Lbl돌아가기, &QAbstractButton::clicked, this, [this] { ReturnToNameInput(); });
 
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(picForm);
         label->setObjectName(QStringLiteral("Lbl입력이름(%1)").arg(i));
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(names::HanjaFont(14.25));
+        label->setFont(HanjaFont(14.25));
         SetNameLabelColors(label, kNameBack);
         gaon::PlaceTw(label, layout.nameX[i], layout.nameTop, layout.nameWidth[i], 375);
         Lbl입력이름[i] = label;
@@ -152,7 +154,7 @@ Frm성명학_성씨C::Frm성명학_성씨C()
     Frame1.append(SlotFrame(picForm, QStringLiteral("Frame1(0)"), 3240, 3240, 9135, 2775));
     const int xs[4] = {360, 2520, 4920, 6840};
     const int widths[4] = {1575, 1695, 1695, 1935};
-    for (int i = 0; i < names::kSurnameSlots; ++i) {
+    for (int i = 0; i < kSurnameSlots; ++i) {
         const int column = i % 4;
         const bool lower = i >= 4;
         Lbl한자.append(HanjaLabel(Frame1[0], i, xs[column], lower ? 1560 : 360, widths[column]));
@@ -165,25 +167,25 @@ Frm성명학_성씨C::Frm성명학_성씨C()
 
 void Frm성명학_성씨C::Form_Load() {
     LoadPicker();
-    const names::NameSplit split = names::SplitForSurnamePicker();
+    const NameSplit split = SplitForSurnamePicker();
     lastStepShown_ = !split.second.isEmpty();
     ShowName(split.surname, split.first, split.second);
 
-    const std::optional<names::SurnameLookup> lookup = names::LoadSurnameCandidates(split.surname);
+    const std::optional<SurnameLookup> lookup = LoadSurnameCandidates(split.surname);
     if (lookup) {
         if (lookup->fileMissing) {
-            ShowMessage(names::FileNotFoundMessage());
+            ShowMessage(FileNotFoundMessage());
         } else if (lookup->noMatch()) {
             NoSurnameMatch = true;
-            ShowMessage(names::NoSurnameMatchMessage(split.surname.size() == 2));
+            ShowMessage(NoSurnameMatchMessage(split.surname.size() == 2));
         } else {
             const int count = int(lookup->candidates.size());
             for (int i = 0; i < count; ++i) {
-                const names::SurnameCandidate& c = lookup->candidates[i];
+                const SurnameCandidate& c = lookup->candidates[i];
                 FillSlot(i, c.hanja, QString(), c.strokesText);
                 Lbl한자뜻[i]->setText(QString());
             }
-            for (int k = count; k < names::kSurnameSlots; ++k) Lbl한자[k]->hide();
+            for (int k = count; k < kSurnameSlots; ++k) Lbl한자[k]->hide();
             // Before any click the state already holds the last offered form's count.
             S::SurnameStrokes = lookup->candidates.last().strokes;
         }
@@ -193,7 +195,7 @@ void Frm성명학_성씨C::Form_Load() {
 
 void Frm성명학_성씨C::PickSlot(int i) {
     MarkPicked(0, Lbl한자[i]->text());
-    names::PickSurnameHanja({Lbl한자[i]->text(), CandidateStrokes[i], *names::StrokeCountOf(CandidateStrokes[i])});
+    PickSurnameHanja({Lbl한자[i]->text(), CandidateStrokes[i], *StrokeCountOf(CandidateStrokes[i])});
     Unload();
     gaon::Forms::Show<Frm성명학_중간이름C>();
 }
@@ -205,8 +207,8 @@ GivenNamePicker::GivenNamePicker(const QString& formName, const Layout& layout, 
     for (int k = 0; k < 3; ++k) {
         QWidget* frame = SlotFrame(picForm, QStringLiteral("Frame1(%1)").arg(k), 3360, frameTops[k], 9135, 2535);
         Frame1.append(frame);
-        for (int j = 0; j < names::kSlotsPerFrame; ++j) {
-            const int i = k * names::kSlotsPerFrame + j;
+        for (int j = 0; j < kSlotsPerFrame; ++j) {
+            const int i = k * kSlotsPerFrame + j;
             const int column = j % 8;
             const bool lower = j >= 8;
             // The first frame's columns stand 1080 apart from 360; the others spread from 240 to 8040.
@@ -225,21 +227,21 @@ GivenNamePicker::GivenNamePicker(const QString& formName, const Layout& layout, 
 }
 
 void GivenNamePicker::LoadHanjaCandidates(const QString& syllable) {
-    const names::HanjaLookup lookup = names::LoadHanjaCandidates(syllable);
+    const HanjaLookup lookup = gaon::names::LoadHanjaCandidates(syllable);
     if (lookup.fileMissing) {
-        ShowMessage(names::FileNotFoundMessage());
+        ShowMessage(FileNotFoundMessage());
         return;
     }
     const int count = int(lookup.candidates.size());
     for (int i = 0; i < count; ++i) {
-        const names::NameHanjaLine& c = lookup.candidates[i];
+        const NameHanjaLine& c = lookup.candidates[i];
         FillSlot(i, c.hanja, c.meaning, c.strokesText);
     }
-    for (int k = count; k < names::kGivenNameSlots; ++k) {
+    for (int k = count; k < kGivenNameSlots; ++k) {
         Lbl한자[k]->hide();
         Lbl한자뜻[k]->hide();
     }
-    const int frames = names::VisibleHanjaFrames(count);
+    const int frames = VisibleHanjaFrames(count);
     for (int k = frames; k < 3; ++k) Frame1[k]->hide();
 }
 
@@ -252,8 +254,8 @@ Frm성명학_중간이름C::Frm성명학_중간이름C()
 
 void Frm성명학_중간이름C::Form_Load() {
     LoadPicker();
-    const names::NameSplit split = names::SplitForMiddlePicker();
-    GivenNamePart = names::GivenNamePart(split);
+    const NameSplit split = SplitForMiddlePicker();
+    GivenNamePart = gaon::names::GivenNamePart(split);
     lastStepShown_ = GivenNamePart.size() == 2 && !S::OneSyllableGivenName;
     ShowName(split.surname, split.first, split.second);
     LoadHanjaCandidates(GivenNamePart.left(1));
@@ -262,18 +264,18 @@ void Frm성명학_중간이름C::Form_Load() {
 
 void Frm성명학_중간이름C::PickSlot(int i) {
     MarkPicked(1, Lbl한자[i]->text());
-    names::NameHanjaLine pick;
+    NameHanjaLine pick;
     pick.hanja = Lbl한자[i]->text();
-    pick.strokes = *names::StrokeCountOf(CandidateStrokes[i]);
-    switch (names::PickMiddleHanja(pick, GivenNamePart)) {
-    case names::AfterMiddlePick::NameComplete:
+    pick.strokes = *StrokeCountOf(CandidateStrokes[i]);
+    switch (PickMiddleHanja(pick, GivenNamePart)) {
+    case AfterMiddlePick::NameComplete:
         FinishConversion();
         break;
-    case names::AfterMiddlePick::OpenLastPicker:
+    case AfterMiddlePick::OpenLastPicker:
         Unload();
         gaon::Forms::Show<Frm성명학_마지막이름C>();
         break;
-    case names::AfterMiddlePick::Nothing:
+    case AfterMiddlePick::Nothing:
         break;
     }
 }
@@ -287,7 +289,7 @@ Frm성명학_마지막이름C::Frm성명학_마지막이름C()
 
 void Frm성명학_마지막이름C::Form_Load() {
     LoadPicker();
-    const names::NameSplit split = names::SplitForLastPicker();
+    const NameSplit split = SplitForLastPicker();
     ShowName(split.surname, split.first, split.second);
     LoadHanjaCandidates(split.second);
     PlayMenuStrip();
@@ -295,9 +297,11 @@ void Frm성명학_마지막이름C::Form_Load() {
 
 void Frm성명학_마지막이름C::PickSlot(int i) {
     MarkPicked(2, Lbl한자[i]->text());
-    names::NameHanjaLine pick;
+    NameHanjaLine pick;
     pick.hanja = Lbl한자[i]->text();
-    pick.strokes = *names::StrokeCountOf(CandidateStrokes[i]);
-    names::PickLastHanja(pick);
+    pick.strokes = *StrokeCountOf(CandidateStrokes[i]);
+    PickLastHanja(pick);
     FinishConversion();
 }
+
+}  // namespace gaon::names

@@ -3,7 +3,7 @@
 // given-name pickers (48 slots in three frames of 16). Each fills its slots from a name
 // table when it loads, a click on a filled slot records the pick in the name state and hands
 // over to the next window, and the back label abandons the conversion.
-#include "shell/reading_window.h"
+#include "frame/reading_window.h"
 
 #include <QCursor>
 #include <QList>
@@ -14,13 +14,13 @@
 class QLabel;
 
 namespace gaon::names {
-class CaptionButton;
-}
 
-class NamePickerWindow : public ReadingWindow {
+class CaptionButton;
+
+class NamePickerWindow : public frame::ReadingWindow {
 public:
     gaon::PictureBox* Picture1 = nullptr;  // the back button's picture (Pic돌아가기 in one window)
-    gaon::HotSpot* Lbl돌아가기 = nullptr;
+    gaon::PaintedButton* Lbl돌아가기 = nullptr;
     std::array<QLabel*, 3> Lbl입력이름{};
     QLabel* Lbl한자선택설명 = nullptr;
     QList<QWidget*> Frame1;
@@ -116,3 +116,5 @@ public:
 protected:
     void Form_Load() override;
 };
+
+}  // namespace gaon::names

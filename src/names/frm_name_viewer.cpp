@@ -6,15 +6,18 @@
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/web_browser.h"
-#include "shell/helpers/mod_resolution.h"
-#include "shell/helpers/window_actions.h"
-#include "shell/reading_frame.h"
+#include "frame/mod_resolution.h"
+#include "frame/window_actions.h"
+#include "frame/reading_frame.h"
 
 #include <QFileInfo>
 #include <QLabel>
 
+namespace gaon::names {
+
+using namespace gaon::frame;
+namespace S = Mod성명학;
 using namespace gaon::Art;
-namespace S = gaon::names::Mod성명학;
 
 namespace {
 
@@ -65,7 +68,7 @@ Frm인터넷성명풀이C::Frm인터넷성명풀이C() : ReadingWindow(FormName(
 
     Picture4 = CreateButtonFrame(QStringLiteral("Picture4"), 12480, 4440, 1935, 2655);
     const struct {
-        gaon::HotSpot** label;
+        gaon::PaintedButton** label;
         const char16_t* name;
         const char16_t* title;
         QString* page;
@@ -82,7 +85,7 @@ Frm인터넷성명풀이C::Frm인터넷성명풀이C() : ReadingWindow(FormName(
         *row.label = ReadingFrame::CreateDrawnButton(Picture4, QString::fromUtf16(row.name), 120, top, 1695, 375, title,
                                                      Color::Names);
         QString* page = row.page;
-        connect(*row.label, &gaon::HotSpot::clicked, this, [this, title, page] { ShowFortunePage(title, *page); });
+        connect(*row.label, &QAbstractButton::clicked, this, [this, title, page] { ShowFortunePage(title, *page); });
         top += 480;
     }
 
@@ -91,15 +94,15 @@ Frm인터넷성명풀이C::Frm인터넷성명풀이C() : ReadingWindow(FormName(
                                                   QStringLiteral("인쇄하기"), Color::Indigo);
     Lbl돌아가기 = ReadingFrame::CreateDrawnButton(Pic버튼프레임, QStringLiteral("Lbl돌아가기"), 120, 600, 1695, 495,
                                                 QStringLiteral("돌아가기"), Color::Tradition);
-    connect(Lbl프린트하기, &gaon::HotSpot::clicked, this, [this] { PrintPreviewLabel(Web발음오행); });
-    connect(Lbl돌아가기, &gaon::HotSpot::clicked, this, [this] {
+    connect(Lbl프린트하기, &QAbstractButton::clicked, this, [this] { PrintPreviewLabel(Web발음오행); });
+    connect(Lbl돌아가기, &QAbstractButton::clicked, this, [this] {
         S::ClearNameState();
         Unload();
     });
 
     // Taller than the classic labels, so a Hanja name is never cut at the bottom.
     Lbl풀이이름 = NameLabel(picForm, QStringLiteral("Lbl풀이이름"), Font(12, true), 1500, 4200, 1560, 375);
-    Lbl한자이름 = NameLabel(picForm, QStringLiteral("Lbl한자이름"), gaon::names::HanjaFont(13, true), 1500, 4620,
+    Lbl한자이름 = NameLabel(picForm, QStringLiteral("Lbl한자이름"), HanjaFont(13, true), 1500, 4620,
                             1560, 420);
     Lbl풀이이름->setStyleSheet(QStringLiteral("color:white;background:transparent"));
     Lbl한자이름->setStyleSheet(QStringLiteral("color:#f6e3a8;background:transparent"));
@@ -127,3 +130,5 @@ void Frm인터넷성명풀이C::ShowFortunePage(const QString& title, const QStr
 }
 
 void Frm인터넷성명풀이C::Form_Unload() { UnloadAnimation(this); }
+
+}  // namespace gaon::names

@@ -1,14 +1,16 @@
 #pragma once
 // Frm인터넷성명풀이C: the result of a name analysis: the name in Hangul and in Hanja and the
 // five pages (four periods of the stroke sums, the phonetic elements), chosen by five labels.
-#include "shell/reading_window.h"
+#include "frame/reading_window.h"
 
 class QLabel;
 namespace gaon {
 class WebBrowser;
 }
 
-class Frm인터넷성명풀이C : public ReadingWindow {
+namespace gaon::names {
+
+class Frm인터넷성명풀이C : public frame::ReadingWindow {
     GAON_FORM(Frm인터넷성명풀이C)
 public:
     Frm인터넷성명풀이C();
@@ -18,14 +20,14 @@ public:
     gaon::PictureBox* Pic_Web발음오행 = nullptr;
     gaon::WebBrowser* Web발음오행 = nullptr;
     gaon::PictureBox* Picture4 = nullptr;
-    gaon::HotSpot* Lbl초년운세 = nullptr;
-    gaon::HotSpot* Lbl중년운세 = nullptr;
-    gaon::HotSpot* Lbl장년운세 = nullptr;
-    gaon::HotSpot* Lbl말년운세 = nullptr;
-    gaon::HotSpot* Lbl발음오행 = nullptr;
+    gaon::PaintedButton* Lbl초년운세 = nullptr;
+    gaon::PaintedButton* Lbl중년운세 = nullptr;
+    gaon::PaintedButton* Lbl장년운세 = nullptr;
+    gaon::PaintedButton* Lbl말년운세 = nullptr;
+    gaon::PaintedButton* Lbl발음오행 = nullptr;
     gaon::PictureBox* Pic버튼프레임 = nullptr;
-    gaon::HotSpot* Lbl프린트하기 = nullptr;
-    gaon::HotSpot* Lbl돌아가기 = nullptr;
+    gaon::PaintedButton* Lbl프린트하기 = nullptr;
+    gaon::PaintedButton* Lbl돌아가기 = nullptr;
     QLabel* Lbl풀이이름 = nullptr;
     QLabel* Lbl한자이름 = nullptr;
 
@@ -37,3 +39,5 @@ protected:
     void Form_Load() override;
     void Form_Unload() override;
 };
+
+}  // namespace gaon::names

@@ -1,13 +1,15 @@
 #pragma once
-// Name making's first window, and the registration of every name window.
-#include "shell/reading_window.h"
+// Name making's first window.
+#include "frame/reading_window.h"
 
 #include <QRect>
 
-// The frame both first windows share: header, the close button and the mail link.
-class NamesWindow : public ReadingWindow {
+namespace gaon::names {
+
+// The frame of the first window: header, the close button and the mail link.
+class NamesWindow : public frame::ReadingWindow {
 public:
-    gaon::HotSpot* Lbl메인화면 = nullptr;
+    gaon::PaintedButton* Lbl메인화면 = nullptr;
 
 protected:
     // The inner height, the header's title and the panel where the entries go (twips).
@@ -23,4 +25,5 @@ protected:
     void Form_Load() override;
 };
 
-void RegisterNamesForms();
+
+}  // namespace gaon::names
