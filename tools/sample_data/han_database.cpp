@@ -186,12 +186,13 @@ QString MeaningOf(const HanDatabase& db, const QString& reading, char32_t code) 
         if (other == db.anyReading.end()) return QString();
         it = db.dictionary.find(*other);
     }
+    // The first plain meaning, unless it is too long for a slot and a shorter one follows.
     QString chosen;
-    for (const QString& m : it->meanings)
-        if (IsHangulOnly(m)) {
-            chosen = m;
-            break;
-        }
+    for (const QString& m : it->meanings) {
+        if (!IsHangulOnly(m)) continue;
+        if (chosen.isEmpty() || (chosen.size() > 6 && m.size() < chosen.size())) chosen = m;
+        if (chosen.size() <= 6) break;
+    }
     if (chosen.isEmpty()) return QString();
     QStringList words = chosen.split(u' ', Qt::SkipEmptyParts);
     if (words.size() >= 2 && words.last().size() == 1) words.last() = reading;

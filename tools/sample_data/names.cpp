@@ -44,7 +44,7 @@ SAMPLE_DATA_WRITER(50, WriteNames) {
         for (int sum = 0; sum < 100; ++sum) {
             const QString page = QStringLiteral("su0%1.htm").arg(sum);
             data.Html(folder + u'/' + page,
-                      NamedPageHtml(QStringLiteral("%1 · 획수 %2").arg(title).arg(sum), u'\\' + QString(folder).replace(u'/', u'\\'), page,
+                      NamedPageHtml(QStringLiteral("%1 · 획수 %2").arg(title).arg(sum), folder, page,
                                     QStringLiteral("획수의 합이 %1인 이름의 %2입니다. 견본 풀이 페이지로, 설치된 데이타 "
                                                    "폴더의 페이지가 실제 풀이를 보여 줍니다.")
                                         .arg(sum)
@@ -63,7 +63,7 @@ SAMPLE_DATA_WRITER(50, WriteNames) {
             QStringList elements;
             for (QChar letter : name) elements.append(ElementOfLetter(letter));
             data.Html(QStringLiteral("Name_Case5/") + name + QStringLiteral(".htm"),
-                      NamedPageHtml(QStringLiteral("발음 오행 · ") + elements.join(u' '), QStringLiteral("\\Name_Case5"),
+                      NamedPageHtml(QStringLiteral("발음 오행 · ") + elements.join(u' '), QStringLiteral("Name_Case5"),
                                     name + QStringLiteral(".htm"),
                                     QStringLiteral("이름 소리의 오행이 %1 순서로 이어지는 이름의 풀이입니다. 견본 "
                                                    "풀이 페이지입니다.")
