@@ -5,6 +5,7 @@
 #include "names/name_tables.h"
 #include "names/naming_input.h"
 #include "names/naming_rules.h"
+#include "names/names_art.h"
 
 #include "frame/mod_resolution.h"
 #include "frame/reading_frame.h"
@@ -32,26 +33,6 @@ namespace gaon::names {
 using namespace gaon::Art;
 using namespace gaon::frame;
 namespace M = Mod성명학;
-
-class HanjaButton : public gaon::HotSpot {
-public:
-    HanjaButton(QWidget* parent, const QString& name) : HotSpot(parent, name) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        if (underMouse()) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xee, 0xf0, 0xfb));
-            p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
-        }
-        p.setFont(font());
-        p.setPen(Color::Ink);
-        p.drawText(rect(), Qt::AlignCenter, text());
-        PaintFocus(p, QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-};
 
 namespace {
 
@@ -257,12 +238,12 @@ Frm작명학_성씨C::Frm작명학_성씨C() : ReadingWindow(FormName(), 14925, 
     const int xs[] = {360, 2520, 4920, 6840};
     const int upper[] = {1695, 1815, 1575, 1815};
     const int lower[] = {1695, 1935, 1695, 1815};
-    const QFont hanjaFont = Font(27.75, true, Face::Myeongjo);
+    const QFont hanjaFont = HanjaFont(27.75, true);
     for (int i = 0; i < 8; ++i) {
         const bool top = i < 4;
         const int width = top ? upper[i % 4] : lower[i % 4];
-        auto* slot = new HanjaButton(Frame1, QStringLiteral("Lbl한자(%1)").arg(i));
-        slot->setFont(hanjaFont);
+        auto* slot = new CaptionButton(Frame1, QStringLiteral("Lbl한자(%1)").arg(i), hanjaFont);
+        slot->SetColors(Color::Ink);
         gaon::PlaceTw(slot, xs[i % 4], top ? 360 : 1560, width, 615);
         connect(slot, &gaon::HotSpot::clicked, this, [this, i] { Pick(i); });
         Lbl한자[i] = slot;
@@ -442,8 +423,7 @@ void Frm작명학_이름획수C::Render() {
     lv->setColumnCount(int(headers.size()));
     lv->setHeaderLabels(headers);
     for (int i = 0; i < columns.size(); ++i) lv->setColumnWidth(i, gaon::Tw(columns[i].widthTw));
-    QFont font = Font(wizard_.largeListFont() ? 14 : 9, false, wizard_.largeListFont() ? Face::Myeongjo : Face::Gothic);
-    lv->setFont(font);
+    lv->setFont(wizard_.largeListFont() ? HanjaFont(14) : Font(9));
     QList<QTreeWidgetItem*> items;
     for (const ListRow& row : wizard_.rows()) items << new QTreeWidgetItem(QStringList(row.mid(0, columns.size())));
     lv->addTopLevelItems(items);
@@ -590,7 +570,11 @@ void Frm인터넷작명풀이C::ApplyMode() {
 void Frm인터넷작명풀이C::ShowPage(int page) {
     const QString path = ReportPagePath(ReportPage(page));
     Text1->setText(path);
-    Web음원오행->Navigate(path);
+    // A fortune number of 100 or more leaves the period folder as its path: no page to show.
+    if (QFileInfo(path).isFile())
+        Web음원오행->Navigate(path);
+    else
+        Web음원오행->NavigateBlank();
 }
 
 void Frm인터넷작명풀이C::Form_Unload() { M::PreviewFortunesMode = M::PreviewPhoneticMode = M::CertificateMode = false; }

@@ -22,8 +22,7 @@ class WebBrowser;
 
 namespace gaon::names {
 
-// A clickable Hanja: a real button that draws its character large in the given font.
-class HanjaButton;
+class CaptionButton;
 
 class Frm작명풀이C : public frame::ReadingWindow {
     GAON_FORM(Frm작명풀이C)
@@ -66,7 +65,7 @@ public:
     QLabel* Lbl한자선택 = nullptr;
     QLabel* Lbl성씨선택설명 = nullptr;
     QWidget* Frame1 = nullptr;
-    std::array<gaon::HotSpot*, 8> Lbl한자{};
+    std::array<CaptionButton*, 8> Lbl한자{};
     std::array<QLabel*, 8> Lbl한자뜻{};
     std::array<QLabel*, 3> Lbl입력이름{};
     gaon::PictureBox* Pic돌아가기 = nullptr;

@@ -29,6 +29,7 @@ inline const QStringList kCombinationRows = {
     QStringLiteral("5 5 08 13 10 13 18 금수토"),
     QStringLiteral("5 7 08 15 12 13 20 수목화"),
     QStringLiteral("8 3 5 8 11 13 16 수목화"),
+    QStringLiteral("9 50 60 110 59 69 119 목화토"),  // fortune numbers past the pages
 };
 
 inline void WriteCombinationTable(const QString& path, const QStringList& rows) {

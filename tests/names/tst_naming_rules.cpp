@@ -322,6 +322,20 @@ private slots:
         QVERIFY(!w.tableOpen());
     }
 
+    void fortuneNumbersPastThePages() {
+        namingtest::Folder folder;
+        M::SurnameStrokes = 9;
+        NamingWizard w;
+        (void)w.Load(9735);
+        const auto preview = w.Preview();
+        QCOMPARE(preview.viewer, NamingWizard::Outcome::Viewer::Preview);
+        QCOMPARE(preview.messages.size(), 2);
+        QCOMPARE(preview.messages[0].title, QStringLiteral("[OverFlow NameCountSU]"));
+        QCOMPARE(preview.messages[1].prompt, QStringLiteral("성명풀이(100 초과) OverFlow119"));
+        QVERIFY(!M::EarlyYearsPage.endsWith(QStringLiteral(".htm")) && !M::LateYearsPage.endsWith(QStringLiteral(".htm")));
+        QCOMPARE(Tail(M::MiddleYearsPage, 1), QStringLiteral("su069.htm"));
+    }
+
     void emptyListsAndMissingFiles() {
         namingtest::Folder folder;
         // No combination for the surname: the step does nothing.

@@ -2,6 +2,7 @@
 // picker, the wizard from its first step to its last, the report viewer's modes and flags,
 // and the mends (blanks removed, the old wizard closed, one mode flag, the viewer re-shown).
 #include "names/name_state.h"
+#include "names/names_art.h"
 #include "names/naming_windows.h"
 
 #include "naming_fixture.h"
@@ -10,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 #include "platform/web_browser.h"
 
@@ -305,6 +307,18 @@ private slots:
         v = gaon::Forms::Show<Frm인터넷작명풀이C>();
         QCOMPARE(v->Lbl타이틀->text(), QStringLiteral("▶ 작명증서 ◀"));
         for (auto* b : v->PageButtons) QVERIFY(b->isVisibleTo(v));
+    }
+
+    // A page path that names no file (a fortune number of 100 or more) shows an empty page.
+    void viewerShowsAnEmptyPageForNoPage() {
+        M::EarlyYearsPage = gaon::ProgramPath(u"\\기러기\\초년운");
+        M::PreviewFortunesMode = true;
+        auto* v = gaon::Forms::Show<Frm인터넷작명풀이C>();
+        QCOMPARE(v->Text1->text(), M::EarlyYearsPage);
+        QVERIFY(v->Web음원오행->LocationPath().isEmpty());
+        M::MiddleYearsPage = gaon::ProgramPath(u"\\기러기\\중년운\\su015.htm");
+        v->PageButtons[1]->click();
+        QCOMPARE(v->Web음원오행->LocationPath(), M::MiddleYearsPage);
     }
 
     // A new surname never meets the lists of a wizard left open behind it.
