@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace gaon::names {
@@ -392,8 +393,9 @@ Frm작명학_이름획수C::Frm작명학_이름획수C() : ReadingWindow(FormNam
     connect(Lbl미리보기, &gaon::HotSpot::clicked, this, [this] { PreviewPages(); });
     connect(Lbl작명증서보기, &gaon::HotSpot::clicked, this, [this] { ShowCertificate(); });
     connect(Lbl끝내기, &gaon::HotSpot::clicked, this, [this] { EndWizard(); });
-    connect(lv, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (item) wizard_.Select(lv->indexOfTopLevelItem(item));
+    connect(lv, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const QList<QTreeWidgetItem*> selected = lv->selectedItems();
+        wizard_.Select(selected.isEmpty() ? -1 : lv->indexOfTopLevelItem(selected.first()));
     });
     connect(lv, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         wizard_.Select(lv->indexOfTopLevelItem(item));
@@ -416,6 +418,8 @@ void Frm작명학_이름획수C::Tell(const NamingWizard::Outcome& outcome) {
 }
 
 void Frm작명학_이름획수C::Render() {
+    // Rebuilding the list must not report selections back: the wizard already holds its row.
+    const QSignalBlocker quiet(lv);
     const auto& columns = wizard_.columns();
     QStringList headers;
     for (const auto& c : columns) headers << c.header;

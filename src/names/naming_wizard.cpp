@@ -44,9 +44,7 @@ const ListRow* NamingWizard::SelectedRow() const {
     return selected_ >= 0 && selected_ < rows_.size() ? &rows_[selected_] : nullptr;
 }
 
-void NamingWizard::Select(int row) {
-    if (row >= 0 && row < rows_.size()) selected_ = row;
-}
+void NamingWizard::Select(int row) { selected_ = row >= 0 && row < rows_.size() ? row : -1; }
 
 void NamingWizard::Fill(QList<ListRow> rows) {
     rows_ = std::move(rows);
@@ -111,6 +109,7 @@ NamingWizard::Outcome NamingWizard::Step() {
         return outcome;
     }
     case ChooseFirstHanja: {
+        if (!row && !rows_.isEmpty()) return outcome;  // candidates listed, none chosen
         state_ = ChooseSecondHanja;
         listWidthTw_ = fullListWidthTw_;
         columns_.append({QStringLiteral("둘째 한자이름"), 3500});
@@ -130,12 +129,10 @@ NamingWizard::Outcome NamingWizard::Step() {
         return outcome;
     }
     case ChooseSecondHanja: {
-        // The Part leaves an empty list here open; telling the user again is what the first
-        // empty list did.
-        if (!row) {
-            outcome.messages << Message{QStringLiteral("선택값이 없습니다!! "), QString(), false};
-            return outcome;
-        }
+        // An empty list is told again, as when it first came up empty; a list whose row the
+        // user has unselected waits for a choice.
+        if (rows_.isEmpty()) outcome.messages << Message{QStringLiteral("선택값이 없습니다!! "), QString(), false};
+        if (!row) return outcome;
         listWidthTw_ = fullListWidthTw_;
         result_[0] = row->value(0);
         result_[1] = ResultLabelText(row->value(1));

@@ -41,6 +41,7 @@ public:
     // EndWizard: names cleared, the table released.
     void End();
 
+    // The selected row; anything outside the list leaves no row selected.
     void Select(int row);
 
     State state() const { return state_; }

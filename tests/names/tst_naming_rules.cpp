@@ -266,6 +266,10 @@ private slots:
         QCOMPARE(w.prompt(), QStringLiteral("▶ 첫째한자이름을 선택해서 클릭해 주세요 !"));
         QCOMPARE(M::ChosenSoundPattern, patterns[0]);
 
+        w.Select(-1);  // candidates listed, none chosen: the step waits
+        QVERIFY(w.Step().messages.isEmpty());
+        QCOMPARE(w.state(), NamingWizard::ChooseFirstHanja);
+        w.Select(0);
         QVERIFY(w.Step().messages.isEmpty());
         QCOMPARE(w.state(), NamingWizard::ChooseSecondHanja);
         QCOMPARE(w.listWidthTw(), 9735);

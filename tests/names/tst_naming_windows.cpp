@@ -243,6 +243,12 @@ private slots:
         QVERIFY(w->Pic작명증서보기->isVisibleTo(w));
         QCOMPARE(w->Lbl획수선택설명->text(), QStringLiteral("▶ 둘째한자이름 최종 선택후, 작명증서보기를 클릭해 주세요 !"));
         QVERIFY(seams_.messages.isEmpty());
+
+        // With no row selected the step and the preview do nothing.
+        w->lv->clearSelection();
+        w->Lbl선택하기->click();
+        QCOMPARE(w->Lbl작명결과[2]->text(), QStringLiteral("昊 호"));
+        QVERIFY(seams_.messages.isEmpty());
     }
 
     // The previews leave the wizard open; a second preview re-shows the open viewer in its
