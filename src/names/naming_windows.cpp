@@ -280,7 +280,8 @@ void Frm작명학_성씨C::Form_Load() {
         for (const SurnameCandidate& c : lookup->candidates) {
             Lbl한자[filled]->setText(c.hanja);
             Lbl한자[filled]->setAccessibleName(c.hanja);
-            SetHandCursor(Lbl한자[filled], true);
+            Lbl한자[filled]->SetUnderline(true);
+            SetHandCursor(Lbl한자[filled]);
             CandidateStrokes[filled] = c.strokesText;
             hanja_[filled] = c.hanja;
             M::SurnameStrokes = c.strokes;
