@@ -30,8 +30,10 @@ const QSet<QString> kNeverOpened = {QStringLiteral("frm_Scroll"), QStringLiteral
 void AddAction(QMap<QString, QString>& names, const MenuLabelAction& action, const QString& where) {
     if (action.kind == MenuLabelAction::Kind::Launch) {
         const MenuCommand* row = FindMenuCommand(action.argument);
-        if (!row) names.insert(QStringLiteral("<no command ") + action.argument + QStringLiteral(">"), where);
-        else if (!row->window.isEmpty()) names.insert(row->window, where);
+        if (!row)
+            names.insert(QStringLiteral("<no command ") + action.argument + QStringLiteral(">"), where);
+        else if (!row->window.isEmpty())
+            names.insert(row->window, where);
     } else if (!action.window.isEmpty()) {
         names.insert(action.window, where);
     }
@@ -43,7 +45,8 @@ QMap<QString, QString> NamedWindows() {
     for (const MenuCommand& row : MenuCommandTable())
         if (!row.window.isEmpty()) names.insert(row.window, QStringLiteral("command ") + row.command);
     names.insert(QStringLiteral("Frm작명풀이C"), QStringLiteral("the name-making command"));
-    for (const QString& window : WindowsWithDispatchSettings()) names.insert(window, QStringLiteral("dispatch settings"));
+    for (const QString& window : WindowsWithDispatchSettings())
+        names.insert(window, QStringLiteral("dispatch settings"));
     for (const MainMenuHotSpot& spot : MainMenuHotSpots())
         AddAction(names, spot.action, QStringLiteral("main menu ") + QString::fromUtf16(spot.name));
     for (const ScrollMenuLabel& label : ScrollMenuLabels())
