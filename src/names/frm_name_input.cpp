@@ -162,7 +162,6 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     connect(Chk두자성씨, &QCheckBox::clicked, this, [this] { S::TwoSyllableSurname = Chk두자성씨->isChecked(); });
     connect(Chk외자이름, &QCheckBox::clicked, this, [this] { S::OneSyllableGivenName = Chk외자이름->isChecked(); });
     connect(Cmd한자변환, &QPushButton::clicked, this, [this] { ConvertToHanja(); });
-    connect(txt이름, &QLineEdit::returnPressed, Cmd한자변환, &QPushButton::click);
     connect(Lbl성명풀이확인, &QAbstractButton::clicked, this, [this] { StartAnalysis(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }

@@ -69,7 +69,7 @@ void CaptionButton::focusInEvent(QFocusEvent* event) {
 
 void CaptionButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        animateClick();
+        click();
         return;
     }
     QAbstractButton::keyPressEvent(event);

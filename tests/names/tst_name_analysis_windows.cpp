@@ -292,7 +292,8 @@ private slots:
         // A hidden slot past the last form does nothing.
         w->Lbl한자[6]->click();
         QCOMPARE(gaon::Forms::Find<Frm성명학_성씨C>(), w);
-        w->Lbl한자[1]->click();
+        // The keyboard picks as the mouse does.
+        QTest::keyClick(w->Lbl한자[1], Qt::Key_Return);
         QCOMPARE(S::SurnameStrokes, qint16(15));
         QCOMPARE(S::HanjaName, QStringLiteral("劉"));
     }
