@@ -13,6 +13,9 @@
 #include "test_support.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -273,6 +276,27 @@ private slots:
         QTest::mouseClick(viewer->Lbl돌아가기, Qt::LeftButton);
         QVERIFY(!gaon::Forms::Find<Frm인터넷성명풀이C>());
         QVERIFY(!S::HanjaConverted && !S::TwoSyllableSurname);
+    }
+
+    // Print preview of the page shown; closing by the close box plays the closing animation
+    // and, unlike the back label, keeps the name state.
+    void viewerPrintAndClosing() {
+        S::EarlyYearsPage = folder.file(QStringLiteral("기러기/초년운/su05.htm"));
+        S::TwoSyllableSurname = true;
+        auto* viewer = gaon::Forms::Show<Frm인터넷성명풀이C>();
+        QSignalSpy loaded(viewer->Web발음오행, &gaon::WebBrowser::DocumentComplete);
+        QVERIFY(loaded.wait(15000));
+        QTest::mouseClick(viewer->Lbl프린트하기, Qt::LeftButton);
+        QCOMPARE(seams.printPreviews, 1);
+
+        QPointer<Frm인터넷성명풀이C> guard(viewer);
+        QElapsedTimer timer;
+        timer.start();
+        viewer->close();
+        QVERIFY(timer.elapsed() >= 34 * 11 - 5);
+        QVERIFY(!gaon::Forms::Find<Frm인터넷성명풀이C>());
+        QTRY_VERIFY(guard.isNull());
+        QVERIFY(S::TwoSyllableSurname);
     }
 
     // The surname picker: the forms of 유 in slots 0 to 3, the rest hidden, the last form's
