@@ -14,12 +14,12 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QPointer>
-#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -93,11 +93,11 @@ private slots:
                                      << QStringList{"기러기/초년운/su012.htm", "기러기/중년운/su026.htm",
                                                     "기러기/장년운/su024.htm", "기러기/말년운/su031.htm",
                                                     "Name_Case5/ABD.htm"};
-        QTest::newRow("two-syllable surname, one given") << QStringLiteral("제갈민") << true << QStringList{"諸葛", "民", ""}
-                                                         << QStringList{"諸葛", "민", ""} << QStringLiteral("諸葛民")
-                                                         << QStringList{"기러기/초년운/su05.htm", "기러기/중년운/su030.htm",
-                                                                        "기러기/장년운/su035.htm", "기러기/말년운/su035.htm",
-                                                                        "Name_Case5/DB.htm"};
+        QTest::newRow("two-syllable surname, one given")
+            << QStringLiteral("제갈민") << true << QStringList{"諸葛", "民", ""} << QStringList{"諸葛", "민", ""}
+            << QStringLiteral("諸葛民")
+            << QStringList{"기러기/초년운/su05.htm", "기러기/중년운/su030.htm", "기러기/장년운/su035.htm",
+                           "기러기/말년운/su035.htm", "Name_Case5/DB.htm"};
     }
     void fullRoads() {
         QFETCH(QString, typed);
@@ -160,10 +160,10 @@ private slots:
         QCOMPARE(S::SurnameStrokes + S::MiddleStrokes + S::LastStrokes, 0);
 
         const QList<std::pair<gaon::PaintedButton*, QString>> labels{{viewer->Lbl발음오행, "발음 오행"},
-                                                               {viewer->Lbl말년운세, "말년 운세"},
-                                                               {viewer->Lbl장년운세, "장년 운세"},
-                                                               {viewer->Lbl중년운세, "중년 운세"},
-                                                               {viewer->Lbl초년운세, "초년 운세"}};
+                                                                     {viewer->Lbl말년운세, "말년 운세"},
+                                                                     {viewer->Lbl장년운세, "장년 운세"},
+                                                                     {viewer->Lbl중년운세, "중년 운세"},
+                                                                     {viewer->Lbl초년운세, "초년 운세"}};
         const int pageOf[] = {4, 3, 2, 1, 0};
         for (int i = 0; i < labels.size(); ++i) {
             QTest::mouseClick(labels[i].first, Qt::LeftButton);
