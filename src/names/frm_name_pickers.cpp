@@ -123,8 +123,9 @@ void NamePickerWindow::FillSlot(int i, const QString& hanja, const QString& mean
 void NamePickerWindow::ConnectSlot(int i) {
     // A slot without a candidate (a design placeholder, or past the last match) has no
     // stroke count to take: its click does nothing.
+    // A second click while the window closes (a quick double click) picks nothing more.
     const auto pick = [this, i] {
-        if (i < CandidateStrokes.size()) PickSlot(i);
+        if (i < CandidateStrokes.size() && !IsUnloading()) PickSlot(i);
     };
     connect(Lbl한자[i], &QAbstractButton::clicked, this, pick);
     if (i < Lbl한자뜻.size()) connect(Lbl한자뜻[i], &QAbstractButton::clicked, this, pick);
@@ -146,18 +147,18 @@ void NamePickerWindow::FinishConversion() {
 // ---- Frm성명학_성씨C ---------------------------------------------------------------------
 
 Frm성명학_성씨C::Frm성명학_성씨C()
-    : NamePickerWindow(FormName(), {14955,
-                                    12135,
-                                    QStringLiteral("Picture1"),
-                                    5280,
-                                    QRect(2760, 240, 12015, 1335),
-                                    {3240, 4080, 4920},
-                                    {735, 735, 735},
-                                    1920,
-                                    4920,
-                                    2520,
-                                    QStringLiteral("▶ 해당되는 한자 성씨를 클릭해 주세요 !"),
-                                    1}) {
+    : NamePickerWindow(FormName(), {.width = 14955,
+                                    .height = 12135,
+                                    .backName = QStringLiteral("Picture1"),
+                                    .backTop = 5280,
+                                    .flash = QRect(2760, 240, 12015, 1335),
+                                    .nameX = {3240, 4080, 4920},
+                                    .nameWidth = {735, 735, 735},
+                                    .nameTop = 1920,
+                                    .hintLeft = 4920,
+                                    .hintTop = 2520,
+                                    .hint = QStringLiteral("▶ 해당되는 한자 성씨를 클릭해 주세요 !"),
+                                    .step = 1}) {
     Frame1.append(SlotFrame(picForm, QStringLiteral("Frame1(0)"), 3240, 3240, 9135, 2775));
     const int xs[4] = {360, 2520, 4920, 6840};
     const int widths[4] = {1575, 1695, 1695, 1935};
@@ -254,18 +255,18 @@ void GivenNamePicker::LoadHanjaCandidates(const QString& syllable) {
 
 Frm성명학_중간이름C::Frm성명학_중간이름C()
     : GivenNamePicker(FormName(),
-                      {14940,
-                       12135,
-                       QStringLiteral("Pic돌아가기"),
-                       9000,
-                       QRect(3000, 240, 11775, 1335),
-                       {3240, 4080, 4920},
-                       {735, 735, 615},
-                       1920,
-                       4560,
-                       2400,
-                       QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
-                       2},
+                      {.width = 14940,
+                       .height = 12135,
+                       .backName = QStringLiteral("Pic돌아가기"),
+                       .backTop = 9000,
+                       .flash = QRect(3000, 240, 11775, 1335),
+                       .nameX = {3240, 4080, 4920},
+                       .nameWidth = {735, 735, 615},
+                       .nameTop = 1920,
+                       .hintLeft = 4560,
+                       .hintTop = 2400,
+                       .hint = QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
+                       .step = 2},
                       {3120, 5640, 8160}) {}
 
 void Frm성명학_중간이름C::Form_Load() {
@@ -295,18 +296,18 @@ void Frm성명학_중간이름C::PickSlot(int i) {
 
 Frm성명학_마지막이름C::Frm성명학_마지막이름C()
     : GivenNamePicker(FormName(),
-                      {14955,
-                       12120,
-                       QStringLiteral("Picture1"),
-                       9000,
-                       QRect(3240, 240, 11535, 1215),
-                       {3240, 3960, 4680},
-                       {615, 615, 615},
-                       2160,
-                       4560,
-                       2640,
-                       QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
-                       3},
+                      {.width = 14955,
+                       .height = 12120,
+                       .backName = QStringLiteral("Picture1"),
+                       .backTop = 9000,
+                       .flash = QRect(3240, 240, 11535, 1215),
+                       .nameX = {3240, 3960, 4680},
+                       .nameWidth = {615, 615, 615},
+                       .nameTop = 2160,
+                       .hintLeft = 4560,
+                       .hintTop = 2640,
+                       .hint = QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
+                       .step = 3},
                       {3600, 6120, 8640}) {}
 
 void Frm성명학_마지막이름C::Form_Load() {

@@ -316,10 +316,14 @@ private slots:
         // A hidden slot past the last form does nothing.
         w->Lbl한자[6]->click();
         QCOMPARE(gaon::Forms::Find<Frm성명학_성씨C>(), w);
-        // The keyboard picks as the mouse does.
+        // The keyboard picks as the mouse does; a second click while the window closes picks
+        // nothing more.
+        QPointer<Frm성명학_성씨C> guard(w);
         QTest::keyClick(w->Lbl한자[1], Qt::Key_Return);
+        if (guard) w->Lbl한자[0]->click();
         QCOMPARE(S::SurnameStrokes, qint16(15));
         QCOMPARE(S::HanjaName, QStringLiteral("劉"));
+        QVERIFY(gaon::Forms::Find<Frm성명학_중간이름C>());
     }
 
     void surnameNotFound() {
