@@ -1,5 +1,6 @@
 #include "frm_name_input.h"
 
+#include "frame/reading_frame.h"
 #include "frm_name_pickers.h"
 #include "frm_name_viewer.h"
 #include "name_input.h"
@@ -10,7 +11,6 @@
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/seams.h"
-#include "frame/reading_frame.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -28,9 +28,7 @@ using namespace gaon::Art;
 
 namespace {
 
-void ShowMessage(const Message& m) {
-    gaon::MsgBox(gaon::Message(m));
-}
+void ShowMessage(const Message& m) { gaon::MsgBox(gaon::Message(m)); }
 
 template <class T>
 T* White(T* control, double points = 10.5) {
@@ -116,7 +114,7 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     Chk장남 = CheckBox(panel, QStringLiteral("Chk장남"), QStringLiteral("장남"), 2640, 2640, 735);
     Chk장녀 = CheckBox(panel, QStringLiteral("Chk장녀"), QStringLiteral("장녀"), 3360, 2640, 735);
     Lbl성명풀이확인 = ReadingFrame::CreateDrawnButton(Pic성명학입력창, QStringLiteral("Lbl성명풀이확인"), 2640, 3120,
-                                                    2295, 375, QStringLiteral("성명풀이 확인"), Color::Names);
+                                                      2295, 375, QStringLiteral("성명풀이 확인"), Color::Names);
 
     Pic프로바 = new gaon::PictureBox(panel, QStringLiteral("Pic프로바"));
     gaon::PlaceTw(Pic프로바, 2400, 3240, 4935, 855);
@@ -139,9 +137,9 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setStyleSheet(QStringLiteral(
-        "QProgressBar{background:#2e3a86;border:1px solid #e3b94f;border-radius:4px}"
-        "QProgressBar::chunk{background:#e3b94f;border-radius:3px}"));
+    ProgressBar1->setStyleSheet(
+        QStringLiteral("QProgressBar{background:#2e3a86;border:1px solid #e3b94f;border-radius:4px}"
+                       "QProgressBar::chunk{background:#e3b94f;border-radius:3px}"));
     gaon::PlaceTw(ProgressBar1, 180, 495, 3960, 240);
     lbl퍼센트 = new QLabel(QStringLiteral("0"), Pic프로바);
     lbl퍼센트->setObjectName(QStringLiteral("lbl퍼센트"));
@@ -162,7 +160,6 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     connect(Chk두자성씨, &QCheckBox::clicked, this, [this] { S::TwoSyllableSurname = Chk두자성씨->isChecked(); });
     connect(Chk외자이름, &QCheckBox::clicked, this, [this] { S::OneSyllableGivenName = Chk외자이름->isChecked(); });
     connect(Cmd한자변환, &QPushButton::clicked, this, [this] { ConvertToHanja(); });
-    connect(txt이름, &QLineEdit::returnPressed, Cmd한자변환, &QPushButton::click);
     connect(Lbl성명풀이확인, &QAbstractButton::clicked, this, [this] { StartAnalysis(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }

@@ -1,5 +1,8 @@
 #include "frm_name_pickers.h"
 
+#include "frame/mod_resolution.h"
+#include "frame/reading_frame.h"
+#include "frame/window_actions.h"
 #include "frm_name_input.h"
 #include "name_pickers.h"
 #include "name_state.h"
@@ -10,9 +13,6 @@
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/seams.h"
-#include "frame/mod_resolution.h"
-#include "frame/window_actions.h"
-#include "frame/reading_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,9 +28,7 @@ namespace {
 const QColor kNameBack(128, 128, 255);
 const QColor kPickedBack(255, 0, 0);
 
-void ShowMessage(const Message& m) {
-    gaon::MsgBox(gaon::Message(m));
-}
+void ShowMessage(const Message& m) { gaon::MsgBox(gaon::Message(m)); }
 
 void SetNameLabelColors(QLabel* label, const QColor& back) {
     label->setStyleSheet(QStringLiteral("color:white;background:%1").arg(back.name()));
@@ -69,7 +67,7 @@ NamePickerWindow::NamePickerWindow(const QString& formName, const Layout& layout
 
     Picture1 = CreateButtonFrame(layout.backName, 12840, layout.backTop, 1815, 615);
     Lbl돌아가기 = ReadingFrame::CreateDrawnButton(Picture1, QStringLiteral("Lbl돌아가기"), 120, 120, 1575, 375,
-                                                 QStringLiteral("돌아가기"), Color::Tradition);
+                                                  QStringLiteral("돌아가기"), Color::Tradition);
     connect(Lbl돌아가기, &QAbstractButton::clicked, this, [this] { ReturnToNameInput(); });
 
     for (int i = 0; i < 3; ++i) {
@@ -125,8 +123,9 @@ void NamePickerWindow::FillSlot(int i, const QString& hanja, const QString& mean
 void NamePickerWindow::ConnectSlot(int i) {
     // A slot without a candidate (a design placeholder, or past the last match) has no
     // stroke count to take: its click does nothing.
+    // A second click while the window closes (a quick double click) picks nothing more.
     const auto pick = [this, i] {
-        if (i < CandidateStrokes.size()) PickSlot(i);
+        if (i < CandidateStrokes.size() && !IsUnloading()) PickSlot(i);
     };
     connect(Lbl한자[i], &QAbstractButton::clicked, this, pick);
     if (i < Lbl한자뜻.size()) connect(Lbl한자뜻[i], &QAbstractButton::clicked, this, pick);
@@ -148,9 +147,18 @@ void NamePickerWindow::FinishConversion() {
 // ---- Frm성명학_성씨C ---------------------------------------------------------------------
 
 Frm성명학_성씨C::Frm성명학_성씨C()
-    : NamePickerWindow(FormName(), {14955, 12135, QStringLiteral("Picture1"), 5280, QRect(2760, 240, 12015, 1335),
-                                    {3240, 4080, 4920}, {735, 735, 735}, 1920, 4920, 2520,
-                                    QStringLiteral("▶ 해당되는 한자 성씨를 클릭해 주세요 !"), 1}) {
+    : NamePickerWindow(FormName(), {.width = 14955,
+                                    .height = 12135,
+                                    .backName = QStringLiteral("Picture1"),
+                                    .backTop = 5280,
+                                    .flash = QRect(2760, 240, 12015, 1335),
+                                    .nameX = {3240, 4080, 4920},
+                                    .nameWidth = {735, 735, 735},
+                                    .nameTop = 1920,
+                                    .hintLeft = 4920,
+                                    .hintTop = 2520,
+                                    .hint = QStringLiteral("▶ 해당되는 한자 성씨를 클릭해 주세요 !"),
+                                    .step = 1}) {
     Frame1.append(SlotFrame(picForm, QStringLiteral("Frame1(0)"), 3240, 3240, 9135, 2775));
     const int xs[4] = {360, 2520, 4920, 6840};
     const int widths[4] = {1575, 1695, 1695, 1935};
@@ -247,9 +255,18 @@ void GivenNamePicker::LoadHanjaCandidates(const QString& syllable) {
 
 Frm성명학_중간이름C::Frm성명학_중간이름C()
     : GivenNamePicker(FormName(),
-                      {14940, 12135, QStringLiteral("Pic돌아가기"), 9000, QRect(3000, 240, 11775, 1335),
-                       {3240, 4080, 4920}, {735, 735, 615}, 1920, 4560, 2400,
-                       QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"), 2},
+                      {.width = 14940,
+                       .height = 12135,
+                       .backName = QStringLiteral("Pic돌아가기"),
+                       .backTop = 9000,
+                       .flash = QRect(3000, 240, 11775, 1335),
+                       .nameX = {3240, 4080, 4920},
+                       .nameWidth = {735, 735, 615},
+                       .nameTop = 1920,
+                       .hintLeft = 4560,
+                       .hintTop = 2400,
+                       .hint = QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
+                       .step = 2},
                       {3120, 5640, 8160}) {}
 
 void Frm성명학_중간이름C::Form_Load() {
@@ -268,23 +285,29 @@ void Frm성명학_중간이름C::PickSlot(int i) {
     pick.hanja = Lbl한자[i]->text();
     pick.strokes = *StrokeCountOf(CandidateStrokes[i]);
     switch (PickMiddleHanja(pick, GivenNamePart)) {
-    case AfterMiddlePick::NameComplete:
-        FinishConversion();
-        break;
+    case AfterMiddlePick::NameComplete: FinishConversion(); break;
     case AfterMiddlePick::OpenLastPicker:
         Unload();
         gaon::Forms::Show<Frm성명학_마지막이름C>();
         break;
-    case AfterMiddlePick::Nothing:
-        break;
+    case AfterMiddlePick::Nothing: break;
     }
 }
 
 Frm성명학_마지막이름C::Frm성명학_마지막이름C()
     : GivenNamePicker(FormName(),
-                      {14955, 12120, QStringLiteral("Picture1"), 9000, QRect(3240, 240, 11535, 1215),
-                       {3240, 3960, 4680}, {615, 615, 615}, 2160, 4560, 2640,
-                       QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"), 3},
+                      {.width = 14955,
+                       .height = 12120,
+                       .backName = QStringLiteral("Picture1"),
+                       .backTop = 9000,
+                       .flash = QRect(3240, 240, 11535, 1215),
+                       .nameX = {3240, 3960, 4680},
+                       .nameWidth = {615, 615, 615},
+                       .nameTop = 2160,
+                       .hintLeft = 4560,
+                       .hintTop = 2640,
+                       .hint = QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
+                       .step = 3},
                       {3600, 6120, 8640}) {}
 
 void Frm성명학_마지막이름C::Form_Load() {

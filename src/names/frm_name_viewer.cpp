@@ -1,14 +1,14 @@
 #include "frm_name_viewer.h"
 
+#include "frame/mod_resolution.h"
+#include "frame/reading_frame.h"
+#include "frame/window_actions.h"
 #include "name_state.h"
 #include "names_art.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/web_browser.h"
-#include "frame/mod_resolution.h"
-#include "frame/window_actions.h"
-#include "frame/reading_frame.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -91,9 +91,9 @@ Frm인터넷성명풀이C::Frm인터넷성명풀이C() : ReadingWindow(FormName(
 
     Pic버튼프레임 = CreateButtonFrame(QStringLiteral("Pic버튼프레임"), 12600, 8280, 1935, 1215);
     Lbl프린트하기 = ReadingFrame::CreateDrawnButton(Pic버튼프레임, QStringLiteral("Lbl프린트하기"), 120, 0, 1695, 495,
-                                                  QStringLiteral("인쇄하기"), Color::Indigo);
+                                                    QStringLiteral("인쇄하기"), Color::Indigo);
     Lbl돌아가기 = ReadingFrame::CreateDrawnButton(Pic버튼프레임, QStringLiteral("Lbl돌아가기"), 120, 600, 1695, 495,
-                                                QStringLiteral("돌아가기"), Color::Tradition);
+                                                  QStringLiteral("돌아가기"), Color::Tradition);
     connect(Lbl프린트하기, &QAbstractButton::clicked, this, [this] { PrintPreviewLabel(Web발음오행); });
     connect(Lbl돌아가기, &QAbstractButton::clicked, this, [this] {
         S::ClearNameState();
@@ -102,8 +102,7 @@ Frm인터넷성명풀이C::Frm인터넷성명풀이C() : ReadingWindow(FormName(
 
     // Taller than the classic labels, so a Hanja name is never cut at the bottom.
     Lbl풀이이름 = NameLabel(picForm, QStringLiteral("Lbl풀이이름"), Font(12, true), 1500, 4200, 1560, 375);
-    Lbl한자이름 = NameLabel(picForm, QStringLiteral("Lbl한자이름"), HanjaFont(13, true), 1500, 4620,
-                            1560, 420);
+    Lbl한자이름 = NameLabel(picForm, QStringLiteral("Lbl한자이름"), HanjaFont(13, true), 1500, 4620, 1560, 420);
     Lbl풀이이름->setStyleSheet(QStringLiteral("color:white;background:transparent"));
     Lbl한자이름->setStyleSheet(QStringLiteral("color:#f6e3a8;background:transparent"));
     CreateMailLabel(12360, 10080, 2655, 495);

@@ -18,7 +18,8 @@ const QStringList& KnownTwoSyllableSurnames() {
 bool IsAlphaNumeric(QStringView stringToCheck) {
     for (QChar c : stringToCheck) {
         const char16_t u = c.unicode();
-        const bool allowed = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
+        const bool allowed =
+            (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_';
         if (!allowed) return false;
     }
     return true;
@@ -46,7 +47,9 @@ Refusal RefusalOf(int number) {
     case 301: return {301, {checkPrompt, QStringLiteral("[경고301] 두자성씨 체크 + 외자이름 체크!!"), false}};
     case 303: return {303, {checkPrompt, QStringLiteral("[경고303] 두자성씨 체크 + 외자이름 !!"), false}};
     case 502:
-        return {502, {QStringLiteral("데이타에없는 두자리성씨입니다!! "), QStringLiteral("[경고502] NO Data 두자성씨!!"), true}};
+        return {
+            502,
+            {QStringLiteral("데이타에없는 두자리성씨입니다!! "), QStringLiteral("[경고502] NO Data 두자성씨!!"), true}};
     default: return {number, {}};
     }
 }

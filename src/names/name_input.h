@@ -31,8 +31,7 @@ Refusal RefusalOf(int number);
 // success HangulName holds the name without blanks, the shape flags hold the accepted shape
 // and PhoneticElementText the elements of its sounding syllables. On a refusal the state is
 // left to the window's reset.
-std::optional<Refusal> ConvertName(QStringView boxText, bool twoSyllableSurnameTicked,
-                                   bool oneSyllableGivenNameTicked);
+std::optional<Refusal> ConvertName(QStringView boxText, bool twoSyllableSurnameTicked, bool oneSyllableGivenNameTicked);
 
 // The analysis label refuses while the name box is empty or the name is not converted:
 // "한자변환을 먼저 하셔야 합니다!" / "[경고] 한자변환 에러", critical.

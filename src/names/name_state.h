@@ -6,19 +6,19 @@
 
 namespace gaon::names::Mod성명학 {
 
-extern bool TwoSyllableSurname;    // the surname of the current name has two syllables
-extern bool OneSyllableGivenName;  // the given name has one syllable
-extern bool HanjaConverted;        // the pickers completed the Hanja name, no reset since
+extern bool TwoSyllableSurname;      // the surname of the current name has two syllables
+extern bool OneSyllableGivenName;    // the given name has one syllable
+extern bool HanjaConverted;          // the pickers completed the Hanja name, no reset since
 extern QString PhoneticElementText;  // one element character per sounding syllable
-extern QString HangulName;         // analysis: the typed name without blanks; making: the surname
-extern QString HanjaName;          // the picked Hanja, appended in pick order
+extern QString HangulName;           // analysis: the typed name without blanks; making: the surname
+extern QString HanjaName;            // the picked Hanja, appended in pick order
 extern qint16 SurnameStrokes;
 extern qint16 MiddleStrokes;
-extern qint16 LastStrokes;         // 0 for a one-syllable given name
-extern QString EarlyYearsPage;     // 초년
-extern QString MiddleYearsPage;    // 중년
-extern QString PrimeYearsPage;     // 장년
-extern QString LateYearsPage;      // 말년
+extern qint16 LastStrokes;       // 0 for a one-syllable given name
+extern QString EarlyYearsPage;   // 초년
+extern QString MiddleYearsPage;  // 중년
+extern QString PrimeYearsPage;   // 장년
+extern QString LateYearsPage;    // 말년
 extern QString PhoneticPage;
 extern QString NamingPhoneticPage;
 extern bool PreviewFortunesMode;

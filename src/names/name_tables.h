@@ -46,8 +46,7 @@ struct SurnameCandidate {
 std::optional<SurnameCandidate> ParseSurnameLine(QStringView line, QStringView surname);
 
 // The first `cap` well-formed lines of the surname, in file order.
-QList<SurnameCandidate> MatchSurnameLines(const QStringList& lines, QStringView surname,
-                                          int cap = kSurnameSlots);
+QList<SurnameCandidate> MatchSurnameLines(const QStringList& lines, QStringView surname, int cap = kSurnameSlots);
 
 struct SurnameLookup {
     bool fileMissing = false;
@@ -86,8 +85,7 @@ struct NameHanjaLine {
 std::optional<NameHanjaLine> ParseNameHanjaLine(QStringView line);
 
 // The first `cap` well-formed lines whose first character is the syllable, in file order.
-QList<NameHanjaLine> MatchNameHanjaLines(const QStringList& lines, QStringView syllable,
-                                         int cap = kGivenNameSlots);
+QList<NameHanjaLine> MatchNameHanjaLines(const QStringList& lines, QStringView syllable, int cap = kGivenNameSlots);
 
 struct HanjaLookup {
     bool fileMissing = false;

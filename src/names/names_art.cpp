@@ -69,7 +69,7 @@ void CaptionButton::focusInEvent(QFocusEvent* event) {
 
 void CaptionButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        animateClick();
+        click();
         return;
     }
     QAbstractButton::keyPressEvent(event);
@@ -94,8 +94,8 @@ void PaintPickerSteps(QPainter& p, const QRectF& r, int step, bool lastStepShown
                 Qt::AlignLeft | Qt::AlignVCenter);
     }
     const qreal noteTop = r.top() + 56 + count * (h + 10) + 8;
-    FitText(p, QRectF(r.left() + 14, noteTop, r.width() - 28, 20), QStringLiteral("한자나 뜻을 누르면"),
-            PixelFont(13), Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
+    FitText(p, QRectF(r.left() + 14, noteTop, r.width() - 28, 20), QStringLiteral("한자나 뜻을 누르면"), PixelFont(13),
+            Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
     FitText(p, QRectF(r.left() + 14, noteTop + 22, r.width() - 28, 20), QStringLiteral("다음 글자로 넘어갑니다."),
             PixelFont(13), Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
 }

@@ -26,11 +26,20 @@ QString InitialConsonantOf(QStringView text) {
 QString ElementOfInitial(QStringView initial) {
     if (initial.size() != 1) return QString();
     switch (initial[0].unicode()) {
-    case u'ㄱ': case u'ㅋ': return QStringLiteral("목");
-    case u'ㄴ': case u'ㄷ': case u'ㄹ': case u'ㅌ': return QStringLiteral("화");
-    case u'ㅇ': case u'ㅎ': return QStringLiteral("토");
-    case u'ㅅ': case u'ㅈ': case u'ㅊ': return QStringLiteral("금");
-    case u'ㅁ': case u'ㅂ': case u'ㅍ': return QStringLiteral("수");
+    case u'ㄱ':
+    case u'ㅋ': return QStringLiteral("목");
+    case u'ㄴ':
+    case u'ㄷ':
+    case u'ㄹ':
+    case u'ㅌ': return QStringLiteral("화");
+    case u'ㅇ':
+    case u'ㅎ': return QStringLiteral("토");
+    case u'ㅅ':
+    case u'ㅈ':
+    case u'ㅊ': return QStringLiteral("금");
+    case u'ㅁ':
+    case u'ㅂ':
+    case u'ㅍ': return QStringLiteral("수");
     default: return QString();
     }
 }

@@ -13,10 +13,13 @@
 #include "test_support.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -90,11 +93,11 @@ private slots:
                                      << QStringList{"기러기/초년운/su012.htm", "기러기/중년운/su026.htm",
                                                     "기러기/장년운/su024.htm", "기러기/말년운/su031.htm",
                                                     "Name_Case5/ABD.htm"};
-        QTest::newRow("two-syllable surname, one given") << QStringLiteral("제갈민") << true << QStringList{"諸葛", "民", ""}
-                                                         << QStringList{"諸葛", "민", ""} << QStringLiteral("諸葛民")
-                                                         << QStringList{"기러기/초년운/su05.htm", "기러기/중년운/su030.htm",
-                                                                        "기러기/장년운/su035.htm", "기러기/말년운/su035.htm",
-                                                                        "Name_Case5/DB.htm"};
+        QTest::newRow("two-syllable surname, one given")
+            << QStringLiteral("제갈민") << true << QStringList{"諸葛", "民", ""} << QStringList{"諸葛", "민", ""}
+            << QStringLiteral("諸葛民")
+            << QStringList{"기러기/초년운/su05.htm", "기러기/중년운/su030.htm", "기러기/장년운/su035.htm",
+                           "기러기/말년운/su035.htm", "Name_Case5/DB.htm"};
     }
     void fullRoads() {
         QFETCH(QString, typed);
@@ -157,10 +160,10 @@ private slots:
         QCOMPARE(S::SurnameStrokes + S::MiddleStrokes + S::LastStrokes, 0);
 
         const QList<std::pair<gaon::PaintedButton*, QString>> labels{{viewer->Lbl발음오행, "발음 오행"},
-                                                               {viewer->Lbl말년운세, "말년 운세"},
-                                                               {viewer->Lbl장년운세, "장년 운세"},
-                                                               {viewer->Lbl중년운세, "중년 운세"},
-                                                               {viewer->Lbl초년운세, "초년 운세"}};
+                                                                     {viewer->Lbl말년운세, "말년 운세"},
+                                                                     {viewer->Lbl장년운세, "장년 운세"},
+                                                                     {viewer->Lbl중년운세, "중년 운세"},
+                                                                     {viewer->Lbl초년운세, "초년 운세"}};
         const int pageOf[] = {4, 3, 2, 1, 0};
         for (int i = 0; i < labels.size(); ++i) {
             QTest::mouseClick(labels[i].first, Qt::LeftButton);
@@ -275,6 +278,27 @@ private slots:
         QVERIFY(!S::HanjaConverted && !S::TwoSyllableSurname);
     }
 
+    // Print preview of the page shown; closing by the close box plays the closing animation
+    // and, unlike the back label, keeps the name state.
+    void viewerPrintAndClosing() {
+        S::EarlyYearsPage = folder.file(QStringLiteral("기러기/초년운/su05.htm"));
+        S::TwoSyllableSurname = true;
+        auto* viewer = gaon::Forms::Show<Frm인터넷성명풀이C>();
+        QSignalSpy loaded(viewer->Web발음오행, &gaon::WebBrowser::DocumentComplete);
+        QVERIFY(loaded.wait(15000));
+        QTest::mouseClick(viewer->Lbl프린트하기, Qt::LeftButton);
+        QCOMPARE(seams.printPreviews, 1);
+
+        QPointer<Frm인터넷성명풀이C> guard(viewer);
+        QElapsedTimer timer;
+        timer.start();
+        viewer->close();
+        QVERIFY(timer.elapsed() >= 34 * 11 - 5);
+        QVERIFY(!gaon::Forms::Find<Frm인터넷성명풀이C>());
+        QTRY_VERIFY(guard.isNull());
+        QVERIFY(S::TwoSyllableSurname);
+    }
+
     // The surname picker: the forms of 유 in slots 0 to 3, the rest hidden, the last form's
     // count taken at load; a two-character name sets OneSyllableGivenName.
     void surnamePickerSlots() {
@@ -292,9 +316,14 @@ private slots:
         // A hidden slot past the last form does nothing.
         w->Lbl한자[6]->click();
         QCOMPARE(gaon::Forms::Find<Frm성명학_성씨C>(), w);
-        w->Lbl한자[1]->click();
+        // The keyboard picks as the mouse does; a second click while the window closes picks
+        // nothing more.
+        QPointer<Frm성명학_성씨C> guard(w);
+        QTest::keyClick(w->Lbl한자[1], Qt::Key_Return);
+        if (guard) w->Lbl한자[0]->click();
         QCOMPARE(S::SurnameStrokes, qint16(15));
         QCOMPARE(S::HanjaName, QStringLiteral("劉"));
+        QVERIFY(gaon::Forms::Find<Frm성명학_중간이름C>());
     }
 
     void surnameNotFound() {

@@ -82,12 +82,14 @@ private slots:
     }
 
     void refusalTexts() {
-        QCOMPARE(RefusalOf(200).message, (Message{QStringLiteral(" 한글로 적어주세요!! "), QStringLiteral("[경고200] 한글 에러!!"), false}));
+        QCOMPARE(RefusalOf(200).message,
+                 (Message{QStringLiteral(" 한글로 적어주세요!! "), QStringLiteral("[경고200] 한글 에러!!"), false}));
         QCOMPARE(RefusalOf(101).message.title, QStringLiteral("[경고101] Null 입력 !!"));
         QCOMPARE(RefusalOf(202).message.prompt, QStringLiteral(" 성씨를포함해서 이름만 입력하세요!! "));
         QCOMPARE(RefusalOf(301).message.title, QStringLiteral("[경고301] 두자성씨 체크 + 외자이름 체크!!"));
         QCOMPARE(RefusalOf(303).message.title, QStringLiteral("[경고303] 두자성씨 체크 + 외자이름 !!"));
-        QCOMPARE(RefusalOf(502).message, (Message{QStringLiteral("데이타에없는 두자리성씨입니다!! "), QStringLiteral("[경고502] NO Data 두자성씨!!"), true}));
+        QCOMPARE(RefusalOf(502).message, (Message{QStringLiteral("데이타에없는 두자리성씨입니다!! "),
+                                                  QStringLiteral("[경고502] NO Data 두자성씨!!"), true}));
     }
 
     void acceptedShapes_data() {
@@ -98,16 +100,26 @@ private slots:
         QTest::addColumn<bool>("twoAfter");
         QTest::addColumn<bool>("oneAfter");
         QTest::addColumn<QString>("elements");
-        QTest::newRow("2, none") << QStringLiteral("김민") << false << false << QStringLiteral("김민") << false << true << QStringLiteral("목수");
-        QTest::newRow("2, 외자") << QStringLiteral("김민") << false << true << QStringLiteral("김민") << false << true << QStringLiteral("목수");
-        QTest::newRow("3, none, blanks") << QStringLiteral(" 김 민 수 ") << false << false << QStringLiteral("김민수") << false << false << QStringLiteral("목수금");
-        QTest::newRow("3 남궁, none: 1 + 2") << QStringLiteral("남궁민") << false << false << QStringLiteral("남궁민") << false << false << QStringLiteral("화목수");
-        QTest::newRow("3 남궁, 두자") << QStringLiteral("남궁민") << true << false << QStringLiteral("남궁민") << true << false << QStringLiteral("화수");
-        QTest::newRow("3 남궁, 외자") << QStringLiteral("남궁민") << false << true << QStringLiteral("남궁민") << true << true << QStringLiteral("화수");
-        QTest::newRow("3 남궁, both") << QStringLiteral("남궁민") << true << true << QStringLiteral("남궁민") << true << true << QStringLiteral("화수");
-        QTest::newRow("4 남궁, none") << QStringLiteral("남궁민수") << false << false << QStringLiteral("남궁민수") << true << false << QStringLiteral("화수금");
-        QTest::newRow("4 황보, 두자") << QStringLiteral("황보민수") << true << false << QStringLiteral("황보민수") << true << false << QStringLiteral("토수금");
-        QTest::newRow("Hanja passes the checks") << QStringLiteral("金민") << false << false << QStringLiteral("金민") << false << true << QStringLiteral("수");
+        QTest::newRow("2, none") << QStringLiteral("김민") << false << false << QStringLiteral("김민") << false << true
+                                 << QStringLiteral("목수");
+        QTest::newRow("2, 외자") << QStringLiteral("김민") << false << true << QStringLiteral("김민") << false << true
+                                 << QStringLiteral("목수");
+        QTest::newRow("3, none, blanks") << QStringLiteral(" 김 민 수 ") << false << false << QStringLiteral("김민수")
+                                         << false << false << QStringLiteral("목수금");
+        QTest::newRow("3 남궁, none: 1 + 2") << QStringLiteral("남궁민") << false << false << QStringLiteral("남궁민")
+                                             << false << false << QStringLiteral("화목수");
+        QTest::newRow("3 남궁, 두자") << QStringLiteral("남궁민") << true << false << QStringLiteral("남궁민") << true
+                                      << false << QStringLiteral("화수");
+        QTest::newRow("3 남궁, 외자") << QStringLiteral("남궁민") << false << true << QStringLiteral("남궁민") << true
+                                      << true << QStringLiteral("화수");
+        QTest::newRow("3 남궁, both") << QStringLiteral("남궁민") << true << true << QStringLiteral("남궁민") << true
+                                      << true << QStringLiteral("화수");
+        QTest::newRow("4 남궁, none") << QStringLiteral("남궁민수") << false << false << QStringLiteral("남궁민수")
+                                      << true << false << QStringLiteral("화수금");
+        QTest::newRow("4 황보, 두자") << QStringLiteral("황보민수") << true << false << QStringLiteral("황보민수")
+                                      << true << false << QStringLiteral("토수금");
+        QTest::newRow("Hanja passes the checks") << QStringLiteral("金민") << false << false << QStringLiteral("金민")
+                                                 << false << true << QStringLiteral("수");
     }
     void acceptedShapes() {
         QFETCH(QString, box);
@@ -144,18 +156,18 @@ private slots:
         QTest::addColumn<QStringList>("middleLabels");
         QTest::addColumn<QStringList>("lastLabels");  // empty: the name completes in the middle picker
         QTest::addColumn<QString>("hanjaName");
-        QTest::newRow("1 + 1") << QStringLiteral("김민") << false << false
-                               << QStringList{"김", "민", ""} << QStringLiteral("金")
-                               << QStringList{"金", "민", ""} << QStringList{} << QStringLiteral("金旻");
-        QTest::newRow("1 + 2") << QStringLiteral("이민수") << false << false
-                               << QStringList{"이", "민", "수"} << QStringLiteral("李")
-                               << QStringList{"李", "민", "수"} << QStringList{"李", "旻", "수"} << QStringLiteral("李旻洙");
-        QTest::newRow("2 + 1") << QStringLiteral("남궁민") << true << false
-                               << QStringList{"남궁", "민", ""} << QStringLiteral("南宮")
-                               << QStringList{"南宮", "민", ""} << QStringList{} << QStringLiteral("南宮旻");
-        QTest::newRow("2 + 2") << QStringLiteral("남궁민수") << false << false
-                               << QStringList{"남궁", "민", "수"} << QStringLiteral("南宮")
-                               << QStringList{"南宮", "민", "수"} << QStringList{"南宮", "旻", "수"} << QStringLiteral("南宮旻洙");
+        QTest::newRow("1 + 1") << QStringLiteral("김민") << false << false << QStringList{"김", "민", ""}
+                               << QStringLiteral("金") << QStringList{"金", "민", ""} << QStringList{}
+                               << QStringLiteral("金旻");
+        QTest::newRow("1 + 2") << QStringLiteral("이민수") << false << false << QStringList{"이", "민", "수"}
+                               << QStringLiteral("李") << QStringList{"李", "민", "수"} << QStringList{"李", "旻", "수"}
+                               << QStringLiteral("李旻洙");
+        QTest::newRow("2 + 1") << QStringLiteral("남궁민") << true << false << QStringList{"남궁", "민", ""}
+                               << QStringLiteral("南宮") << QStringList{"南宮", "민", ""} << QStringList{}
+                               << QStringLiteral("南宮旻");
+        QTest::newRow("2 + 2") << QStringLiteral("남궁민수") << false << false << QStringList{"남궁", "민", "수"}
+                               << QStringLiteral("南宮") << QStringList{"南宮", "민", "수"}
+                               << QStringList{"南宮", "旻", "수"} << QStringLiteral("南宮旻洙");
     }
     void pickerFlows() {
         QFETCH(QString, box);

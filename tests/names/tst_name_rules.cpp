@@ -18,7 +18,9 @@ namespace S = gaon::names::Mod성명학;
 namespace {
 
 // Sixty distinct Hanja that code page 949 holds.
-const QString kHanja = QStringLiteral("一二三四五六七八九十百千萬上下左右中大小山川水火木金土日月年時分人口手足目耳心天地東西南北春夏秋冬花草風雨雪雲江海石玉王");
+const QString kHanja = QStringLiteral(
+    "一二三四五六七八九十百千萬上下左右中大小山川水火木金土日月年時分人口手足目耳心天地東西南北春夏秋冬花草風雨雪雲江海"
+    "石玉王");
 
 QStringList Numbered(const QString& syllable, int count) {
     QStringList lines;
@@ -81,19 +83,27 @@ private slots:
         QTest::addColumn<QString>("surname");
         QTest::addColumn<QString>("hanja");  // empty: not taken
         QTest::addColumn<int>("strokes");
-        QTest::newRow("one syllable") << QStringLiteral("김 金 8 1") << QStringLiteral("김") << QStringLiteral("金") << 8;
-        QTest::newRow("two syllables") << QStringLiteral("남궁 南宮 19 95") << QStringLiteral("남궁") << QStringLiteral("南宮") << 19;
-        QTest::newRow("남 does not take 남궁") << QStringLiteral("남궁 南宮 19 95") << QStringLiteral("남") << QString() << 0;
-        QTest::newRow("남궁 does not take 남") << QStringLiteral("남 南 9 25") << QStringLiteral("남궁") << QString() << 0;
-        QTest::newRow("extra items ignored") << QStringLiteral("이 李 7 2 x y") << QStringLiteral("이") << QStringLiteral("李") << 7;
-        QTest::newRow("no second number") << QStringLiteral("이 李 7") << QStringLiteral("이") << QStringLiteral("李") << 7;
-        QTest::newRow("leading zero") << QStringLiteral("이 李 07 2") << QStringLiteral("이") << QStringLiteral("李") << 7;
+        QTest::newRow("one syllable") << QStringLiteral("김 金 8 1") << QStringLiteral("김") << QStringLiteral("金")
+                                      << 8;
+        QTest::newRow("two syllables") << QStringLiteral("남궁 南宮 19 95") << QStringLiteral("남궁")
+                                       << QStringLiteral("南宮") << 19;
+        QTest::newRow("남 does not take 남궁")
+            << QStringLiteral("남궁 南宮 19 95") << QStringLiteral("남") << QString() << 0;
+        QTest::newRow("남궁 does not take 남")
+            << QStringLiteral("남 南 9 25") << QStringLiteral("남궁") << QString() << 0;
+        QTest::newRow("extra items ignored")
+            << QStringLiteral("이 李 7 2 x y") << QStringLiteral("이") << QStringLiteral("李") << 7;
+        QTest::newRow("no second number")
+            << QStringLiteral("이 李 7") << QStringLiteral("이") << QStringLiteral("李") << 7;
+        QTest::newRow("leading zero") << QStringLiteral("이 李 07 2") << QStringLiteral("이") << QStringLiteral("李")
+                                      << 7;
         QTest::newRow("ends before the numbers") << QStringLiteral("이 李 ") << QStringLiteral("이") << QString() << 0;
         QTest::newRow("no Hanja") << QStringLiteral("이  7 2") << QStringLiteral("이") << QString() << 0;
         QTest::newRow("stroke not a number") << QStringLiteral("이 李 칠 2") << QStringLiteral("이") << QString() << 0;
         QTest::newRow("stroke negative") << QStringLiteral("이 李 -7 2") << QStringLiteral("이") << QString() << 0;
         QTest::newRow("stroke over 999") << QStringLiteral("이 李 1000 2") << QStringLiteral("이") << QString() << 0;
-        QTest::newRow("stroke with a fraction") << QStringLiteral("이 李 7.5 2") << QStringLiteral("이") << QString() << 0;
+        QTest::newRow("stroke with a fraction")
+            << QStringLiteral("이 李 7.5 2") << QStringLiteral("이") << QString() << 0;
         QTest::newRow("line not trimmed") << QStringLiteral(" 이 李 7 2") << QStringLiteral("이") << QString() << 0;
     }
     void surnameLines() {
@@ -114,8 +124,9 @@ private slots:
         QFile::remove(dir.filePath(QStringLiteral("데이타/운세화일/성씨.txt")));
         QVERIFY(LoadOneSyllableSurnames(QStringLiteral("유")).fileMissing);
 
-        QStringList lines{QStringLiteral("남궁 南宮 19 95"), QStringLiteral("유 柳 9 20"), QStringLiteral("유 劉 15 25"),
-                          QStringLiteral("유 兪 9"), QStringLiteral("유 x"), QStringLiteral("남 南 9 25")};
+        QStringList lines{
+            QStringLiteral("남궁 南宮 19 95"), QStringLiteral("유 柳 9 20"), QStringLiteral("유 劉 15 25"),
+            QStringLiteral("유 兪 9"),         QStringLiteral("유 x"),       QStringLiteral("남 南 9 25")};
         for (int i = 0; i < 8; ++i) lines << QStringLiteral("유 %1 %2 99").arg(kHanja.at(i)).arg(i);
         WriteTable(QStringLiteral("성씨.txt"), lines);
 
@@ -142,20 +153,33 @@ private slots:
         QTest::addColumn<QString>("meaning");
         QTest::addColumn<int>("strokes");
         QTest::addColumn<QString>("avoid");
-        QTest::newRow("plain") << QStringLiteral("하 河(물 하) 9 8") << QStringLiteral("河") << QStringLiteral("물 하") << 9 << QString();
-        QTest::newRow("meaning holds the syllable") << QStringLiteral("이 伊(저 이) 6 6") << QStringLiteral("伊") << QStringLiteral("저 이") << 6 << QString();
-        QTest::newRow("avoid code") << QStringLiteral("가 佳(아름다울 가) 8 8 3") << QStringLiteral("佳") << QStringLiteral("아름다울 가") << 8 << QStringLiteral("3");
-        QTest::newRow("one-digit second number reads as a code") << QStringLiteral("을 乙(새 을) 1 1") << QStringLiteral("乙") << QStringLiteral("새 을") << 1 << QStringLiteral("1");
-        QTest::newRow("code 5 is none") << QStringLiteral("가 佳(아름다울 가) 8 8 5") << QStringLiteral("佳") << QStringLiteral("아름다울 가") << 8 << QString();
-        QTest::newRow("blanks trimmed") << QStringLiteral("가  佳 (  아름다울 가 )  8 8") << QStringLiteral("佳") << QStringLiteral("아름다울 가") << 8 << QString();
-        QTest::newRow("Hanja ends at the syllable") << QStringLiteral("가 佳가(아름다울) 8 8") << QStringLiteral("佳") << QStringLiteral("아름다울") << 8 << QString();
-        QTest::newRow("meaning ends at a second (") << QStringLiteral("가 佳(아름(다울) 8 8") << QStringLiteral("佳") << QStringLiteral("아름") << 8 << QString();
-        QTest::newRow("numbers end at a second )") << QStringLiteral("가 佳(아름다울) 8 8) 77") << QStringLiteral("佳") << QStringLiteral("아름다울") << 8 << QString();
+        QTest::newRow("plain") << QStringLiteral("하 河(물 하) 9 8") << QStringLiteral("河") << QStringLiteral("물 하")
+                               << 9 << QString();
+        QTest::newRow("meaning holds the syllable")
+            << QStringLiteral("이 伊(저 이) 6 6") << QStringLiteral("伊") << QStringLiteral("저 이") << 6 << QString();
+        QTest::newRow("avoid code") << QStringLiteral("가 佳(아름다울 가) 8 8 3") << QStringLiteral("佳")
+                                    << QStringLiteral("아름다울 가") << 8 << QStringLiteral("3");
+        QTest::newRow("one-digit second number reads as a code")
+            << QStringLiteral("을 乙(새 을) 1 1") << QStringLiteral("乙") << QStringLiteral("새 을") << 1
+            << QStringLiteral("1");
+        QTest::newRow("code 5 is none") << QStringLiteral("가 佳(아름다울 가) 8 8 5") << QStringLiteral("佳")
+                                        << QStringLiteral("아름다울 가") << 8 << QString();
+        QTest::newRow("blanks trimmed") << QStringLiteral("가  佳 (  아름다울 가 )  8 8") << QStringLiteral("佳")
+                                        << QStringLiteral("아름다울 가") << 8 << QString();
+        QTest::newRow("Hanja ends at the syllable") << QStringLiteral("가 佳가(아름다울) 8 8") << QStringLiteral("佳")
+                                                    << QStringLiteral("아름다울") << 8 << QString();
+        QTest::newRow("meaning ends at a second (") << QStringLiteral("가 佳(아름(다울) 8 8") << QStringLiteral("佳")
+                                                    << QStringLiteral("아름") << 8 << QString();
+        QTest::newRow("numbers end at a second )") << QStringLiteral("가 佳(아름다울) 8 8) 77") << QStringLiteral("佳")
+                                                   << QStringLiteral("아름다울") << 8 << QString();
         QTest::newRow("no (") << QStringLiteral("가 佳 아름다울) 8 8") << QString() << QString() << 0 << QString();
         QTest::newRow("no )") << QStringLiteral("가 佳(아름다울 8 8") << QString() << QString() << 0 << QString();
-        QTest::newRow(") before (") << QStringLiteral("가 佳)아름다울( 8 8") << QString() << QString() << 0 << QString();
-        QTest::newRow("no stroke count") << QStringLiteral("가 佳(아름다울)") << QString() << QString() << 0 << QString();
-        QTest::newRow("stroke not whole") << QStringLiteral("가 佳(아름다울) 8.0 8") << QString() << QString() << 0 << QString();
+        QTest::newRow(") before (") << QStringLiteral("가 佳)아름다울( 8 8") << QString() << QString() << 0
+                                    << QString();
+        QTest::newRow("no stroke count") << QStringLiteral("가 佳(아름다울)") << QString() << QString() << 0
+                                         << QString();
+        QTest::newRow("stroke not whole")
+            << QStringLiteral("가 佳(아름다울) 8.0 8") << QString() << QString() << 0 << QString();
         QTest::newRow("no Hanja") << QStringLiteral("가 (아름다울) 8 8") << QString() << QString() << 0 << QString();
     }
     void nameHanjaLines() {
@@ -236,8 +260,10 @@ private slots:
         QTest::newRow("남 + ㅁ, ㅅ") << QStringLiteral("남민수") << QStringLiteral("화수금") << QStringLiteral("ABD");
         QTest::newRow("ㅇ and ㅎ are 토") << QStringLiteral("이하") << QStringLiteral("토토") << QStringLiteral("EE");
         QTest::newRow("ㄱ ㅋ 목") << QStringLiteral("김코") << QStringLiteral("목목") << QStringLiteral("CC");
-        QTest::newRow("tense first adds nothing") << QStringLiteral("쌍민수") << QStringLiteral("수금") << QStringLiteral("BD");
-        QTest::newRow("tense later repeats") << QStringLiteral("박또리") << QStringLiteral("수수화") << QStringLiteral("BBA");
+        QTest::newRow("tense first adds nothing")
+            << QStringLiteral("쌍민수") << QStringLiteral("수금") << QStringLiteral("BD");
+        QTest::newRow("tense later repeats")
+            << QStringLiteral("박또리") << QStringLiteral("수수화") << QStringLiteral("BBA");
         QTest::newRow("all tense") << QStringLiteral("빠따") << QString() << QString();
         QTest::newRow("not Hangul repeats") << QStringLiteral("정Ａ") << QStringLiteral("금금") << QStringLiteral("DD");
     }

@@ -64,7 +64,8 @@ private slots:
         QFETCH(QString, hanja);
         QFETCH(int, strokes);
         const QList<NameHanjaLine> lines = MatchNameHanjaLines(hanjaLines, syllable, INT_MAX);
-        const auto it = std::find_if(lines.begin(), lines.end(), [&](const NameHanjaLine& l) { return l.hanja == hanja; });
+        const auto it =
+            std::find_if(lines.begin(), lines.end(), [&](const NameHanjaLine& l) { return l.hanja == hanja; });
         QVERIFY(it != lines.end());
         QCOMPARE(int(it->strokes), strokes);
         QVERIFY(!it->meaning.isEmpty());

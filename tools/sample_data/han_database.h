@@ -10,7 +10,7 @@ struct HanEntry {
     int radical = 0;
     int residualStrokes = 0;
     bool simplifiedRadical = false;
-    QStringList readings;  // Korean readings, one syllable each
+    QStringList readings;    // Korean readings, one syllable each
     bool education = false;  // a basic education Hanja
     bool name = false;       // approved for personal names
 };

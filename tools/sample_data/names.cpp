@@ -43,12 +43,13 @@ SAMPLE_DATA_WRITER(50, WriteNames) {
         const QString title = QString::fromUtf16(period.title);
         for (int sum = 0; sum < 100; ++sum) {
             const QString page = QStringLiteral("su0%1.htm").arg(sum);
-            data.Html(folder + u'/' + page,
-                      NamedPageHtml(QStringLiteral("%1 · 획수 %2").arg(title).arg(sum), folder, page,
-                                    QStringLiteral("획수의 합이 %1인 이름의 %2입니다. 견본 풀이 페이지로, 설치된 데이타 "
-                                                   "폴더의 페이지가 실제 풀이를 보여 줍니다.")
-                                        .arg(sum)
-                                        .arg(title)));
+            data.Html(
+                folder + u'/' + page,
+                NamedPageHtml(QStringLiteral("%1 · 획수 %2").arg(title).arg(sum), folder, page,
+                              QStringLiteral("획수의 합이 %1인 이름의 %2입니다. 견본 풀이 페이지로, 설치된 데이타 "
+                                             "폴더의 페이지가 실제 풀이를 보여 줍니다.")
+                                  .arg(sum)
+                                  .arg(title)));
         }
     }
 
