@@ -186,7 +186,7 @@ void Frm성명풀이C::ConvertToHanja() {
         return;
     }
     Unload();
-    gaon::Forms::Show<Frm성명학_성씨C>();
+    ShowPickerAnew<Frm성명학_성씨C>();
 }
 
 void Frm성명풀이C::StartAnalysis() {

@@ -205,7 +205,7 @@ void Frm성명학_성씨C::PickSlot(int i) {
     MarkPicked(0, Lbl한자[i]->text());
     PickSurnameHanja({Lbl한자[i]->text(), CandidateStrokes[i], *StrokeCountOf(CandidateStrokes[i])});
     Unload();
-    gaon::Forms::Show<Frm성명학_중간이름C>();
+    ShowPickerAnew<Frm성명학_중간이름C>();
 }
 
 // ---- the given-name pickers --------------------------------------------------------------
@@ -288,7 +288,7 @@ void Frm성명학_중간이름C::PickSlot(int i) {
     case AfterMiddlePick::NameComplete: FinishConversion(); break;
     case AfterMiddlePick::OpenLastPicker:
         Unload();
-        gaon::Forms::Show<Frm성명학_마지막이름C>();
+        ShowPickerAnew<Frm성명학_마지막이름C>();
         break;
     case AfterMiddlePick::Nothing: break;
     }

@@ -4,6 +4,7 @@
 // table when it loads, a click on a filled slot records the pick in the name state and hands
 // over to the next window, and the back label abandons the conversion.
 #include "frame/reading_window.h"
+#include "platform/forms.h"
 
 #include <QCursor>
 #include <QList>
@@ -16,6 +17,14 @@ class QLabel;
 namespace gaon::names {
 
 class CaptionButton;
+
+// Shows a picker loaded afresh. One left open by an earlier, abandoned conversion would
+// otherwise only come forward, still offering the Hanja of the name before.
+template <class T>
+T* ShowPickerAnew() {
+    if (T* open = gaon::Forms::Find<T>()) open->Unload();
+    return gaon::Forms::Show<T>();
+}
 
 class NamePickerWindow : public frame::ReadingWindow {
 public:

@@ -115,6 +115,12 @@ void Frm인터넷성명풀이C::Form_Load() {
                                                       Lbl중년운세, Lbl장년운세, Lbl말년운세, Lbl발음오행})
         SetHandCursor(w);
     PlayMenuStrip();
+    ShowAnalysis();
+}
+
+void Frm인터넷성명풀이C::Form_ShownAgain() { ShowAnalysis(); }
+
+void Frm인터넷성명풀이C::ShowAnalysis() {
     ShowFortunePage(QStringLiteral("초년 운세"), S::EarlyYearsPage);
     Lbl풀이이름->setText(S::HangulName);
     Lbl한자이름->setText(S::HanjaName);

@@ -37,7 +37,12 @@ public:
 
 protected:
     void Form_Load() override;
+    // A later analysis that ends while the viewer is still open shows its own name and pages.
+    void Form_ShownAgain() override;
     void Form_Unload() override;
+
+private:
+    void ShowAnalysis();
 };
 
 }  // namespace gaon::names

@@ -278,6 +278,34 @@ private slots:
         QVERIFY(!S::HanjaConverted && !S::TwoSyllableSurname);
     }
 
+    // A picker or the viewer left open by an earlier run shows the later name, not the one
+    // before.
+    void windowsLeftOpenShowTheLaterName() {
+        S::HangulName = QStringLiteral("유리");
+        auto* stale = gaon::Forms::Show<Frm성명학_성씨C>();
+        QCOMPARE(stale->Lbl한자[0]->text(), QStringLiteral("柳"));
+        QTest::mouseClick(OpenInput(QStringLiteral("김민"))->Cmd한자변환, Qt::LeftButton);
+        auto* picker = gaon::Forms::Find<Frm성명학_성씨C>();
+        QVERIFY(picker && picker != stale && picker->isVisible());
+        QCOMPARE(picker->Lbl한자[0]->text(), QStringLiteral("金"));
+        QCOMPARE(NameLabels(picker), (QStringList{"김", "민", ""}));
+
+        gaon::Forms::ResetForTests();
+        S::HangulName = QStringLiteral("김민");
+        S::HanjaName = QStringLiteral("金民");
+        S::EarlyYearsPage = folder.file(QStringLiteral("기러기/초년운/su05.htm"));
+        auto* viewer = gaon::Forms::Show<Frm인터넷성명풀이C>();
+        QTest::mouseClick(viewer->Lbl말년운세, Qt::LeftButton);
+        S::HangulName = QStringLiteral("이민호");
+        S::HanjaName = QStringLiteral("李民浩");
+        S::EarlyYearsPage = folder.file(QStringLiteral("기러기/초년운/su016.htm"));
+        QCOMPARE(gaon::Forms::Show<Frm인터넷성명풀이C>(), viewer);
+        QCOMPARE(viewer->Lbl풀이이름->text(), QStringLiteral("이민호"));
+        QCOMPARE(viewer->Lbl한자이름->text(), QStringLiteral("李民浩"));
+        QCOMPARE(viewer->Lbl풀이제목->text(), QStringLiteral("초년 운세"));
+        QCOMPARE(viewer->Web발음오행->LocationPath(), S::EarlyYearsPage);
+    }
+
     // Print preview of the page shown; closing by the close box plays the closing animation
     // and, unlike the back label, keeps the name state.
     void viewerPrintAndClosing() {
