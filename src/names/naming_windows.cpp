@@ -5,6 +5,7 @@
 #include "names/name_tables.h"
 #include "names/naming_input.h"
 #include "names/naming_rules.h"
+#include "names/frm_name_pickers.h"
 #include "names/names_art.h"
 
 #include "frame/mod_resolution.h"
@@ -203,7 +204,7 @@ void Frm작명풀이C::ConvertSurname() {
         return;
     }
     Unload();
-    gaon::Forms::Show<Frm작명학_성씨C>();
+    ShowPickerAnew<Frm작명학_성씨C>();
 }
 
 void Frm작명풀이C::EnterLabel() {

@@ -327,8 +327,16 @@ private slots:
         QCOMPARE(v->Web음원오행->LocationPath(), M::MiddleYearsPage);
     }
 
-    // A new surname never meets the lists of a wizard left open behind it.
+    // A new surname never meets the lists of a picker or a wizard left open behind it.
     void pickerClosesAnOpenWizard() {
+        M::HangulName = QStringLiteral("현");
+        auto* stale = gaon::Forms::Show<Frm작명학_성씨C>();
+        Convert(QStringLiteral("김"));
+        auto* picker = gaon::Forms::Find<Frm작명학_성씨C>();
+        QVERIFY(picker && picker != stale);
+        QCOMPARE(VisibleHanja(picker), (QStringList{"金", "今", "錦"}));
+        gaon::Forms::ResetForTests();
+
         auto* old = OpenWizard();
         QVERIFY(old);
         old->Lbl선택하기->click();
