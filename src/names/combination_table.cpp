@@ -26,9 +26,7 @@ QChar GeneratedBy(QChar element) {
     return at < 0 ? QChar() : kCycle[(at + 1) % kCycle.size()];
 }
 
-bool InHarmony(QChar a, QChar b) {
-    return !GeneratedBy(a).isNull() && (GeneratedBy(a) == b || GeneratedBy(b) == a);
-}
+bool InHarmony(QChar a, QChar b) { return !GeneratedBy(a).isNull() && (GeneratedBy(a) == b || GeneratedBy(b) == a); }
 
 QStringList HarmoniousSoundPatterns() {
     QStringList patterns;

@@ -67,8 +67,8 @@ inline constexpr int kReportPages = 5;
 // certificate (each flag that is set overrides what the one before set).
 struct ReportView {
     ReportPage page = ReportPage::Early;
-    bool anyMode = false;          // no flag set: the viewer shows no page
-    QString title;                 // "" keeps the design title
+    bool anyMode = false;  // no flag set: the viewer shows no page
+    QString title;         // "" keeps the design title
     QString subtitle;
     bool subtitleCentred = false;
     bool buttonVisible[kReportPages] = {true, true, true, true, true};

@@ -1,12 +1,12 @@
 #include "naming_windows.h"
 
+#include "names/frm_name_pickers.h"
 #include "names/name_pickers.h"
 #include "names/name_state.h"
 #include "names/name_tables.h"
+#include "names/names_art.h"
 #include "names/naming_input.h"
 #include "names/naming_rules.h"
-#include "names/frm_name_pickers.h"
-#include "names/names_art.h"
 
 #include "frame/mod_resolution.h"
 #include "frame/reading_frame.h"
@@ -42,7 +42,9 @@ namespace {
 const QColor kNameBlue(128, 128, 255);
 const QColor kPromptBlue(0, 0, 255);
 
-void ShowMessage(const Message& m) { gaon::MsgBox(m.prompt, m.critical ? gaon::MsgIcon::Critical : gaon::MsgIcon::None, m.title); }
+void ShowMessage(const Message& m) {
+    gaon::MsgBox(m.prompt, m.critical ? gaon::MsgIcon::Critical : gaon::MsgIcon::None, m.title);
+}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h,
                   const QFont& font, const QColor& color, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -84,7 +86,7 @@ void NamingBackground(gaon::PictureBox* picForm, const QRect& workTw, const QStr
 Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
     Pic탑 = ReadingFrame::CreateHeader(picForm, QStringLiteral("Pic탑"), 3240, 1800, 9015, 1695,
-                                      [] { return QStringLiteral("성명학_좋은 이름 짓기"); });
+                                       [] { return QStringLiteral("성명학_좋은 이름 짓기"); });
 
     auto* outer = new gaon::PictureBox(picForm, QStringLiteral("Pic입력창배경"));
     gaon::PlaceTw(outer, 3240, 4320, 8055, 3975);
@@ -102,8 +104,8 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
         for (const auto& row : rows)
             FitText(p, QRectF(gaon::TwRect(240, row.top, 1080, 375)), QString::fromUtf16(row.text), caption,
                     Color::SoftInk, Qt::AlignRight | Qt::AlignVCenter);
-        FitText(p, QRectF(gaon::TwRect(4020, 1640, 1200, 330)), QStringLiteral("두자 성씨"), PixelFont(12),
-                Color::Ink, Qt::AlignLeft | Qt::AlignVCenter);
+        FitText(p, QRectF(gaon::TwRect(4020, 1640, 1200, 330)), QStringLiteral("두자 성씨"), PixelFont(12), Color::Ink,
+                Qt::AlignLeft | Qt::AlignVCenter);
     });
 
     // Controls are made in the order the keyboard visits them.
@@ -116,7 +118,7 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     // Two syllables of 14-point type do not fit the classic 495 twips; the box grows to the left.
     gaon::PlaceTw(txt성씨, 1440, 600, 735, 375);
     Lbl한자변환 = ReadingFrame::CreateDrawnButton(Pic작명입력창, QStringLiteral("Lbl한자변환"), 2280, 600, 1575, 375,
-                                                QStringLiteral("한자변환"), Color::Names);
+                                                  QStringLiteral("한자변환"), Color::Names);
     Lbl한자변환->setToolTip(QStringLiteral("한글 성씨를 한자변환하는 버튼"));
 
     Opt성별1 = new QRadioButton(QStringLiteral("남"), Pic작명입력창);
@@ -154,9 +156,9 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     gaon::PlaceTw(Chk두자성씨, 3720, 1640, 255, 330);
 
     Lbl입력 = ReadingFrame::CreateDrawnButton(Pic작명입력창, QStringLiteral("Lbl입력"), 2280, 2880, 1575, 375,
-                                            QStringLiteral("입 력"), Color::Indigo);
+                                              QStringLiteral("입 력"), Color::Indigo);
     Lbl청소 = ReadingFrame::CreateDrawnButton(Pic작명입력창, QStringLiteral("Lbl청소"), 4440, 2880, 1335, 375,
-                                            QStringLiteral("지우기"), Color::Tools);
+                                              QStringLiteral("지우기"), Color::Tools);
 
     auto* frame = CreateButtonFrame(QStringLiteral("Pic메인화면버튼"), 12480, 7440, 1935, 735);
     Lbl메인화면 = CreateCloseLabel(frame, QStringLiteral("Lbl메인화면"), 0, 120, 1695, 375);
@@ -173,7 +175,8 @@ void Frm작명풀이C::Form_Load() {
     LoadFrame(QStringLiteral("성명학-작명"), {Lbl한자변환, Lbl입력, Lbl청소, Lbl메인화면, Lbl메일보내기});
     for (int year = 2020; year >= 1900; --year) Cmb선택년->addItem(QStringLiteral("%1년").arg(year));
     Cmb선택년->setCurrentIndex(12);
-    for (int month = 1; month <= 12; ++month) Cmb선택월->addItem(QStringLiteral("%1월").arg(month, 2, 10, QLatin1Char('0')));
+    for (int month = 1; month <= 12; ++month)
+        Cmb선택월->addItem(QStringLiteral("%1월").arg(month, 2, 10, QLatin1Char('0')));
     Cmb선택월->setCurrentIndex(6);
     for (int day = 1; day <= 31; ++day) Cmb선택일->addItem(QStringLiteral("%1일").arg(day, 2, 10, QLatin1Char('0')));
     Cmb선택일->setCurrentIndex(26);
@@ -228,13 +231,14 @@ Frm작명학_성씨C::Frm작명학_성씨C() : ReadingWindow(FormName(), 14925, 
     CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
     NamingBackground(picForm, QRect(3240, 1800, 9135, 3495), QString());
     Lbl한자선택 = MakeLabel(picForm, QStringLiteral("Lbl한자선택"), QString(), 3240, 1800, 1815, 495, Font(18),
-                          Qt::white, Qt::AlignCenter);
+                            Qt::white, Qt::AlignCenter);
     Lbl한자선택->setAutoFillBackground(true);
     QPalette pal = Lbl한자선택->palette();
     pal.setColor(QPalette::Window, kNameBlue);
     Lbl한자선택->setPalette(pal);
-    Lbl성씨선택설명 = MakeLabel(picForm, QStringLiteral("Lbl성씨선택설명"), QStringLiteral("▶ 성씨 한자를 클릭해 주세요 !"),
-                              5400, 1920, 5775, 375, Font(12), kPromptBlue);
+    Lbl성씨선택설명 =
+        MakeLabel(picForm, QStringLiteral("Lbl성씨선택설명"), QStringLiteral("▶ 성씨 한자를 클릭해 주세요 !"), 5400,
+                  1920, 5775, 375, Font(12), kPromptBlue);
 
     Frame1 = ColouredBox(picForm, QStringLiteral("Frame1"), Qt::white, 3240, 2520, 9135, 2775);
     const int xs[] = {360, 2520, 4920, 6840};
@@ -250,17 +254,17 @@ Frm작명학_성씨C::Frm작명학_성씨C() : ReadingWindow(FormName(), 14925, 
         connect(slot, &gaon::HotSpot::clicked, this, [this, i] { Pick(i); });
         Lbl한자[i] = slot;
         Lbl한자뜻[i] = MakeLabel(Frame1, QStringLiteral("Lbl한자뜻(%1)").arg(i), QString(), xs[i % 4],
-                                top ? 1080 : 2280, width, 255, Font(9), Color::SoftInk, Qt::AlignCenter);
+                                 top ? 1080 : 2280, width, 255, Font(9), Color::SoftInk, Qt::AlignCenter);
     }
     for (int i = 0; i < 3; ++i) {
         const int left[] = {0, 840, 1440};
-        Lbl입력이름[i] = MakeLabel(picForm, QStringLiteral("Lbl입력이름(%1)").arg(i), QString(), left[i], 0,
-                                 i == 0 ? 615 : 375, 375, Font(14.25, false, Face::Myeongjo), Color::Ink,
-                                 Qt::AlignCenter);
+        Lbl입력이름[i] =
+            MakeLabel(picForm, QStringLiteral("Lbl입력이름(%1)").arg(i), QString(), left[i], 0, i == 0 ? 615 : 375, 375,
+                      Font(14.25, false, Face::Myeongjo), Color::Ink, Qt::AlignCenter);
     }
     Pic돌아가기 = CreateButtonFrame(QStringLiteral("Pic돌아가기"), 12840, 4560, 1815, 615);
     Lbl돌아가기 = ReadingFrame::CreateDrawnButton(Pic돌아가기, QStringLiteral("Lbl돌아가기"), 120, 120, 1575, 375,
-                                                QStringLiteral("돌아가기"), Color::Tradition);
+                                                  QStringLiteral("돌아가기"), Color::Tradition);
     CreateMailLabel(12360, 10080, 2655, 495);
     connect(Lbl돌아가기, &gaon::HotSpot::clicked, this, [this] { Back(); });
 }
@@ -352,8 +356,9 @@ Frm작명학_이름획수C::Frm작명학_이름획수C() : ReadingWindow(FormNam
         double points;
     } results[] = {{360, 1935, 18}, {2760, 1215, 15.75}, {4680, 1215, 15.75}};
     for (int i = 0; i < 3; ++i)
-        Lbl작명결과[i] = MakeLabel(Frame한자결과박스, QStringLiteral("Lbl작명결과(%1)").arg(i), QString(),
-                                 results[i].left, 120, results[i].width, 375, Font(results[i].points, true), Qt::white);
+        Lbl작명결과[i] =
+            MakeLabel(Frame한자결과박스, QStringLiteral("Lbl작명결과(%1)").arg(i), QString(), results[i].left, 120,
+                      results[i].width, 375, Font(results[i].points, true), Qt::white);
 
     Pic작명_서브로고 = new gaon::PictureBox(picForm, QStringLiteral("Pic작명_서브로고"));
     gaon::PlaceTw(Pic작명_서브로고, 3240, 4560, 2655, 375);
@@ -363,7 +368,7 @@ Frm작명학_이름획수C::Frm작명학_이름획수C() : ReadingWindow(FormNam
         FitText(p, QRectF(r).adjusted(8, 0, -8, 0), QStringLiteral("길한 획수 고르기"), PixelFont(15, true), Qt::white);
     });
     Lbl획수선택설명 = MakeLabel(picForm, QStringLiteral("Lbl획수선택설명"), NamingWizard::DesignPrompt(), 4200, 5160,
-                              8895, 375, Font(12), kPromptBlue);
+                                8895, 375, Font(12), kPromptBlue);
 
     lv = new QTreeWidget(picForm);
     lv->setObjectName(QStringLiteral("lv"));
@@ -380,15 +385,15 @@ Frm작명학_이름획수C::Frm작명학_이름획수C() : ReadingWindow(FormNam
 
     Pic작명증서보기 = CreateButtonFrame(QStringLiteral("Pic작명증서보기"), 12840, 5520, 1815, 615);
     Lbl작명증서보기 = ReadingFrame::CreateDrawnButton(Pic작명증서보기, QStringLiteral("Lbl작명증서보기"), 120, 120,
-                                                    2655, 375, QStringLiteral("작명증서보기"), Color::Tradition);
+                                                      2655, 375, QStringLiteral("작명증서보기"), Color::Tradition);
     Pic미리보기 = CreateButtonFrame(QStringLiteral("Pic미리보기"), 12840, 6600, 1815, 615);
     Lbl미리보기 = ReadingFrame::CreateDrawnButton(Pic미리보기, QStringLiteral("Lbl미리보기"), 0, 0, 1695, 495,
-                                                QStringLiteral("미리보기"), Color::Indigo);
+                                                  QStringLiteral("미리보기"), Color::Indigo);
     Picture2 = CreateButtonFrame(QStringLiteral("Picture2"), 12840, 8160, 1935, 1215);
     Lbl선택하기 = ReadingFrame::CreateDrawnButton(Picture2, QStringLiteral("Lbl선택하기"), 120, 0, 1695, 495,
-                                                QStringLiteral("선택하기"), Color::Names);
+                                                  QStringLiteral("선택하기"), Color::Names);
     Lbl끝내기 = ReadingFrame::CreateDrawnButton(Picture2, QStringLiteral("Lbl끝내기"), 120, 600, 1695, 495,
-                                              QStringLiteral("끝내기"), Color::Tools);
+                                                QStringLiteral("끝내기"), Color::Tools);
     CreateMailLabel(12360, 10080, 2655, 495);
 
     connect(Lbl선택하기, &gaon::HotSpot::clicked, this, [this] { StepWizard(); });
@@ -407,7 +412,8 @@ Frm작명학_이름획수C::Frm작명학_이름획수C() : ReadingWindow(FormNam
 
 void Frm작명학_이름획수C::Form_Load() {
     const NamingWizard::Outcome loaded = wizard_.Load(9735);
-    for (QWidget* w : std::initializer_list<QWidget*>{Lbl미리보기, Lbl선택하기, Lbl끝내기, Lbl메일보내기}) SetHandCursor(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{Lbl미리보기, Lbl선택하기, Lbl끝내기, Lbl메일보내기})
+        SetHandCursor(w);
     Render();
     PlayMenuStrip();
     Mod해상도::CenterForm(this);
@@ -491,7 +497,7 @@ QString Frm인터넷작명풀이C::DesignTitle() { return QStringLiteral("▶ �
 Frm인터넷작명풀이C::Frm인터넷작명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
     Lbl타이틀 = MakeLabel(picForm, QStringLiteral("Lbl타이틀"), DesignTitle(), 3240, 1800, 9135, 735, Font(26.25, true),
-                        kPromptBlue, Qt::AlignCenter);
+                          kPromptBlue, Qt::AlignCenter);
     Lbl타이틀->setAutoFillBackground(true);
     QPalette pal = Lbl타이틀->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -506,8 +512,8 @@ Frm인터넷작명풀이C::Frm인터넷작명풀이C() : ReadingWindow(FormName(
         DrawMotif(p, QPointF(r.left() + 60, r.center().y() + 6), 54, Motif::Brush, Color::Names);
     });
     // The classic 3735 x 375 twips cannot hold a 20-point subtitle; it spans the panel instead.
-    Lbl풀이제목 = MakeLabel(Picture2, QStringLiteral("Lbl풀이제목"), QString(), 1560, 600, 7335, 735,
-                          Font(20.25, true), kNameBlue);
+    Lbl풀이제목 = MakeLabel(Picture2, QStringLiteral("Lbl풀이제목"), QString(), 1560, 600, 7335, 735, Font(20.25, true),
+                            kNameBlue);
 
     auto* webBox = new gaon::PictureBox(picForm, QStringLiteral("Pic_Web음원오행"));
     gaon::PlaceTw(webBox, 3240, 4680, 9015, 4935);
@@ -517,8 +523,9 @@ Frm인터넷작명풀이C::Frm인터넷작명풀이C() : ReadingWindow(FormName(
     const char16_t* captions[] = {u"초년운세", u"중년운세", u"장년운세", u"말년운세", u"음원오행"};
     const char16_t* names[] = {u"Cmd초년운세", u"Cmd중년운세", u"Cmd장년운세", u"Cmd말년운세", u"Cmd음원오행"};
     for (int i = 0; i < kReportPages; ++i) {
-        PageButtons[i] = ReadingFrame::CreateDrawnButton(picForm, QString::fromUtf16(names[i]), 12840, 5160 + 480 * i,
-                                                        1935, 495, QString::fromUtf16(captions[i]), QColor(0xa8, 0x9c, 0x1a));
+        PageButtons[i] =
+            ReadingFrame::CreateDrawnButton(picForm, QString::fromUtf16(names[i]), 12840, 5160 + 480 * i, 1935, 495,
+                                            QString::fromUtf16(captions[i]), QColor(0xa8, 0x9c, 0x1a));
         connect(PageButtons[i], &gaon::HotSpot::clicked, this, [this, i] {
             Lbl풀이제목->setText(ReportButtonSubtitle(ReportPage(i)));
             ShowPage(i);
@@ -526,9 +533,9 @@ Frm인터넷작명풀이C::Frm인터넷작명풀이C() : ReadingWindow(FormName(
     }
     auto* buttons = CreateButtonFrame(QStringLiteral("Pic버튼프레임"), 12840, 8280, 1935, 1215);
     Lbl프린트하기 = ReadingFrame::CreateDrawnButton(buttons, QStringLiteral("Lbl프린트하기"), 120, 0, 1695, 495,
-                                                  QStringLiteral("인쇄하기"), Color::Indigo);
+                                                    QStringLiteral("인쇄하기"), Color::Indigo);
     Lbl돌아가기 = ReadingFrame::CreateDrawnButton(buttons, QStringLiteral("Lbl돌아가기"), 120, 600, 1695, 495,
-                                                QStringLiteral("돌아가기"), Color::Tradition);
+                                                  QStringLiteral("돌아가기"), Color::Tradition);
     // Two small boxes of the classic design; they hold the path shown and would cover the
     // back button, so they stay out of sight.
     Text1 = new QLineEdit(QStringLiteral("*"), picForm);

@@ -23,10 +23,10 @@ NamingWizard::Outcome NamingWizard::Load(int fullListWidthTw) {
     certificateVisible_ = false;
     state_ = ChooseStrokes;
     resultBoxVisible_ = false;
-    columns_ = {{QStringLiteral("성씨 획수"), 1400},    {QStringLiteral("첫째 이름획수"), 2000},
+    columns_ = {{QStringLiteral("성씨 획수"), 1400},     {QStringLiteral("첫째 이름획수"), 2000},
                 {QStringLiteral("둘째 이름획수"), 2000}, {QStringLiteral("원 격"), 800},
-                {QStringLiteral("형 격"), 800},         {QStringLiteral("리 격"), 800},
-                {QStringLiteral("정 격"), 800},         {QStringLiteral("음원 오행"), 1600}};
+                {QStringLiteral("형 격"), 800},          {QStringLiteral("리 격"), 800},
+                {QStringLiteral("정 격"), 800},          {QStringLiteral("음원 오행"), 1600}};
     fullListWidthTw_ = listWidthTw_ = fullListWidthTw;
     QStringList lines;
     if (table_) lines = ListStrokeCombos(*table_, SurnameStrokes);

@@ -72,7 +72,8 @@ QStringList ListStrokeCombos(const StrokeCombinationTable& table, int surnameStr
 void RemoveDupes(QStringList& lines) {
     auto equal = [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; };
     for (qsizetype i = 0; i < lines.size();) {
-        const auto first = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return equal(l, lines[i]); });
+        const auto first =
+            std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return equal(l, lines[i]); });
         if (first - lines.begin() == i)
             ++i;
         else

@@ -14,21 +14,19 @@
 namespace namingtest {
 
 inline const QStringList kHanjaLines = {
-    QStringLiteral("태 汰(일 태) 7 8"),      QStringLiteral("나 那(어찌 나) 7 9"),
-    QStringLiteral("까 加(더할 까) 7 5"),    QStringLiteral("하 河(물 하) 08 9"),
-    QStringLiteral("두 杜(막을 두) 7 3"),    QStringLiteral("평 平(평평할 평) 5 3"),
-    QStringLiteral("리 李(오얏 리) 7 1"),    QStringLiteral("도 度(법도 도) 9 2"),
-    QStringLiteral("민 民(백성 민) 5 1"),    QStringLiteral("아 兒(아이 아) 8 3"),
-    QStringLiteral("호 昊(하늘 호) 8 2 1"),  QStringLiteral("나 奈 7"),
-    QStringLiteral("x 漢(한나라 한) 8 1"),   QStringLiteral("은 恩(은혜 은) 8 10"),
+    QStringLiteral("태 汰(일 태) 7 8"),     QStringLiteral("나 那(어찌 나) 7 9"),
+    QStringLiteral("까 加(더할 까) 7 5"),   QStringLiteral("하 河(물 하) 08 9"),
+    QStringLiteral("두 杜(막을 두) 7 3"),   QStringLiteral("평 平(평평할 평) 5 3"),
+    QStringLiteral("리 李(오얏 리) 7 1"),   QStringLiteral("도 度(법도 도) 9 2"),
+    QStringLiteral("민 民(백성 민) 5 1"),   QStringLiteral("아 兒(아이 아) 8 3"),
+    QStringLiteral("호 昊(하늘 호) 8 2 1"), QStringLiteral("나 奈 7"),
+    QStringLiteral("x 漢(한나라 한) 8 1"),  QStringLiteral("은 恩(은혜 은) 8 10"),
 };
 
 // Fields 0-7 of each row, in database order.
 inline const QStringList kCombinationRows = {
-    QStringLiteral("5 7 08 15 12 13 20 목화토"),
-    QStringLiteral("5 5 08 13 10 13 18 금수토"),
-    QStringLiteral("5 7 08 15 12 13 20 수목화"),
-    QStringLiteral("8 3 5 8 11 13 16 수목화"),
+    QStringLiteral("5 7 08 15 12 13 20 목화토"),    QStringLiteral("5 5 08 13 10 13 18 금수토"),
+    QStringLiteral("5 7 08 15 12 13 20 수목화"),    QStringLiteral("8 3 5 8 11 13 16 수목화"),
     QStringLiteral("9 50 60 110 59 69 119 목화토"),  // fortune numbers past the pages
 };
 

@@ -23,7 +23,8 @@ QStringList Syllables(const QList<HanjaCandidate>& candidates) {
 // The syllables of every candidate pass of an element's initials, in the order a step runs them.
 QStringList StepSyllables(const QString& element, const QString& strokes) {
     QStringList s;
-    for (QChar consonant : ElementInitials(element)) s << Syllables(ListHanjaPass(strokes, QString(consonant)).candidates);
+    for (QChar consonant : ElementInitials(element))
+        s << Syllables(ListHanjaPass(strokes, QString(consonant)).candidates);
     return s;
 }
 
@@ -56,7 +57,8 @@ private slots:
         const QString notHangul = QStringLiteral("[경고] 한글이 아닙니다!!");
         QTest::newRow("김") << "김" << false << "" << 6 << "" << false << false << false << "김";
         QTest::newRow("남궁") << "남궁" << false << "" << 6 << "" << false << false << true << "남궁";
-        QTest::newRow("김이") << "김이" << false << "" << 2 << "[경고502] NO Data 두자성씨!!" << true << true << false << "";
+        QTest::newRow("김이") << "김이" << false << "" << 2 << "[경고502] NO Data 두자성씨!!" << true << true << false
+                              << "";
         QTest::newRow("제갈공") << "제갈공" << false << "" << 1 << length << false << false << false << "";
         QTest::newRow("empty") << "" << false << "" << 3 << notHangul << false << true << false << "";
         QTest::newRow("a") << "a" << false << "" << 3 << notHangul << false << true << false << "";
@@ -66,7 +68,8 @@ private slots:
         QTest::newRow("남 궁") << "남 궁" << false << "" << 6 << "" << false << false << true << "남궁";
         QTest::newRow("ticked 김") << "김" << true << "" << 5 << length << false << false << true << "";
         QTest::newRow("ticked 남궁") << "남궁" << true << "" << 6 << "" << false << false << true << "남궁";
-        QTest::newRow("converted") << "金" << false << "金" << 4 << "[경고] 한자변환 재입력!!" << true << true << false << "";
+        QTest::newRow("converted") << "金" << false << "金" << 4 << "[경고] 한자변환 재입력!!" << true << true << false
+                                   << "";
     }
     void surnameChecks() {
         QFETCH(QString, typed);
@@ -103,13 +106,20 @@ private slots:
     void elementInitials_data() {
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("initials");
-        QTest::newRow("목") << "목" << "ㄱㅋ";
-        QTest::newRow("화") << "화" << "ㄴㄷㄹㅌ";
-        QTest::newRow("토") << "토" << "ㅇㅎ";
-        QTest::newRow("금") << "금" << "ㅅㅈㅊ";
-        QTest::newRow("수") << "수" << "ㅁㅂㅍ";
-        QTest::newRow("other") << "木" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("목") << "목"
+                            << "ㄱㅋ";
+        QTest::newRow("화") << "화"
+                            << "ㄴㄷㄹㅌ";
+        QTest::newRow("토") << "토"
+                            << "ㅇㅎ";
+        QTest::newRow("금") << "금"
+                            << "ㅅㅈㅊ";
+        QTest::newRow("수") << "수"
+                            << "ㅁㅂㅍ";
+        QTest::newRow("other") << "木"
+                               << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void elementInitials() {
         QFETCH(QString, element);
@@ -154,7 +164,8 @@ private slots:
     void passStopsAt300AndReportsAMissingFile() {
         namingtest::Folder folder;
         QStringList many;
-        for (int i = 0; i < 305; ++i) many << QStringLiteral("%1 那(어찌 나) 7 1").arg(QChar(0xB098 + i));  // 나, 낙, ...
+        for (int i = 0; i < 305; ++i)
+            many << QStringLiteral("%1 那(어찌 나) 7 1").arg(QChar(0xB098 + i));  // 나, 낙, ...
         QVERIFY(gaon::TextFile::WriteLines(folder.HanjaTable(), many).ok());
         const HanjaPass full = ListHanjaPass(u"7", u"ㄴ");
         QCOMPARE(full.candidates.size(), kHanjaPassSlots);
@@ -196,9 +207,10 @@ private slots:
         QTest::addColumn<QString>("buttons");
         QTest::newRow("fortunes") << 1 << int(ReportPage::Early) << "▶ 중간결과 미리보기 ◀"
                                   << "획수로 본 이름풀이 - 초년운세" << false << "11110";
-        QTest::newRow("phonetic") << 2 << int(ReportPage::Phonetic) << "" << "획수로 본 이름풀이 - 음원오행" << false
-                                  << "00000";
-        QTest::newRow("certificate") << 4 << int(ReportPage::Early) << "▶ 작명증서 ◀" << "초년 운세" << true << "11111";
+        QTest::newRow("phonetic") << 2 << int(ReportPage::Phonetic) << ""
+                                  << "획수로 본 이름풀이 - 음원오행" << false << "00000";
+        QTest::newRow("certificate") << 4 << int(ReportPage::Early) << "▶ 작명증서 ◀"
+                                     << "초년 운세" << true << "11111";
     }
     void reportModes() {
         QFETCH(int, flags);
@@ -227,7 +239,7 @@ private slots:
         QTest::addColumn<QString>("result1");
         QTest::newRow("5 5 08, 금수토") << 0 << QStringList{"금수토"} << QStringList{"民  민", "平  평"} << "民 민";
         QTest::newRow("5 7 08, 목화토") << 1 << QStringList{"목화토", "수목화"}
-                                       << QStringList{"那  나", "杜  두", "李  리", "汰  태"} << "那 나";
+                                        << QStringList{"那  나", "杜  두", "李  리", "汰  태"} << "那 나";
     }
     void wizardFourSteps() {
         QFETCH(int, comboRow);
@@ -256,7 +268,7 @@ private slots:
         QVERIFY(w.Step().messages.isEmpty());
         QCOMPARE(w.state(), NamingWizard::ChooseFirstHanja);
         QCOMPARE(w.columns(), (QList<NamingWizard::Column>{{QStringLiteral("성씨 "), 1200},
-                                                            {QStringLiteral("첫째 한자이름"), 3500}}));
+                                                           {QStringLiteral("첫째 한자이름"), 3500}}));
         QCOMPARE(w.listWidthTw(), 9735 / 2);
         QVERIFY(w.largeListFont());
         QCOMPARE(Column(w.rows(), 0), QStringList(firsts.size(), QStringLiteral("玄  현")));
@@ -336,7 +348,8 @@ private slots:
         QCOMPARE(preview.messages.size(), 2);
         QCOMPARE(preview.messages[0].title, QStringLiteral("[OverFlow NameCountSU]"));
         QCOMPARE(preview.messages[1].prompt, QStringLiteral("성명풀이(100 초과) OverFlow119"));
-        QVERIFY(!M::EarlyYearsPage.endsWith(QStringLiteral(".htm")) && !M::LateYearsPage.endsWith(QStringLiteral(".htm")));
+        QVERIFY(!M::EarlyYearsPage.endsWith(QStringLiteral(".htm")) &&
+                !M::LateYearsPage.endsWith(QStringLiteral(".htm")));
         QCOMPARE(Tail(M::MiddleYearsPage, 1), QStringLiteral("su069.htm"));
     }
 
@@ -372,7 +385,8 @@ private slots:
         QFile::remove(folder.CombinationTable());
         NamingWizard noTable;
         const auto loaded = noTable.Load(9735);
-        QCOMPARE(loaded.messages, (QList<Message>{{QStringLiteral("File Not Found"), QStringLiteral("Err~~~~"), false}}));
+        QCOMPARE(loaded.messages,
+                 (QList<Message>{{QStringLiteral("File Not Found"), QStringLiteral("Err~~~~"), false}}));
         QVERIFY(noTable.rows().isEmpty());
         QVERIFY(noTable.Step().messages.isEmpty());
         QVERIFY(!QFile::exists(folder.CombinationTable()));

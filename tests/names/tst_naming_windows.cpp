@@ -16,10 +16,10 @@
 #include "platform/web_browser.h"
 
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -29,7 +29,7 @@ namespace M = gaon::names::Mod성명학;
 namespace {
 
 const QStringList kSurnames = {
-    QStringLiteral("현 玄 5 1"), QStringLiteral("김 金 8 1"),  QStringLiteral("김 今 4 2"),
+    QStringLiteral("현 玄 5 1"),  QStringLiteral("김 金 8 1"),      QStringLiteral("김 今 4 2"),
     QStringLiteral("김 錦 16 3"), QStringLiteral("남궁 南宮 19 2"),
 };
 
@@ -82,7 +82,8 @@ private slots:
         QVERIFY(sample_.ok());
         QVERIFY(gaon::TextFile::WriteLines(sample_.file(QStringLiteral("데이타/운세화일/성씨.txt")), kSurnames).ok());
         QVERIFY(gaon::TextFile::WriteLines(sample_.file(QStringLiteral("데이타/운세화일/이름한문획수.txt")),
-                                           namingtest::kHanjaLines).ok());
+                                           namingtest::kHanjaLines)
+                    .ok());
         namingtest::WriteCombinationTable(sample_.file(QStringLiteral("데이타/운세화일/작명변환표.mdb")),
                                           namingtest::kCombinationRows);
     }
@@ -186,8 +187,10 @@ private slots:
     void pickerWithoutMatch_data() {
         QTest::addColumn<QString>("surname");
         QTest::addColumn<QString>("title");
-        QTest::newRow("one syllable") << "박" << "[한자리성씨 경고] 입력사항 체크 에러!!!";
-        QTest::newRow("two syllables") << "독고" << "[두자리성씨 경고] 입력사항 체크 에러!!!";
+        QTest::newRow("one syllable") << "박"
+                                      << "[한자리성씨 경고] 입력사항 체크 에러!!!";
+        QTest::newRow("two syllables") << "독고"
+                                       << "[두자리성씨 경고] 입력사항 체크 에러!!!";
     }
     void pickerWithoutMatch() {
         QFETCH(QString, surname);
@@ -241,7 +244,8 @@ private slots:
         w->Lbl선택하기->click();
         QCOMPARE(w->Lbl작명결과[2]->text(), QStringLiteral("昊 호"));
         QVERIFY(w->Pic작명증서보기->isVisibleTo(w));
-        QCOMPARE(w->Lbl획수선택설명->text(), QStringLiteral("▶ 둘째한자이름 최종 선택후, 작명증서보기를 클릭해 주세요 !"));
+        QCOMPARE(w->Lbl획수선택설명->text(),
+                 QStringLiteral("▶ 둘째한자이름 최종 선택후, 작명증서보기를 클릭해 주세요 !"));
         QVERIFY(seams_.messages.isEmpty());
 
         // With no row selected the step and the preview do nothing.
@@ -303,9 +307,12 @@ private slots:
         QFETCH(int, how);
         M::PreviewFortunesMode = true;
         auto* v = gaon::Forms::Show<Frm인터넷작명풀이C>();
-        if (how == 0) v->Lbl돌아가기->click();
-        else if (how == 1) v->close();
-        else emit v->Flash1->FSCommand(QStringLiteral("작명"), QString());
+        if (how == 0)
+            v->Lbl돌아가기->click();
+        else if (how == 1)
+            v->close();
+        else
+            emit v->Flash1->FSCommand(QStringLiteral("작명"), QString());
         QVERIFY(!gaon::Forms::Find<Frm인터넷작명풀이C>());
         QVERIFY(!M::PreviewFortunesMode && !M::PreviewPhoneticMode && !M::CertificateMode);
         // A later certificate shows its own title and all five buttons.

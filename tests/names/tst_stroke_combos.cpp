@@ -46,22 +46,23 @@ class TestStrokeCombos : public QObject {
 private slots:
     void initTestCase() {
         db_ = dir_.filePath(QStringLiteral("table.mdb"));
-        WriteFixture(db_, {
-                              Row(QStringLiteral("10 2 5 7 12 15 17 목화토")),
-                              Row(QStringLiteral("10 11 3 14 21 13 24 화토금")),
-                              Row(QStringLiteral("8 3 5 8 11 13 16 수목화")),
-                              Row(QStringLiteral("10 1 6 7 11 16 17 토금수")),
-                              Row(QStringLiteral("10 10 3 13 20 13 23 금수목")),
-                              Row(QStringLiteral("10 1 6 7 11 16 17 목화토")),  // equal to the 4th in fields 0-6
-                              Row(QStringLiteral("10 1 5 6 11 15 16 화토금")),
-                              Row(QStringLiteral("10 1 6 7 11 16 17 화목수")),
-                              // Rows outside the data's limits never reach a list.
-                              {QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("3"), QString(),
-                               QStringLiteral("13"), QStringLiteral("13"), QStringLiteral("16"), QStringLiteral("목화토")},
-                              {QStringLiteral("10"), QStringLiteral("4 4"), QStringLiteral("3"), QStringLiteral("7"),
-                               QStringLiteral("14"), QStringLiteral("13"), QStringLiteral("17"), QStringLiteral("목화토")},
-                              Row(QStringLiteral("10 5 3 8 15 13 십팔 목화토")),
-                          });
+        WriteFixture(
+            db_, {
+                     Row(QStringLiteral("10 2 5 7 12 15 17 목화토")),
+                     Row(QStringLiteral("10 11 3 14 21 13 24 화토금")),
+                     Row(QStringLiteral("8 3 5 8 11 13 16 수목화")),
+                     Row(QStringLiteral("10 1 6 7 11 16 17 토금수")),
+                     Row(QStringLiteral("10 10 3 13 20 13 23 금수목")),
+                     Row(QStringLiteral("10 1 6 7 11 16 17 목화토")),  // equal to the 4th in fields 0-6
+                     Row(QStringLiteral("10 1 5 6 11 15 16 화토금")),
+                     Row(QStringLiteral("10 1 6 7 11 16 17 화목수")),
+                     // Rows outside the data's limits never reach a list.
+                     {QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("3"), QString(), QStringLiteral("13"),
+                      QStringLiteral("13"), QStringLiteral("16"), QStringLiteral("목화토")},
+                     {QStringLiteral("10"), QStringLiteral("4 4"), QStringLiteral("3"), QStringLiteral("7"),
+                      QStringLiteral("14"), QStringLiteral("13"), QStringLiteral("17"), QStringLiteral("목화토")},
+                     Row(QStringLiteral("10 5 3 8 15 13 십팔 목화토")),
+                 });
     }
 
     void firstListSortsAsTextAndDropsRepeats() {
@@ -83,7 +84,8 @@ private slots:
         auto table = StrokeCombinationTable::Open(db_);
         QVERIFY(table.ok());
         const QList<ListRow> rows = ListSoundPatterns(table.value(), QStringLiteral("10"), QStringLiteral("1"), 6);
-        QCOMPARE(Column(rows, 7), (QStringList{QStringLiteral("토금수"), QStringLiteral("목화토"), QStringLiteral("화목수")}));
+        QCOMPARE(Column(rows, 7),
+                 (QStringList{QStringLiteral("토금수"), QStringLiteral("목화토"), QStringLiteral("화목수")}));
         QCOMPARE(rows[0], (ListRow{"10", "1", "6", "7", "11", "16", "17", QStringLiteral("토금수")}));
         // The first two counts compare as the texts the first list showed.
         QVERIFY(ListSoundPatterns(table.value(), QStringLiteral("10"), QStringLiteral("01"), 6).isEmpty());
@@ -151,7 +153,8 @@ private slots:
         QVERIFY(rows > 1000);
         // 金 has 8 strokes: 8 + 3 + 5 is a good combination (8, 11, 13, 16) with all twenty patterns.
         QCOMPARE(patternsOf8_3_5.size(), 20);
-        QVERIFY(patternsOf8_3_5.contains(QStringLiteral("목화토")) && !patternsOf8_3_5.contains(QStringLiteral("목토화")));
+        QVERIFY(patternsOf8_3_5.contains(QStringLiteral("목화토")) &&
+                !patternsOf8_3_5.contains(QStringLiteral("목토화")));
         QVERIFY(!ListStrokeCombos(table.value(), 8).isEmpty());
     }
 };

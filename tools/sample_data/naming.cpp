@@ -19,7 +19,8 @@ using gaon::names::StrokeCombination;
 // there is no surname table.
 QList<int> SurnameStrokeCounts(SampleData& data) {
     QList<int> counts;
-    const std::optional<QStringList> lines = gaon::TextFile::ReadLines(data.Path(QStringLiteral("데이타/운세화일/성씨.txt")));
+    const std::optional<QStringList> lines =
+        gaon::TextFile::ReadLines(data.Path(QStringLiteral("데이타/운세화일/성씨.txt")));
     if (!lines) {
         for (int n = 1; n <= gaon::names::kMaxGivenStrokes; ++n) counts << n;
         return counts;
@@ -110,8 +111,8 @@ QImage WizardPicture(const QSize& size, const QString& title, const QString& sub
         Card(p, card, Color::Names, 10);
         Stars(p, card.adjusted(8, 8, -8, -8), 14, 5, QColor(255, 246, 214));
         DrawMotif(p, QPointF(card.right() - 48, card.center().y()), 54, motif, Color::PaleGold);
-        FitText(p, QRectF(card.left() + 20, card.top() + 10, card.width() - 110, card.height() * 0.5),
-                title, PixelFont(30, true, Face::Myeongjo), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
+        FitText(p, QRectF(card.left() + 20, card.top() + 10, card.width() - 110, card.height() * 0.5), title,
+                PixelFont(30, true, Face::Myeongjo), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
         FitText(p, QRectF(card.left() + 22, card.top() + card.height() * 0.58, card.width() - 110, card.height() * 0.3),
                 subtitle, PixelFont(15), Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
     }
