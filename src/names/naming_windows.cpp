@@ -165,7 +165,6 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     CreateMailLabel(12360, 10080, 2655, 495);
 
     connect(Lbl한자변환, &gaon::HotSpot::clicked, this, [this] { ConvertSurname(); });
-    connect(txt성씨, &QLineEdit::returnPressed, this, [this] { ConvertSurname(); });
     connect(Lbl입력, &gaon::HotSpot::clicked, this, [this] { EnterLabel(); });
     connect(Lbl청소, &gaon::HotSpot::clicked, this, [this] { ClearLabel(); });
     connect(Chk두자성씨, &QCheckBox::clicked, this, [this] { M::TwoSyllableSurname = Chk두자성씨->isChecked(); });
