@@ -102,7 +102,7 @@ Frm인터넷성명풀이C::Frm인터넷성명풀이C() : ReadingWindow(FormName(
 
     // Taller than the classic labels, so a Hanja name is never cut at the bottom.
     Lbl풀이이름 = NameLabel(picForm, QStringLiteral("Lbl풀이이름"), Font(12, true), 1500, 4200, 1560, 375);
-    Lbl한자이름 = NameLabel(picForm, QStringLiteral("Lbl한자이름"), HanjaFont(13, true), 1500, 4620, 1560, 420);
+    Lbl한자이름 = NameLabel(picForm, QStringLiteral("Lbl한자이름"), HanjaFont(12, true), 1500, 4620, 1560, 420);
     Lbl풀이이름->setStyleSheet(QStringLiteral("color:white;background:transparent"));
     Lbl한자이름->setStyleSheet(QStringLiteral("color:#f6e3a8;background:transparent"));
     CreateMailLabel(12360, 10080, 2655, 495);
