@@ -38,23 +38,22 @@ SAMPLE_DATA_WRITER(50, WriteNames) {
     data.Text(QStringLiteral("데이타/운세화일/이름한문획수.txt"), NameHanjaTableLines(*db));
     data.Text(QStringLiteral("데이타/운세화일/성씨.txt"), SurnameTableLines(*db));
 
+    // Each page's footer names its own file, so the page a viewer shows can be checked.
     for (const auto& period : kPeriods) {
         const QString folder = QString::fromUtf16(period.folder);
         const QString title = QString::fromUtf16(period.title);
-        for (int sum = 0; sum < 100; ++sum) {
-            const QString page = QStringLiteral("su0%1.htm").arg(sum);
+        for (int sum = 0; sum < 100; ++sum)
             data.Html(
-                folder + u'/' + page,
-                NamedPageHtml(QStringLiteral("%1 · 획수 %2").arg(title).arg(sum), folder, page,
-                              QStringLiteral("획수의 합이 %1인 이름의 %2입니다. 견본 풀이 페이지로, 설치된 데이타 "
-                                             "폴더의 페이지가 실제 풀이를 보여 줍니다.")
-                                  .arg(sum)
-                                  .arg(title)));
-        }
+                folder + QStringLiteral("/su0%1.htm").arg(sum),
+                ReadingPageHtml({title, QStringLiteral("이름 획수의 합 %1").arg(sum), folder, sum,
+                                 QStringLiteral("성명학에서 획수의 합이 %1인 이름이 %2에 받는 기운을 풀이했습니다.")
+                                     .arg(sum)
+                                     .arg(title)}));
     }
 
     const QString letters = QStringLiteral("ABCDE");
     QStringList names{QString()};
+    int number = 0;
     for (int length = 1; length <= 3; ++length) {
         QStringList longer;
         for (const QString& name : names)
@@ -64,11 +63,10 @@ SAMPLE_DATA_WRITER(50, WriteNames) {
             QStringList elements;
             for (QChar letter : name) elements.append(ElementOfLetter(letter));
             data.Html(QStringLiteral("Name_Case5/") + name + QStringLiteral(".htm"),
-                      NamedPageHtml(QStringLiteral("발음 오행 · ") + elements.join(u' '), QStringLiteral("Name_Case5"),
-                                    name + QStringLiteral(".htm"),
-                                    QStringLiteral("이름 소리의 오행이 %1 순서로 이어지는 이름의 풀이입니다. 견본 "
-                                                   "풀이 페이지입니다.")
-                                        .arg(elements.join(QStringLiteral(", ")))));
+                      ReadingPageHtml({QStringLiteral("발음 오행"), elements.join(QStringLiteral(" · ")),
+                                       QStringLiteral("Name_Case5"), number++,
+                                       QStringLiteral("이름 소리의 오행이 %1 순서로 이어지는 이름의 풀이입니다.")
+                                           .arg(elements.join(QStringLiteral(", ")))}));
         }
     }
 }
