@@ -1,6 +1,7 @@
 #include "couple_windows.h"
 
 #include "platform/controls.h"
+#include "readings/couple_readings.h"
 #include "shell/reading_frame.h"
 #include "shell/reading_state.h"
 
@@ -27,24 +28,14 @@ void CoupleWindow::LoadCoupleWindow(const QString& headerPicture) {
 
 Frm서브화면2C::Frm서브화면2C() : CoupleWindow(FormName(), 3120, 11655, 8775, 2535, QRect(3240, 7560, 9375, 2400)) {}
 
-QString Frm서브화면2C::HeaderPictureFor(const QString& title) {
-    QString picture;
-    const QString head = title.left(2);
-    if (head == u"공주") picture = QStringLiteral("공주_데이트.gif");
-    if (head == u"왕자") picture = QStringLiteral("왕자_데이트.gif");
-    if (head == u"남성") picture = QStringLiteral("남성_데이트.gif");
-    if (head == u"여성") picture = QStringLiteral("여성_데이트.gif");
-    if (title == u"여성전용운세_오늘불타는섹스궁합") picture = QStringLiteral("여성운세_오늘섹스감도.gif");
-    if (title == u"남성전용운세_오늘불타는섹스궁합") picture = QStringLiteral("남성운세_오늘섹스감도.gif");
-    return picture;
-}
-
-void Frm서브화면2C::Form_Load() { LoadCoupleWindow(HeaderPictureFor(CurrentReading.ReadingTitle)); }
+void Frm서브화면2C::Form_Load() { LoadCoupleWindow(gaon::readings::DatingHeaderPicture(CurrentReading.ReadingTitle)); }
 
 Frm서브화면3C::Frm서브화면3C() : CoupleWindow(FormName(), 3120, 11655, 8535, 2535, QRect(3360, 7560, 9135, 2400)) {}
 
 // Every title a launch gives this window names its header picture.
-void Frm서브화면3C::Form_Load() { LoadCoupleWindow(CurrentReading.ReadingTitle + QStringLiteral(".gif")); }
+void Frm서브화면3C::Form_Load() {
+    LoadCoupleWindow(gaon::readings::CompatibilityHeaderPicture(CurrentReading.ReadingTitle));
+}
 
 Frm서브화면4C::Frm서브화면4C() : CoupleWindow(FormName(), 3000, 11775, 8775, 2655, QRect(3240, 7560, 9255, 2400)) {}
 

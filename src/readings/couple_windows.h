@@ -29,8 +29,6 @@ class Frm서브화면2C : public CoupleWindow {
     GAON_FORM(Frm서브화면2C)
 public:
     Frm서브화면2C();
-    // The header picture of a dating reading's title (empty: the window's own picture).
-    static QString HeaderPictureFor(const QString& title);
 
 protected:
     void Form_Load() override;

@@ -108,24 +108,46 @@ void SampleData::Jpeg(const QString& relative, const QImage& image) {
 
 void SampleData::Gif(const QString& relative, const QImage& image) { Bytes(relative, EncodeGif(image)); }
 
+namespace {
+
+struct PageField {
+    const char16_t* label;
+    const char16_t* id;
+    QString value;
+};
+
+// The one look of every sample result page: a title band, then each field in large type.
+QString PageHtml(const QString& heading, std::initializer_list<PageField> fields) {
+    QString html = QStringLiteral(
+                       "<html><head><title>%1</title>\r\n"
+                       "<style>body{margin:0;font-family:'굴림','NanumGothic',sans-serif;background:#fbf6ec;color:#2b253a}"
+                       ".top{background:linear-gradient(135deg,#1b224f,#2e3a86);color:#fff8e0;padding:18px 28px;"
+                       "border-bottom:3px solid #e3b94f}.top h1{margin:0;font-size:26px}"
+                       ".body{padding:22px 28px}.big{font-size:40px;font-weight:bold;color:#2e3a86;margin:6px 0}"
+                       ".label{font-size:15px;color:#6a6078}.text{font-size:16px;line-height:1.7;margin-top:18px}"
+                       "</style></head>\r\n"
+                       "<body><div class=\"top\"><h1>%1</h1></div><div class=\"body\">\r\n")
+                       .arg(heading.toHtmlEscaped());
+    for (const PageField& f : fields)
+        html += QStringLiteral("<div class=\"label\">%1</div><div class=\"big\" id=\"%2\">%3</div>\r\n")
+                    .arg(QString::fromUtf16(f.label), QString::fromUtf16(f.id), f.value.toHtmlEscaped());
+    html += QStringLiteral(
+        "<div class=\"text\">이 페이지는 가온별빛의 견본 결과 페이지입니다. 실제 풀이는 설치된 데이타 폴더의 "
+        "페이지가 보여 줍니다. 똠방각하 뷁 같은 확장 한글도 바르게 보입니다.</div>\r\n"
+        "</div></body></html>\r\n");
+    return html;
+}
+
+}  // namespace
+
 QString ReadingPageHtml(const QString& heading, const QString& folder, const QString& code, int index) {
-    const QString number = QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0'));
-    return QStringLiteral(
-               "<html><head><title>%1</title>\r\n"
-               "<style>body{margin:0;font-family:'굴림','NanumGothic',sans-serif;background:#fbf6ec;color:#2b253a}"
-               ".top{background:linear-gradient(135deg,#1b224f,#2e3a86);color:#fff8e0;padding:18px 28px;"
-               "border-bottom:3px solid #e3b94f}.top h1{margin:0;font-size:26px}"
-               ".body{padding:22px 28px}.big{font-size:40px;font-weight:bold;color:#2e3a86;margin:6px 0}"
-               ".label{font-size:15px;color:#6a6078}.text{font-size:16px;line-height:1.7;margin-top:18px}"
-               "</style></head>\r\n"
-               "<body><div class=\"top\"><h1>%1</h1></div><div class=\"body\">\r\n"
-               "<div class=\"label\">폴더</div><div class=\"big\" id=\"folder\">%2</div>\r\n"
-               "<div class=\"label\">코드</div><div class=\"big\" id=\"code\">%3</div>\r\n"
-               "<div class=\"label\">번호</div><div class=\"big\" id=\"index\">%4</div>\r\n"
-               "<div class=\"text\">이 페이지는 가온별빛의 견본 결과 페이지입니다. 실제 풀이는 설치된 데이타 폴더의 "
-               "페이지가 보여 줍니다. 똠방각하 뷁 같은 확장 한글도 바르게 보입니다.</div>\r\n"
-               "</div></body></html>\r\n")
-        .arg(heading.toHtmlEscaped(), folder.toHtmlEscaped(), code.toHtmlEscaped(), number);
+    return PageHtml(heading, {{u"폴더", u"folder", folder},
+                              {u"코드", u"code", code},
+                              {u"번호", u"index", QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0'))}});
+}
+
+QString NamedPageHtml(const QString& heading, const QString& folder, const QString& fileName) {
+    return PageHtml(heading, {{u"폴더", u"folder", folder}, {u"파일", u"file", fileName}});
 }
 
 QImage TitlePicture(const QSize& size, const QString& title, const QString& subtitle, const QColor& color) {

@@ -35,6 +35,9 @@ private:
 
 // A result page: heading, then the folder, code word and index in large type.
 QString ReadingPageHtml(const QString& heading, const QString& folder, const QString& code, int index);
+// A result page in the same look that shows its own file name instead of a code word and
+// index, so a page joined from several shows each part by name.
+QString NamedPageHtml(const QString& heading, const QString& folder, const QString& fileName);
 
 // A picture of the shared style with a title (header pictures, banners).
 QImage TitlePicture(const QSize& size, const QString& title, const QString& subtitle, const QColor& color);
