@@ -3,6 +3,9 @@
 // joined page (always the same address). Each run alternates the partner's hour, so no two
 // clicks in a row join the same parts. Runs headless on a private copy of the sample data
 // folder, since the reading writes into its page folder.
+#include "app/all_forms.h"
+#include "frame/frm_result_viewer.h"
+#include "frame/reading_launcher.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -10,10 +13,6 @@
 #include "platform/seams.h"
 #include "platform/web_browser.h"
 #include "readings/couple_windows.h"
-#include "readings/readings_forms.h"
-#include "shell/frm_result_viewer.h"
-#include "shell/reading_launcher.h"
-#include "shell/shell_forms.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +23,9 @@
 #include <QTimer>
 
 #include <filesystem>
+
+using namespace gaon::frame;
+using namespace gaon::readings;
 
 namespace {
 
@@ -86,10 +88,9 @@ int main(int argc, char** argv) {
     gaon::SetTodayForTests(QDate(2010, 3, 17));
     // Nothing may wait for a person: messages are dropped, and the program does not end
     // when the last window closes between runs.
-    gaon::SetMessageSeam([](const gaon::MessageShown&) {});
+    gaon::SetMessageSeam([](const gaon::Message&) {});
     gaon::SetExitSeam([] {});
-    RegisterShellForms();
-    RegisterReadingsForms();
+    gaon::RegisterAllForms();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

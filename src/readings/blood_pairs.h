@@ -8,8 +8,6 @@
 
 namespace gaon::readings {
 
-using namespace ::readings;
-
 // The entries of both lists, in list order: "A 형", "B 형", "O 형", "AB 형".
 const QStringList& BloodTypeItems();
 // What the lists show before the user picks.

@@ -13,8 +13,6 @@
 
 namespace gaon::readings {
 
-using namespace ::readings;
-
 // The dating window weighs a reading date and no sex; the compatibility window weighs both
 // persons' sex and no date.
 enum class CoupleForm { Dating, Compatibility };

@@ -12,10 +12,11 @@
 #include "readings/blood_pairs.h"
 #include "readings/input_lists.h"
 #include "readings/person_loading.h"
-#include "shell/helpers/mod_resolution.h"
-#include "shell/helpers/window_actions.h"
-#include "shell/reading_frame.h"
-#include "shell/reading_state.h"
+#include "frame/frm_result_viewer.h"
+#include "frame/mod_resolution.h"
+#include "frame/reading_frame.h"
+#include "frame/reading_state.h"
+#include "frame/window_actions.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -24,7 +25,9 @@
 #include <QPainter>
 #include <QRadioButton>
 
-using namespace gaon::readings;
+namespace gaon::readings {
+
+using namespace gaon::frame;
 
 namespace {
 
@@ -194,10 +197,6 @@ void DateUnits(QWidget* parent, int firstIndex, const Box& year, const Box& mont
     }
 }
 
-void ShowMessage(const Message& m, gaon::MsgIcon icon = gaon::MsgIcon::Critical) {
-    gaon::MsgBox(m.prompt, icon, m.title);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -222,19 +221,18 @@ CoupleWindow::CoupleWindow(const QString& formName, const CoupleLayout& layout, 
     Pic결과와메인 = CreateButtonFrame(QStringLiteral("Pic결과와메인"), 12600, 8160, 2055, 1215);
     Lbl결과보기 = ReadingFrame::CreateDrawnButton(Pic결과와메인, QStringLiteral("Lbl결과보기"), 120, 0, 1695, 495,
                                                 QStringLiteral("운세 보기"), gaon::Art::Color::Indigo);
-    connect(Lbl결과보기, &gaon::HotSpot::clicked, this, [this] { Lbl결과보기_Click(); });
+    connect(Lbl결과보기, &gaon::PaintedButton::clicked, this, [this] { Lbl결과보기_Click(); });
     Lbl메인화면 = CreateCloseLabel(Pic결과와메인, QStringLiteral("Lbl메인화면"), 120, 600, 1695, 495);
     // The mail label reaches past the window's right edge; its button is drawn inside.
     Lbl메일보내기 = ReadingFrame::CreateDrawnButton(picForm, QStringLiteral("Lbl메일보내기"), 12360, 10080,
                                                   14925 - 120 - 12360, 495, QStringLiteral("메일 보내기"),
                                                   gaon::Art::Color::Tools);
     gaon::PlaceTw(Lbl메일보내기, 12360, 10080, 2655, 495);
-    connect(Lbl메일보내기, &gaon::HotSpot::clicked, this, [this] { MailLabel(this); });
+    connect(Lbl메일보내기, &gaon::PaintedButton::clicked, this, [this] { MailLabel(this); });
 }
 
 void CoupleWindow::TakeReading() {
-    const auto& current = Mod운세변수::CurrentReading;
-    Reading = {current.ReadingTitle, current.ReadingPageCount, current.ReadingCode, current.ReadingDataFolder};
+    Reading = CurrentReadingCopy();
     setWindowTitle(Reading.title);
     update();  // the family colour of the panel and the guide follows the reading
 }
@@ -251,17 +249,14 @@ void CoupleWindow::Form_ShownAgain() {
 }
 
 void CoupleWindow::ShowResult(const QString& pagePath, std::optional<qint64> index) {
-    using namespace Mod운세변수;
-    CurrentReading.ReadingTitle = Reading.title;
     if (index) {
-        CurrentReading.ReadingPageCount = Reading.pageCount;
-        CurrentReading.ReadingCode = Reading.code;
-        CurrentReading.ReadingDataFolder = Reading.folder;
-        ResultIndex = qint16(*index);
+        TakeAsCurrentReading(Reading);
+        Mod운세변수::ResultIndex = qint16(*index);
+    } else {
+        // A title-only reading: the page count, code word and folder stay as they were.
+        Mod운세변수::CurrentReading.ReadingTitle = Reading.title;
     }
-    ResultPagePath = pagePath;
-    Unload();
-    gaon::Forms::Show(QStringLiteral("Frm인터넷결과C"));
+    ShowResultPage(this, pagePath);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -465,7 +460,7 @@ void PairWindow::FillInputCombos() {
 
 void PairWindow::LoadPerson() {
     const UserFileContents file = UserFileReader(persons::UserFilePath());
-    if (file.missing) ShowMessage(MissingUserFileNotice(), gaon::MsgIcon::None);
+    if (file.missing) gaon::MsgBox(MissingUserFileNotice());
     UserLines = file.lines;
     RegisteredName = file.registeredName;
 
@@ -487,12 +482,12 @@ void PairWindow::LoadPerson() {
 void PairWindow::Lbl결과보기_Click() {
     const CoupleOutcome out = CoupleResultRoad(form_, Reading, Entries(), gaon::Today());
     if (out.refusal) {
-        ShowMessage(*out.refusal);
+        gaon::MsgBox(*out.refusal);
         return;
     }
     if (out.joined)
         if (const std::optional<Message> error = WriteJoinedPages(*out.joined)) {
-            ShowMessage(*error);
+            gaon::MsgBox(*error);
             return;
         }
     ShowResult(out.pagePath, out.index);
@@ -547,8 +542,10 @@ void Frm서브화면4C::Form_Load() {
 void Frm서브화면4C::Lbl결과보기_Click() {
     const BloodPairChoice choice = ChooseBloodPairPage(Cmb남자혈액형->currentText(), Cmb여자혈액형->currentText());
     if (choice.refusal) {
-        ShowMessage(*choice.refusal);
+        gaon::MsgBox(*choice.refusal);
         return;
     }
     ShowResult(choice.pagePath, std::nullopt);
 }
+
+}  // namespace gaon::readings

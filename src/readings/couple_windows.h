@@ -3,7 +3,7 @@
 // (Frm서브화면3C) and the blood-type match (Frm서브화면4C). Each opens with the reading chosen
 // in the menu, keeps its own copy of it, and hands the chosen page to the result viewer.
 #include "readings/couple_readings.h"
-#include "shell/reading_window.h"
+#include "frame/reading_window.h"
 
 #include <QStringList>
 #include <array>
@@ -13,24 +13,27 @@ class QLineEdit;
 class QRadioButton;
 
 namespace gaon {
+class PaintedButton;
 class PictureBox;
-}
+}  // namespace gaon
+
+namespace gaon::readings {
 
 struct CoupleLayout;
 
 // The frame the three share: banner, header picture, the entry panel under its tab, the
 // result and close buttons and the mail link.
-class CoupleWindow : public ReadingWindow {
+class CoupleWindow : public frame::ReadingWindow {
 public:
-    gaon::readings::ReadingCopy Reading;  // this window's own copy of its reading
+    ReadingCopy Reading;  // this window's own copy of its reading
 
     gaon::PictureBox* Picture4 = nullptr;
     gaon::PictureBox* Pic세부운세종류 = nullptr;
     gaon::PictureBox* Pic정보입력하기 = nullptr;
     gaon::PictureBox* Picture1 = nullptr;
     gaon::PictureBox* Pic결과와메인 = nullptr;
-    gaon::HotSpot* Lbl결과보기 = nullptr;
-    gaon::HotSpot* Lbl메인화면 = nullptr;
+    gaon::PaintedButton* Lbl결과보기 = nullptr;
+    gaon::PaintedButton* Lbl메인화면 = nullptr;
 
     // The result road: the page of the reading this window was opened for, or a message that
     // keeps the window open.
@@ -54,8 +57,8 @@ protected:
 // reading date.
 class PairWindow : public CoupleWindow {
 public:
-    gaon::readings::CoupleEntries Entries() const;
-    void ShowEntries(const gaon::readings::CoupleEntries& entries);
+    CoupleEntries Entries() const;
+    void ShowEntries(const CoupleEntries& entries);
 
     // Option handlers; any other index leaves the field as it is.
     void SetCalendarFlag1(int index);
@@ -91,7 +94,7 @@ public:
     QComboBox* Cmb선택일 = nullptr;
 
 protected:
-    PairWindow(const QString& formName, const CoupleLayout& layout, gaon::readings::CoupleForm form);
+    PairWindow(const QString& formName, const CoupleLayout& layout, CoupleForm form);
 
     void Form_Load() override;
 
@@ -102,7 +105,7 @@ private:
     // Keeps the partner's sex opposite the first person's.
     void Cmb성별_Click();
 
-    gaon::readings::CoupleForm form_;
+    CoupleForm form_;
 };
 
 class Frm서브화면2C : public PairWindow {
@@ -136,3 +139,5 @@ public:
 protected:
     void Form_Load() override;
 };
+
+}  // namespace gaon::readings

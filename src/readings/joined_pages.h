@@ -12,8 +12,6 @@
 
 namespace gaon::readings {
 
-using namespace ::readings;
-
 // The three page prefixes of a joined reading: a the first person, b the partner, c the pair.
 struct JoinedPageSet {
     QString title;

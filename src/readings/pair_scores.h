@@ -13,8 +13,6 @@
 
 namespace gaon::readings {
 
-using namespace ::readings;
-
 inline constexpr Weights kFirstPersonWeights{5, 3, 1, 7};
 inline constexpr Weights kPartnerWeights{1, 3, 5, 7};
 

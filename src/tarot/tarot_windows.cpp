@@ -5,9 +5,13 @@
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/web_browser.h"
-#include "shell/reading_state.h"
+#include "frame/reading_state.h"
 
 #include <QLabel>
+
+namespace gaon::tarot {
+
+using namespace gaon::frame;
 
 using Mod타로카드::TarotTitle;
 
@@ -44,9 +48,11 @@ Frm타로메인New1C::Frm타로메인New1C() : ReadingWindow(FormName(), 14940, 
     CreateMailLabel(12360, 10080, 2655, 615);
 }
 
+void Frm타로메인New1C::ShowLaunchedPage(const QString& path) {
+    Web->Navigate(path);
+    Web->setVisible(true);
+}
+
 void Frm타로메인New1C::Form_Load() { LoadFrame(TarotTitle, {Pic메인화면, Lbl메일보내기}); }
 
-void RegisterTarotForms() {
-    gaon::Forms::Register<Frm카드덱C>();
-    gaon::Forms::Register<Frm타로메인New1C>();
-}
+}  // namespace gaon::tarot

@@ -5,17 +5,19 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/web_browser.h"
+#include "app/all_forms.h"
+#include "frame/frm_result_viewer.h"
+#include "frame/reading_launcher.h"
 #include "readings/couple_windows.h"
-#include "readings/readings_forms.h"
-#include "shell/frm_result_viewer.h"
-#include "shell/reading_launcher.h"
-#include "shell/shell_forms.h"
 #include "test_support.h"
 
 #include <QComboBox>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
+
+using namespace gaon::frame;
+using namespace gaon::readings;
 
 namespace {
 
@@ -45,13 +47,12 @@ bool InOrder(const QString& text, const QStringList& names) {
 
 }  // namespace
 
-class TestCoupleResultViewer : public QObject {
+class TestCoupleResultViewer : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
     void initTestCase() {
         QVERIFY(folder.ok());
-        RegisterShellForms();
-        RegisterReadingsForms();
+        gaon::RegisterAllForms();
         gaon::SetTodayForTests(QDate(2010, 3, 17));
     }
     void cleanupTestCase() {
@@ -86,9 +87,6 @@ private slots:
         QVERIFY(seams.messages.isEmpty());
     }
 
-private:
-    gaontest::SampleFolder folder;
-    gaontest::Seams seams;
 };
 
 QTEST_MAIN(TestCoupleResultViewer)

@@ -14,12 +14,13 @@
 #include <QtTest>
 
 using namespace gaon::readings;
+using gaon::Message;
 
-Q_DECLARE_METATYPE(readings::BirthEntries)
+Q_DECLARE_METATYPE(gaon::readings::BirthEntries)
 Q_DECLARE_METATYPE(gaon::readings::CoupleEntries)
 Q_DECLARE_METATYPE(gaon::readings::CoupleForm)
-Q_DECLARE_METATYPE(readings::ReadingCopy)
-Q_DECLARE_METATYPE(std::optional<readings::Message>)
+Q_DECLARE_METATYPE(gaon::frame::ReadingCopy)
+Q_DECLARE_METATYPE(std::optional<gaon::Message>)
 
 namespace {
 
@@ -309,7 +310,7 @@ private slots:
     // The registered person's row fills the first person (the last of several such rows
     // wins) and the partner's sex turns opposite; no such row leaves the defaults.
     void firstPerson_data() {
-        using persons::PersonRecord;
+        using gaon::persons::PersonRecord;
         QTest::addColumn<QList<PersonRecord>>("rows");
         QTest::addColumn<QString>("registered");
         QTest::addColumn<bool>("found");
@@ -334,7 +335,7 @@ private slots:
         QTest::newRow("no rows") << QList<PersonRecord>() << "김하늘" << false << defaults;
     }
     void firstPerson() {
-        QFETCH(QList<persons::PersonRecord>, rows);
+        QFETCH(QList<gaon::persons::PersonRecord>, rows);
         QFETCH(QString, registered);
         QFETCH(bool, found);
         QFETCH(QStringList, shown);

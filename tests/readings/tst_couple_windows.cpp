@@ -11,11 +11,12 @@
 #include "platform/geometry.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "first_window_checks.h"
+#include "frame/menu_command_table.h"
+#include "frame/reading_launcher.h"
+#include "frame/reading_state.h"
 #include "readings/couple_windows.h"
 #include "readings/readings_forms.h"
-#include "shell/menu_command_table.h"
-#include "shell/reading_launcher.h"
-#include "shell/reading_state.h"
 #include "test_support.h"
 
 #include <QComboBox>
@@ -25,6 +26,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace gaon::frame;
+using namespace gaon::readings;
 using namespace Mod운세변수;
 
 namespace {
@@ -76,33 +79,51 @@ void Pick(QComboBox* combo, const QString& text) {
 
 }  // namespace
 
-class TestCoupleWindows : public QObject {
+class TestCoupleWindows : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
     void initTestCase() {
         QVERIFY(folder.ok());
         RegisterReadingsForms();
         gaon::Forms::Register(QStringLiteral("Frm인터넷결과C"), [] { return new ProbeViewer; });
-        gaon::SetTodayForTests(QDate(2010, 3, 17));
+        today = QDate(2010, 3, 17);
         userFileBytes = gaontest::ReadBytes(folder.file(kUserFile));
-        databaseBytes = gaontest::ReadBytes(persons::PersonDatabasePath());
+        databaseBytes = gaontest::ReadBytes(gaon::persons::PersonDatabasePath());
         QVERIFY(!userFileBytes.isEmpty() && !databaseBytes.isEmpty());
         QImage banner(60, 20, QImage::Format_RGB32);
         banner.fill(Qt::darkBlue);
         QVERIFY(banner.save(folder.file(QStringLiteral("영업홍보이미지/a0000.jpg"))));
     }
     void init() {
-        gaon::Forms::ResetForTests();
-        Mod운세변수::ResetForTests();
+        ResetWindowState();
         MemberCode = QStringLiteral("0000");
         QVERIFY(gaon::TextFile::WriteBytes(folder.file(kUserFile), userFileBytes));
-        QVERIFY(gaon::TextFile::WriteBytes(persons::PersonDatabasePath(), databaseBytes));
+        QVERIFY(gaon::TextFile::WriteBytes(gaon::persons::PersonDatabasePath(), databaseBytes));
         ViewerLog().clear();
-        seams.clear();
     }
     void cleanupTestCase() {
         gaon::Forms::ResetForTests();
         gaon::SetTodayForTests(QDate());
+    }
+
+    void captionsAndHeaders_data() {
+        gaontest::LaunchedWindowColumns();
+        QTest::newRow("princess date") << "공주오늘의데이트운세" << "Frm서브화면2C" << "공주전용운세_공주의오늘데이트운세"
+                                       << "공주_데이트.gif";
+        QTest::newRow("women's burning match") << "여성_오늘여성섹스감도" << "Frm서브화면2C"
+                                               << "여성전용운세_오늘불타는섹스궁합" << "여성운세_오늘섹스감도.gif";
+        QTest::newRow("men's date") << "남성_오늘의데이트운세" << "Frm서브화면2C" << "남성전용운세_오늘의데이트운세"
+                                    << "남성_데이트.gif";
+        QTest::newRow("compatibility names its picture") << "속궁합" << "Frm서브화면3C" << "커플운세_love궁합"
+                                                         << "커플운세_love궁합.gif";
+        QTest::newRow("blood types") << "혈액형궁합" << "Frm서브화면4C" << "커플운세_혈액형궁합" << "";
+    }
+    void captionsAndHeaders() {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QString, header);
+        gaontest::CheckLaunchedWindow(command, window, caption, header);
     }
 
     // The sample person 김하늘 (solar 1990-03-15, 묘시, 여자) and the default partner (lunar
@@ -219,11 +240,11 @@ private slots:
 
     // The later of two rows with the registered name fills the first person.
     void theLastRowOfTheNameWins() {
-        auto db = persons::PersonDatabase::Open();
+        auto db = gaon::persons::PersonDatabase::Open();
         QVERIFY(db);
         QVERIFY(db.value().Insert({"", "김하늘", "남자", "19880808", "음력", "윤달", "23시:31분-24시:00분 야자시", "B 형"}));
         PairWindow* w = LaunchPair(QStringLiteral("속궁합"));
-        const gaon::readings::CoupleEntries e = w->Entries();
+        const CoupleEntries e = w->Entries();
         QCOMPARE((QStringList{e.name, e.person.year, e.person.month, e.person.day, w->CalendarFlag1, w->LeapFlag1,
                               e.person.hour, e.person.sex, e.partner.sex}),
                  (QStringList{"김하늘", "1988", "08", "08", "음력", "윤달", "23시:31분-24시:00분 야자시", "남자", "여자"}));
@@ -250,7 +271,7 @@ private slots:
             QVERIFY(QFile::remove(folder.file(kUserFile)));
         else
             WriteUserFile(userFile.split(u'|'));
-        const QString db = persons::PersonDatabasePath();
+        const QString db = gaon::persons::PersonDatabasePath();
         if (unreadableDatabase) {
             QVERIFY(QFile::remove(db));
             QVERIFY(QDir().mkpath(db));  // a folder where the database file should be
@@ -260,7 +281,7 @@ private slots:
             PairWindow* w = LaunchPair(QString::fromUtf8(command));
             QCOMPARE(seams.messages.size(), message.isEmpty() ? 0 : 1);
             if (!message.isEmpty()) QCOMPARE(seams.messages[0].title, message);
-            const gaon::readings::CoupleEntries e = w->Entries();
+            const CoupleEntries e = w->Entries();
             QCOMPARE((QStringList{e.name, e.person.year, e.person.month, e.person.day, w->CalendarFlag1, w->LeapFlag1,
                                   e.partnerName, e.partner.year, e.partner.month, e.partner.day, w->CalendarFlag2,
                                   w->LeapFlag2}),
@@ -443,8 +464,6 @@ private:
         return QImage(folder.file(QStringLiteral("타로카드/images/") + file.toString()));
     }
 
-    gaontest::SampleFolder folder;
-    gaontest::Seams seams;
     QByteArray userFileBytes;
     QByteArray databaseBytes;
 };
