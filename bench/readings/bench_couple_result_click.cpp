@@ -75,7 +75,8 @@ BENCHMARK(BM_JoinedPage_ViewerOpen)->Unit(benchmark::kMillisecond)->Iterations(4
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     gaon::WebBrowser::RegisterScheme();
     QApplication app(argc, argv);

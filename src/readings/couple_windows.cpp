@@ -1,5 +1,6 @@
 #include "couple_windows.h"
 
+#include "entry_controls.h"
 #include "one_person_art.h"
 #include "persons/person_database.h"
 #include "persons/person_record.h"
@@ -18,7 +19,6 @@
 #include "frame/reading_state.h"
 #include "frame/window_actions.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +38,7 @@ struct Box {
     int width = 0;
     int height = 0;
     QRect px() const { return gaon::TwRect(left, top, width, height); }
+    QRect tw() const { return {left, top, width, height}; }
 };
 
 }  // namespace
@@ -102,9 +103,7 @@ const CoupleLayout kBloodLayout{
 void Place(QWidget* w, const Box& b) { gaon::PlaceTw(w, b.left, b.top, b.width, b.height); }
 
 QComboBox* List(QWidget* parent, const QString& name, const Box& place, const QFont& font) {
-    auto* combo = new gaon::EntryList(parent, name, font);
-    Place(combo, place);
-    return combo;
+    return EntryListAt(parent, name, place.tw(), font);
 }
 
 QLineEdit* TextBox(QWidget* parent, const QString& name, const Box& place, double points) {
@@ -116,20 +115,6 @@ QLineEdit* TextBox(QWidget* parent, const QString& name, const Box& place, doubl
     return box;
 }
 
-// A white label on the panel ("년", "월", "일", "/", "남자 :").
-QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text, const Box& place, const QFont& font,
-                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(font);
-    label->setAlignment(align);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, gaon::Art::Color::Ink);
-    label->setPalette(pal);
-    Place(label, place);
-    return label;
-}
-
 // A borderless white holder of option buttons.
 QWidget* OptionFrame(QWidget* parent, const QString& name, const Box& place) {
     auto* frame = new QWidget(parent);
@@ -138,49 +123,11 @@ QWidget* OptionFrame(QWidget* parent, const QString& name, const Box& place) {
     return frame;
 }
 
-// Two option buttons of one choice; `onChoose` gets the index of the option chosen.
-std::array<QRadioButton*, 2> OptionPair(QWidget* parent, const QString& name, const QString& first,
-                                        const QString& second, const Box& place0, const Box& place1,
-                                        std::function<void(int)> onChoose) {
-    auto* group = new QButtonGroup(parent);
-    std::array<QRadioButton*, 2> pair{};
-    const QString captions[2] = {first, second};
-    const Box places[2] = {place0, place1};
-    for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(captions[i], parent);
-        option->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-        option->setFont(gaon::Art::Font(kOptionPoints));
-        QPalette pal = option->palette();
-        pal.setColor(QPalette::WindowText, gaon::Art::Color::Ink);
-        option->setPalette(pal);
-        Place(option, places[i]);
-        group->addButton(option, i);
-        pair[i] = option;
-        QObject::connect(option, &QRadioButton::toggled, option, [onChoose, i](bool on) {
-            if (on) onChoose(i);
-        });
-    }
-    return pair;
-}
-
 void Fill(QComboBox* combo, const QStringList& items) {
     if (!combo) return;
     combo->clear();
     combo->addItems(items);
 }
-
-void SetComboText(QComboBox* combo, const QString& text) {
-    if (!combo) return;
-    const int index = combo->findText(text);
-    if (index >= 0) {
-        combo->setCurrentIndex(index);
-    } else {
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
-}
-
-QString ComboText(const QComboBox* combo) { return combo ? combo->currentText() : QString(); }
 
 // The unit labels after a date's three lists: "년" right of the year, "월" right of the
 // month, "일" right of the day.
@@ -193,7 +140,7 @@ void DateUnits(QWidget* parent, int firstIndex, const Box& year, const Box& mont
     for (int i = 0; i < 3; ++i) {
         const Box& b = *lists[i];
         PanelLabel(parent, QStringLiteral("Label%1_%2").arg(i + 1).arg(firstIndex), units[i],
-                   {b.left + b.width + 15, b.top, 210, b.height}, font, Qt::AlignCenter);
+                   QRect(b.left + b.width + 15, b.top, 210, b.height), font, Qt::AlignCenter);
     }
 }
 
@@ -297,13 +244,13 @@ void PairWindow::BuildPanel(const CoupleLayout& l) {
     DateUnits(Picture1, 0, l.birthYear, l.birthMonth, l.birthDay);
     Cmb출생시 = List(Picture1, QStringLiteral("Cmb출생시"), l.hour, hourFont);
     Opt양음력1 = OptionPair(Picture1, QStringLiteral("Opt양음력1"), QStringLiteral("양 력"), QStringLiteral("음 력"),
-                            l.solar1, l.lunar1, [this](int i) { SetCalendarFlag1(i); });
+                            l.solar1.tw(), l.lunar1.tw(), [this](int i) { SetCalendarFlag1(i); });
     QWidget* monthKind1 = OptionFrame(Picture1, QStringLiteral("Frame평윤달1"), l.monthKind1);
     Opt평윤달1 = OptionPair(monthKind1, QStringLiteral("Opt평윤달1"), QStringLiteral("평 달"), QStringLiteral("윤 달"),
-                            l.normal1, l.leap1, [this](int i) { SetLeapFlag1(i); });
+                            l.normal1.tw(), l.leap1.tw(), [this](int i) { SetLeapFlag1(i); });
     PanelLabel(Picture1, QStringLiteral("Label4_0"), QStringLiteral("/"),
-               {l.lunar1.left + l.lunar1.width, l.lunar1.top, l.monthKind1.left - l.lunar1.left - l.lunar1.width,
-                l.lunar1.height},
+               QRect(l.lunar1.left + l.lunar1.width, l.lunar1.top, l.monthKind1.left - l.lunar1.left - l.lunar1.width,
+                     l.lunar1.height),
                Font(kOptionPoints), Qt::AlignCenter);
 
     Txt상대이름 = TextBox(Picture1, QStringLiteral("Txt상대이름"), l.partnerName, l.partnerNamePoints);
@@ -315,13 +262,14 @@ void PairWindow::BuildPanel(const CoupleLayout& l) {
     Cmb상대시 = List(Picture1, QStringLiteral("Cmb상대시"), l.partnerHour, hourFont);
     QWidget* calendar2 = OptionFrame(Picture1, QStringLiteral("Frame양음력2"), l.calendar2);
     Opt양음력2 = OptionPair(calendar2, QStringLiteral("Opt양음력2"), QStringLiteral("양 력"), QStringLiteral("음 력"),
-                            l.solar2, l.lunar2, [this](int i) { SetCalendarFlag2(i); });
+                            l.solar2.tw(), l.lunar2.tw(), [this](int i) { SetCalendarFlag2(i); });
     QWidget* monthKind2 = OptionFrame(Picture1, QStringLiteral("Frame평윤달2"), l.monthKind2);
     Opt평윤달2 = OptionPair(monthKind2, QStringLiteral("Opt평윤달2"), QStringLiteral("평 달"), QStringLiteral("윤 달"),
-                            l.normal2, l.leap2, [this](int i) { SetLeapFlag2(i); });
+                            l.normal2.tw(), l.leap2.tw(), [this](int i) { SetLeapFlag2(i); });
     const int slashLeft = l.calendar2.left + l.lunar2.left + l.lunar2.width;
     PanelLabel(Picture1, QStringLiteral("Label4_1"), QStringLiteral("/"),
-               {slashLeft, l.calendar2.top, l.monthKind2.left - slashLeft, l.calendar2.height}, Font(kOptionPoints),
+               QRect(slashLeft, l.calendar2.top, l.monthKind2.left - slashLeft, l.calendar2.height),
+               Font(kOptionPoints),
                Qt::AlignCenter);
 
     if (dating) {
@@ -509,9 +457,9 @@ Frm서브화면4C::Frm서브화면4C()
                    {QStringLiteral("남자의 혈액형을 골라 주세요"), QStringLiteral("여자의 혈액형을 골라 주세요"),
                     QStringLiteral("'운세 보기'를 눌러 주세요")}) {
     const QFont bold = gaon::Art::Font(12, true);
-    PanelLabel(Picture1, QStringLiteral("Label1"), QStringLiteral("남자 :"), {2280, 840, 855, 375}, bold);
+    PanelLabel(Picture1, QStringLiteral("Label1"), QStringLiteral("남자 :"), QRect(2280, 840, 855, 375), bold);
     Cmb남자혈액형 = List(Picture1, QStringLiteral("Cmb남자혈액형"), {3120, 840, 975, kListHeight}, bold);
-    PanelLabel(Picture1, QStringLiteral("Label2"), QStringLiteral("여자 :"), {5520, 840, 855, 375}, bold);
+    PanelLabel(Picture1, QStringLiteral("Label2"), QStringLiteral("여자 :"), QRect(5520, 840, 855, 375), bold);
     Cmb여자혈액형 = List(Picture1, QStringLiteral("Cmb여자혈액형"), {6360, 840, 1095, kListHeight}, bold);
     const QList<OnePersonArt::Caption> captions{
         {gaon::TwRect(120, 840, 1860, 375).adjusted(0, -2, 0, 2), QStringLiteral("두 사람의 혈액형")},

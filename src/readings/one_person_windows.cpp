@@ -7,6 +7,7 @@
 #include "frame/reading_frame.h"
 #include "frame/reading_state.h"
 #include "frame/window_actions.h"
+#include "entry_controls.h"
 #include "one_person_art.h"
 #include "platform/artwork.h"
 #include "person_loading.h"
@@ -39,6 +40,7 @@ struct Box {
     int height = 0;
     bool present() const { return width > 0; }
     QRect px() const { return gaon::TwRect(left, top, width, height); }
+    QRect tw() const { return {left, top, width, height}; }
 };
 
 struct OnePersonLayout {
@@ -153,50 +155,11 @@ const OnePersonLayout kFusionLayout = [] {
 void Place(QWidget* w, const Box& b) { gaon::PlaceTw(w, b.left, b.top, b.width, b.height); }
 
 QComboBox* List(QWidget* parent, const QString& name, const Box& place, double points) {
-    auto* combo = new gaon::EntryList(parent, name, gaon::Art::Font(points));
-    Place(combo, place);
-    return combo;
+    return EntryListAt(parent, name, place.tw(), gaon::Art::Font(points));
 }
 
 QLabel* UnitLabel(QWidget* parent, const QString& name, const QString& text, const Box& place, double points) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(gaon::Art::Font(points));
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, gaon::Art::Color::Ink);
-    label->setPalette(pal);
-    Place(label, place);
-    return label;
-}
-
-// Two option buttons of one choice; `onChoose` gets the index of the option chosen.
-std::array<QRadioButton*, 2> OptionPair(QWidget* parent, const QString& name, const QString& first,
-                                        const QString& second, const Box& place0, const Box& place1,
-                                        std::function<void(int)> onChoose) {
-    auto* group = new QButtonGroup(parent);
-    std::array<QRadioButton*, 2> pair{};
-    const QString captions[2] = {first, second};
-    const Box places[2] = {place0, place1};
-    for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(captions[i], parent);
-        option->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-        option->setFont(gaon::Art::Font(kDefaultPoints));
-        option->setAutoFillBackground(true);
-        option->setBackgroundRole(QPalette::Window);
-        QPalette pal = option->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        pal.setColor(QPalette::WindowText, gaon::Art::Color::Ink);
-        option->setPalette(pal);
-        Place(option, places[i]);
-        group->addButton(option, i);
-        pair[i] = option;
-        QObject::connect(option, &QRadioButton::toggled, option, [onChoose, i](bool on) {
-            if (on) onChoose(i);
-        });
-    }
-    return pair;
+    return PanelLabel(parent, name, text, place.tw(), gaon::Art::Font(points));
 }
 
 // A white box without border; a shown mask hides the list and unit label beneath it, the
@@ -210,19 +173,6 @@ gaon::PictureBox* Mask(QWidget* parent, const QString& name, const Box& place, s
     mask->setVisible(false);
     return mask;
 }
-
-void SetComboText(QComboBox* combo, const QString& text) {
-    if (!combo) return;
-    const int index = combo->findText(text);
-    if (index >= 0) {
-        combo->setCurrentIndex(index);
-    } else {
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
-}
-
-QString ComboText(const QComboBox* combo) { return combo ? combo->currentText() : QString(); }
 
 const MenuCommand* CountReadingTitled(const QString& title) {
     for (const MenuCommand& row : MenuCommandTable())
@@ -301,7 +251,7 @@ void OnePersonWindow::BuildPanel(const OnePersonLayout& layout) {
 
     const bool spaced = kind_.spacedOptionCaptions;
     Opt양음력 = OptionPair(Picture1, QStringLiteral("Opt양음력"), spaced ? QStringLiteral("양 력") : kSolar,
-                           spaced ? QStringLiteral("음 력") : kLunar, layout.solar, layout.lunar,
+                           spaced ? QStringLiteral("음 력") : kLunar, layout.solar.tw(), layout.lunar.tw(),
                            [this](int i) { SetCalendarFlag(i); });
     UnitLabel(Picture1, QStringLiteral("Label8"), QStringLiteral("/"), layout.slash, kDefaultPoints)
         ->setAlignment(Qt::AlignCenter);
@@ -323,11 +273,11 @@ void OnePersonWindow::BuildPanel(const OnePersonLayout& layout) {
         Picture3 = monthKindHolder = holder;
     }
     Opt평윤달 = OptionPair(monthKindHolder, QStringLiteral("Opt평윤달"), spaced ? QStringLiteral("평 달") : kNormalMonth,
-                           spaced ? QStringLiteral("윤 달") : kLeapMonth, layout.normalMonth, layout.leapMonth,
+                           spaced ? QStringLiteral("윤 달") : kLeapMonth, layout.normalMonth.tw(), layout.leapMonth.tw(),
                            [this](int i) { SetLeapFlag(i); });
     if (kind_.weekChoice)
-        Opt주간날자 = OptionPair(Frame1, QStringLiteral("Opt주간날자"), kThisWeek, kNextWeek, layout.thisWeek,
-                                 layout.nextWeek, [this](int i) { SetWeekChoice(i); });
+        Opt주간날자 = OptionPair(Frame1, QStringLiteral("Opt주간날자"), kThisWeek, kNextWeek, layout.thisWeek.tw(),
+                                 layout.nextWeek.tw(), [this](int i) { SetWeekChoice(i); });
 
     if (kind_.targetDate) {
         Cmb선택년 = List(Picture1, QStringLiteral("Cmb선택년"), layout.targetYear, layout.targetListPoints);

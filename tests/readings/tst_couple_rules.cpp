@@ -342,7 +342,8 @@ private slots:
         CoupleEntries e = DefaultCoupleEntries(kToday);
         QCOMPARE(LoadFirstPerson(e, rows, registered), found);
         const BirthEntries& p = e.person;
-        QCOMPARE((QStringList{e.name, p.year, p.month, p.day, p.calendarFlag, p.leapFlag, p.hour, p.sex, e.partner.sex}),
+        const QString partnerSex = e.partner.sex;
+        QCOMPARE((QStringList{e.name, p.year, p.month, p.day, p.calendarFlag, p.leapFlag, p.hour, p.sex, partnerSex}),
                  shown);
     }
 

@@ -45,7 +45,8 @@ SAMPLE_DATA_WRITER(45, WriteCouples) {
     for (const PageSet& set : kPageSets) {
         const QString folder = QString::fromUtf16(set.folder);
         for (int i = 0; i < set.count; ++i) {
-            const QString file = QStringLiteral("%1%2.htm").arg(QString::fromUtf16(set.code)).arg(i, 3, 10, QLatin1Char('0'));
+            const QString file =
+                QStringLiteral("%1%2.htm").arg(QString::fromUtf16(set.code)).arg(i, 3, 10, QLatin1Char('0'));
             data.Html(folder + u'/' + file, NamedPageHtml(QString::fromUtf16(set.heading), folder, file));
         }
     }
