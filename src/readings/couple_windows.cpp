@@ -416,8 +416,7 @@ void PairWindow::LoadPerson() {
     auto rows = database ? database.value().AllPersons() : gaon::Result<QList<persons::PersonRecord>>(
                                                                gaon::Fail(database.error()));
     if (!rows) {
-        gaon::MsgBox(QStringLiteral("사용자 정보를 읽을 수 없습니다.\n") + rows.error(), gaon::MsgIcon::Critical,
-                     QStringLiteral("[경고] 사용자정보 에러"));
+        gaon::MsgBox(UnreadablePersonDatabaseWarning(rows.error()));
         return;
     }
     CoupleEntries entries = Entries();

@@ -432,8 +432,7 @@ void OnePersonWindow::LoadPerson() {
     if (kind_.person == PersonSource::UserFile) {
         FillFromUserFile(entries, UserLines, RegisteredName, kind_.sexList);
     } else if (const gaon::Status read = OpenPersonDatabase(entries, RegisteredName); !read) {
-        gaon::MsgBox(QStringLiteral("사용자 정보를 읽을 수 없습니다.\n") + read.error(), gaon::MsgIcon::Critical,
-                     QStringLiteral("[경고] 사용자정보 에러"));
+        gaon::MsgBox(UnreadablePersonDatabaseWarning(read.error()));
     }
     ShowEntries(entries);
 }
