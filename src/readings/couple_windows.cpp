@@ -170,12 +170,8 @@ CoupleWindow::CoupleWindow(const QString& formName, const CoupleLayout& layout, 
                                                 QStringLiteral("운세 보기"), gaon::Art::Color::Indigo);
     connect(Lbl결과보기, &gaon::PaintedButton::clicked, this, [this] { Lbl결과보기_Click(); });
     Lbl메인화면 = CreateCloseLabel(Pic결과와메인, QStringLiteral("Lbl메인화면"), 120, 600, 1695, 495);
-    // The mail label reaches past the window's right edge; its button is drawn inside.
-    Lbl메일보내기 = ReadingFrame::CreateDrawnButton(picForm, QStringLiteral("Lbl메일보내기"), 12360, 10080,
-                                                  14925 - 120 - 12360, 495, QStringLiteral("메일 보내기"),
-                                                  gaon::Art::Color::Tools);
-    gaon::PlaceTw(Lbl메일보내기, 12360, 10080, 2655, 495);
-    connect(Lbl메일보내기, &gaon::PaintedButton::clicked, this, [this] { MailLabel(this); });
+    // The mail label reaches past the window's right edge; the kit draws its button inside.
+    CreateMailLabel(12360, 10080, 2655, 495);
 }
 
 void CoupleWindow::TakeReading() {
