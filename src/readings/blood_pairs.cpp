@@ -22,8 +22,8 @@ BloodPairChoice ChooseBloodPairPage(const QString& manType, const QString& woman
     const qsizetype man = BloodTypeItems().indexOf(manType);
     const qsizetype woman = BloodTypeItems().indexOf(womanType);
     if (man < 0 || woman < 0) return {{}, UnknownBloodTypeRefusal()};
-    return {BloodPairFolder() + QStringLiteral("/bloodkh-%1-%2.htm")
-                                    .arg(QLatin1String(kLetters[man]), QLatin1String(kLetters[woman])),
+    return {BloodPairFolder() +
+                QStringLiteral("/bloodkh-%1-%2.htm").arg(QLatin1String(kLetters[man]), QLatin1String(kLetters[woman])),
             std::nullopt};
 }
 

@@ -18,11 +18,11 @@ namespace gaon::readings {
 enum class CoupleForm { Dating, Compatibility };
 
 struct CoupleEntries {
-    QString name;               // Txt이름: shown only
-    BirthEntries person;        // the first person (sex: Cmb성별)
-    QString partnerName;        // Txt상대이름: shown only
-    BirthEntries partner;       // the partner (sex: Cmb성별2)
-    TargetDateEntries target;   // the dating window's reading date
+    QString name;              // Txt이름: shown only
+    BirthEntries person;       // the first person (sex: Cmb성별)
+    QString partnerName;       // Txt상대이름: shown only
+    BirthEntries partner;      // the partner (sex: Cmb성별2)
+    TargetDateEntries target;  // the dating window's reading date
     bool operator==(const CoupleEntries&) const = default;
 };
 

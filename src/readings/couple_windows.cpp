@@ -1,6 +1,11 @@
 #include "couple_windows.h"
 
 #include "entry_controls.h"
+#include "frame/frm_result_viewer.h"
+#include "frame/mod_resolution.h"
+#include "frame/reading_frame.h"
+#include "frame/reading_state.h"
+#include "frame/window_actions.h"
 #include "one_person_art.h"
 #include "persons/person_database.h"
 #include "persons/person_record.h"
@@ -13,11 +18,6 @@
 #include "readings/blood_pairs.h"
 #include "readings/input_lists.h"
 #include "readings/person_loading.h"
-#include "frame/frm_result_viewer.h"
-#include "frame/mod_resolution.h"
-#include "frame/reading_frame.h"
-#include "frame/reading_state.h"
-#include "frame/window_actions.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // The two-person windows: the dating readings (Frm서브화면2C), the compatibility readings
 // (Frm서브화면3C) and the blood-type match (Frm서브화면4C). Each opens with the reading chosen
 // in the menu, keeps its own copy of it, and hands the chosen page to the result viewer.
-#include "readings/couple_readings.h"
 #include "frame/reading_window.h"
+#include "readings/couple_readings.h"
 
 #include <QStringList>
 #include <array>

@@ -34,8 +34,8 @@ QComboBox* EntryListAt(QWidget* parent, const QString& name, const QRect& placeT
     return combo;
 }
 
-QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text, const QRect& placeTw,
-                   const QFont& font, Qt::Alignment align) {
+QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text, const QRect& placeTw, const QFont& font,
+                   Qt::Alignment align) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(font);

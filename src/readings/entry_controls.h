@@ -19,8 +19,8 @@ namespace gaon::readings {
 QComboBox* EntryListAt(QWidget* parent, const QString& name, const QRect& placeTw, const QFont& font);
 
 // A label on the white entry panel ("년", "/", "남자 :").
-QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text, const QRect& placeTw,
-                   const QFont& font, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text, const QRect& placeTw, const QFont& font,
+                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
 
 // Two option buttons of one choice, named name + "_0" and "_1"; `onChoose` gets the index of
 // the option chosen.

@@ -1,8 +1,8 @@
 #include "joined_pages.h"
 
+#include "platform/text_file.h"
 #include "readings/pair_scores.h"
 #include "readings/result_pages.h"
-#include "platform/text_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,5 @@
 #include "one_person_windows.h"
 
-#include "input_lists.h"
 #include "frame/frm_result_viewer.h"
 #include "frame/menu_command_table.h"
 #include "frame/mod_resolution.h"
@@ -8,10 +7,11 @@
 #include "frame/reading_state.h"
 #include "frame/window_actions.h"
 #include "entry_controls.h"
+#include "input_lists.h"
 #include "one_person_art.h"
-#include "platform/artwork.h"
 #include "person_loading.h"
 #include "persons/person_record.h"
+#include "platform/artwork.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -438,7 +438,8 @@ void OnePersonWindow::LoadPerson() {
 }
 
 void OnePersonWindow::Lbl결과보기_Click() {
-    const ResultOutcome out = ResultRoad(kind_, Reading, Entries(), persons::UserFilePath(), gaon::Today());
+    const UserFileContents userFile = UserFileReader(persons::UserFilePath());
+    const ResultOutcome out = ResultRoad(kind_, Reading, Entries(), userFile, gaon::Today());
     if (out.userFileMissing) {
         gaon::MsgBox(MissingUserFileNotice());
     }

@@ -31,9 +31,10 @@ Score PartnerScore(const BirthEntries& partner, bool withSex, const Weights& wei
 qint64 PairResultIndex(qint64 sum, qint64 pageCount) { return ReadingIndex(sum, 0, pageCount); }
 
 Message PartnerBirthDateRefusal() {
-    return {QStringLiteral("상대방의 태어난 날짜를 다시 선택해주시기 바랍니다!\n1881년부터 2043년까지의 날짜로 풀이할 수 "
-                           "있습니다."),
-            QStringLiteral("[경고] 생년월일 에러")};
+    return {
+        QStringLiteral("상대방의 태어난 날짜를 다시 선택해주시기 바랍니다!\n1881년부터 2043년까지의 날짜로 풀이할 수 "
+                       "있습니다."),
+        QStringLiteral("[경고] 생년월일 에러")};
 }
 
 }  // namespace gaon::readings

@@ -1,11 +1,11 @@
 #include "tarot_windows.h"
 
+#include "frame/reading_state.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/web_browser.h"
-#include "frame/reading_state.h"
 
 #include <QLabel>
 

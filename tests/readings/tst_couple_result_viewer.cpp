@@ -1,13 +1,13 @@
 // The compatibility road into the real result viewer: the joined page is what the viewer's
 // browser shows, its three parts in order, and a second reading of the same kind shows its
 // own parts although the page keeps its address.
+#include "app/all_forms.h"
+#include "frame/frm_result_viewer.h"
+#include "frame/reading_launcher.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/web_browser.h"
-#include "app/all_forms.h"
-#include "frame/frm_result_viewer.h"
-#include "frame/reading_launcher.h"
 #include "readings/couple_windows.h"
 #include "test_support.h"
 
@@ -86,7 +86,6 @@ private slots:
                  qPrintable(BodyText(viewer->WebBrowser1)));
         QVERIFY(seams.messages.isEmpty());
     }
-
 };
 
 QTEST_MAIN(TestCoupleResultViewer)

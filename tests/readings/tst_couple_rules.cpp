@@ -90,15 +90,16 @@ private slots:
         QTest::newRow("example partner, 여자: 269") << Birth("1960", "11", "18", kHae, kF) << true << true << 269LL;
         QTest::newRow("first person 여자: 449") << Birth("1970", "07", "27", kO, kF) << false << true << 449LL;
         QTest::newRow("남자 adds nothing") << Birth("1960", "11", "18", kHae, kM) << true << true << 260LL;
-        QTest::newRow("여자 with a blank adds nothing") << Birth("1960", "11", "18", kHae, kF + u' ') << true << true
-                                                      << 260LL;
+        QTest::newRow("여자 with a blank adds nothing")
+            << Birth("1960", "11", "18", kHae, kF + u' ') << true << true << 260LL;
         QTest::newRow("split by position: 1970 7 27") << Birth("1970", "7", "27") << false << false << 398LL;
         QTest::newRow("yy of 2005 is 5") << Birth("2005", "01", "01") << true << false << 13LL;
         QTest::newRow("yy of 2000 is 0") << Birth("2000", "01", "01") << true << false << 8LL;
-        QTest::newRow("자시 is 7 x 1") << Birth("2000", "01", "01", "00시:00분-01시:30분 자시") << true << false << 15LL;
+        QTest::newRow("자시 is 7 x 1") << Birth("2000", "01", "01", "00시:00분-01시:30분 자시") << true << false
+                                       << 15LL;
         QTest::newRow("사시 keeps 0") << Birth("2000", "01", "01", "09시:31분-11시:30분 사시") << true << false << 8LL;
-        QTest::newRow("야자시 is 7 x 12") << Birth("2000", "01", "01", "23시:31분-24시:00분 야자시") << true << false
-                                       << 92LL;
+        QTest::newRow("야자시 is 7 x 12")
+            << Birth("2000", "01", "01", "23시:31분-24시:00분 야자시") << true << false << 92LL;
         QTest::newRow("unknown hour is 0") << Birth("2000", "01", "01", "생시모름 (unknown)") << false << false << 4LL;
         QTest::newRow("hour text trimmed") << Birth("2000", "01", "01", "  " + kO + ' ') << false << false << 46LL;
         QTest::newRow("lunar partner 1960-11-18 is solar 1961-01-04")
@@ -133,8 +134,8 @@ private slots:
         const std::optional<Message> none;
         const QStringList single;
 
-        QTest::newRow("dating 743 -> 23") << dating << womensDate << Example() << 23LL << "F/datew0023.htm" << single
-                                          << none;
+        QTest::newRow("dating 743 -> 23")
+            << dating << womensDate << Example() << 23LL << "F/datew0023.htm" << single << none;
         CoupleEntries todayOnly = Example();
         todayOnly.target = {QString(), QStringLiteral("12"), QStringLiteral("99")};
         QTest::newRow("empty year: today, whatever month and day say")
@@ -192,8 +193,7 @@ private slots:
         QCOMPARE(out.index, index);
         QCOMPARE(out.pagePath, page);
         QCOMPARE(out.joined ? out.joined->sources : QStringList(), joined);
-        if (out.joined)
-            QCOMPARE(*out.joined, (JoinedPlan{joined, "F/temp1.htm", "F/temp2.htm", "F/temp3.htm"}));
+        if (out.joined) QCOMPARE(*out.joined, (JoinedPlan{joined, "F/temp1.htm", "F/temp2.htm", "F/temp3.htm"}));
     }
 
     // temp1 is a, b and c with nothing between; temp2 and temp3 are b and c; a longer page
@@ -262,10 +262,18 @@ private slots:
                 QTest::newRow(qPrintable(page)) << BloodTypeItems()[m] << BloodTypeItems()[w] << page;
             }
         QTest::newRow("untouched lists") << kManBloodTypeShown << kWomanBloodTypeShown << "bloodkh-b-ab.htm";
-        QTest::newRow("no blank") << "A형" << "A 형" << "";
-        QTest::newRow("lower case") << "A 형" << "a 형" << "";
-        QTest::newRow("empty") << "" << "O 형" << "";
-        QTest::newRow("surrounding blank") << "AB 형 " << "O 형" << "";
+        QTest::newRow("no blank") << "A형"
+                                  << "A 형"
+                                  << "";
+        QTest::newRow("lower case") << "A 형"
+                                    << "a 형"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "O 형"
+                               << "";
+        QTest::newRow("surrounding blank") << "AB 형 "
+                                           << "O 형"
+                                           << "";
     }
     void bloodPairs() {
         QFETCH(QString, man);
@@ -288,17 +296,28 @@ private slots:
         QTest::addColumn<bool>("dating");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("princess") << true << "공주전용운세_공주의오늘데이트운세" << "공주_데이트.gif";
-        QTest::newRow("prince") << true << "왕자전용운세_왕자의오늘데이트운세" << "왕자_데이트.gif";
-        QTest::newRow("women") << true << "여성전용운세_오늘의데이트운세" << "여성_데이트.gif";
-        QTest::newRow("men") << true << "남성전용운세_오늘의데이트운세" << "남성_데이트.gif";
-        QTest::newRow("women's burning match") << true << "여성전용운세_오늘불타는섹스궁합" << "여성운세_오늘섹스감도.gif";
-        QTest::newRow("men's burning match") << true << "남성전용운세_오늘불타는섹스궁합" << "남성운세_오늘섹스감도.gif";
-        QTest::newRow("other title: own picture") << true << "커플운세_궁합" << "";
-        QTest::newRow("궁합") << false << "커플운세_궁합" << "커플운세_궁합.gif";
-        QTest::newRow("속궁합") << false << "커플운세_love궁합" << "커플운세_love궁합.gif";
-        QTest::newRow("first date") << false << "커플운세_첫데이트궁합" << "커플운세_첫데이트궁합.gif";
-        QTest::newRow("first sex") << false << "커플운세_첫섹스만족도" << "커플운세_첫섹스만족도.gif";
+        QTest::newRow("princess") << true << "공주전용운세_공주의오늘데이트운세"
+                                  << "공주_데이트.gif";
+        QTest::newRow("prince") << true << "왕자전용운세_왕자의오늘데이트운세"
+                                << "왕자_데이트.gif";
+        QTest::newRow("women") << true << "여성전용운세_오늘의데이트운세"
+                               << "여성_데이트.gif";
+        QTest::newRow("men") << true << "남성전용운세_오늘의데이트운세"
+                             << "남성_데이트.gif";
+        QTest::newRow("women's burning match") << true << "여성전용운세_오늘불타는섹스궁합"
+                                               << "여성운세_오늘섹스감도.gif";
+        QTest::newRow("men's burning match") << true << "남성전용운세_오늘불타는섹스궁합"
+                                             << "남성운세_오늘섹스감도.gif";
+        QTest::newRow("other title: own picture") << true << "커플운세_궁합"
+                                                  << "";
+        QTest::newRow("궁합") << false << "커플운세_궁합"
+                              << "커플운세_궁합.gif";
+        QTest::newRow("속궁합") << false << "커플운세_love궁합"
+                                << "커플운세_love궁합.gif";
+        QTest::newRow("first date") << false << "커플운세_첫데이트궁합"
+                                    << "커플운세_첫데이트궁합.gif";
+        QTest::newRow("first sex") << false << "커플운세_첫섹스만족도"
+                                   << "커플운세_첫섹스만족도.gif";
     }
     void headerPictures() {
         QFETCH(bool, dating);
@@ -323,9 +342,9 @@ private slots:
         later.양음력 = QString();
         const QStringList defaults{"", "1970", "07", "27", "음력", "평달", "09시:31분-11시:30분 사시", kM, kF};
         QTest::newRow("남자") << QList{lee, kim} << "김하늘" << true
-                            << QStringList{"김하늘", "1985", "03", "04", "양력", "윤달", kHae, kM, kF};
+                              << QStringList{"김하늘", "1985", "03", "04", "양력", "윤달", kHae, kM, kF};
         QTest::newRow("여자") << QList{lee, kim} << "이별" << true
-                            << QStringList{"이별", "1990", "12", "31", "음력", "평달", kO, kF, kM};
+                              << QStringList{"이별", "1990", "12", "31", "음력", "평달", kO, kF, kM};
         QTest::newRow("last row wins; empty fields read as 양력 and 여자")
             << QList{kim, lee, later} << "김하늘" << true
             << QStringList{"김하늘", "1986", "04", "05", "양력", "윤달", kHae, kF, kM};

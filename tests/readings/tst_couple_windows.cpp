@@ -3,6 +3,10 @@
 // the sex lists, the joined pages, refusals that keep the window open, several couple
 // windows at once and a launch into an open window. A stand-in viewer records what it was
 // handed and whether the couple window had already closed.
+#include "first_window_checks.h"
+#include "frame/menu_command_table.h"
+#include "frame/reading_launcher.h"
+#include "frame/reading_state.h"
 #include "persons/person_database.h"
 #include "persons/person_record.h"
 #include "platform/clock.h"
@@ -11,10 +15,6 @@
 #include "platform/geometry.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
-#include "first_window_checks.h"
-#include "frame/menu_command_table.h"
-#include "frame/reading_launcher.h"
-#include "frame/reading_state.h"
 #include "readings/couple_windows.h"
 #include "readings/readings_forms.h"
 #include "test_support.h"
@@ -108,15 +108,26 @@ private slots:
 
     void captionsAndHeaders_data() {
         gaontest::LaunchedWindowColumns();
-        QTest::newRow("princess date") << "공주오늘의데이트운세" << "Frm서브화면2C" << "공주전용운세_공주의오늘데이트운세"
+        QTest::newRow("princess date") << "공주오늘의데이트운세"
+                                       << "Frm서브화면2C"
+                                       << "공주전용운세_공주의오늘데이트운세"
                                        << "공주_데이트.gif";
-        QTest::newRow("women's burning match") << "여성_오늘여성섹스감도" << "Frm서브화면2C"
-                                               << "여성전용운세_오늘불타는섹스궁합" << "여성운세_오늘섹스감도.gif";
-        QTest::newRow("men's date") << "남성_오늘의데이트운세" << "Frm서브화면2C" << "남성전용운세_오늘의데이트운세"
+        QTest::newRow("women's burning match") << "여성_오늘여성섹스감도"
+                                               << "Frm서브화면2C"
+                                               << "여성전용운세_오늘불타는섹스궁합"
+                                               << "여성운세_오늘섹스감도.gif";
+        QTest::newRow("men's date") << "남성_오늘의데이트운세"
+                                    << "Frm서브화면2C"
+                                    << "남성전용운세_오늘의데이트운세"
                                     << "남성_데이트.gif";
-        QTest::newRow("compatibility names its picture") << "속궁합" << "Frm서브화면3C" << "커플운세_love궁합"
+        QTest::newRow("compatibility names its picture") << "속궁합"
+                                                         << "Frm서브화면3C"
+                                                         << "커플운세_love궁합"
                                                          << "커플운세_love궁합.gif";
-        QTest::newRow("blood types") << "혈액형궁합" << "Frm서브화면4C" << "커플운세_혈액형궁합" << "";
+        QTest::newRow("blood types") << "혈액형궁합"
+                                     << "Frm서브화면4C"
+                                     << "커플운세_혈액형궁합"
+                                     << "";
     }
     void captionsAndHeaders() {
         QFETCH(QString, command);
@@ -140,17 +151,30 @@ private slots:
             QStringList parts;
             const char* header;
         } rows[] = {
-            {"공주오늘의데이트운세", "데이타/공주운세/princess_date/htm/kdatew0000.htm", {}, "공주_데이트.gif"},  // 690 mod 30
+            {"공주오늘의데이트운세",
+             "데이타/공주운세/princess_date/htm/kdatew0000.htm",
+             {},
+             "공주_데이트.gif"},  // 690 mod 30
             {"왕자오늘의데이트운세", "데이타/왕자운세/prince_date/htm/wdate0000.htm", {}, "왕자_데이트.gif"},
             {"여성_오늘의데이트운세", "데이타/여성운세/today_date_unse/woman/htm/datew0030.htm", {}, "여성_데이트.gif"},
             {"여성_오늘여성섹스감도", "데이타/여성운세/sexwoman/htm/sssw030.htm", {}, "여성운세_오늘섹스감도.gif"},
             {"남성_오늘의데이트운세", "데이타/여성운세/today_date_unse/man/htm/datem0030.htm", {}, "남성_데이트.gif"},
             {"남성_오늘남성섹스감도", "데이타/남성운세/sexman/htm/sssm030.htm", {}, "남성운세_오늘섹스감도.gif"},
-            {"첫데이트궁합", "데이타/커플운세/firstdate/htm/fdate055.htm", {}, "커플운세_첫데이트궁합.gif"},  // 595 mod 60
-            {"첫섹스만족도", "데이타/커플운세/firstsex/htm/fsex025.htm", {}, "커플운세_첫섹스만족도.gif"},   // 595 mod 30
-            {"궁합", "데이타/커플운세/gunghap/htm/temp1.htm", {"mwa031.htm", "mwb024.htm", "mwc055.htm"},
+            {"첫데이트궁합",
+             "데이타/커플운세/firstdate/htm/fdate055.htm",
+             {},
+             "커플운세_첫데이트궁합.gif"},  // 595 mod 60
+            {"첫섹스만족도",
+             "데이타/커플운세/firstsex/htm/fsex025.htm",
+             {},
+             "커플운세_첫섹스만족도.gif"},  // 595 mod 30
+            {"궁합",
+             "데이타/커플운세/gunghap/htm/temp1.htm",
+             {"mwa031.htm", "mwb024.htm", "mwc055.htm"},
              "커플운세_궁합.gif"},
-            {"속궁합", "데이타/커플운세/sok_gonghap/htm/temp1.htm", {"lovekha031.htm", "lovekhb024.htm", "lovekhc055.htm"},
+            {"속궁합",
+             "데이타/커플운세/sok_gonghap/htm/temp1.htm",
+             {"lovekha031.htm", "lovekhb024.htm", "lovekhc055.htm"},
              "커플운세_love궁합.gif"},
             {"혈액형궁합", "데이타/퓨전운세/blood_blood/htm/bloodkh-b-ab.htm", {}, ""},  // the lists untouched
         };
@@ -181,8 +205,7 @@ private slots:
         QCOMPARE(ViewerLog()[0].title, row->title);
         QCOMPARE(ViewerLog()[0].openAtLoad, QStringList());  // the couple window closed first
         QByteArray joined;
-        for (const QString& part : parts)
-            joined += gaontest::ReadBytes(QFileInfo(ResultPagePath).dir().filePath(part));
+        for (const QString& part : parts) joined += gaontest::ReadBytes(QFileInfo(ResultPagePath).dir().filePath(part));
         QCOMPARE(gaontest::ReadBytes(ResultPagePath), parts.isEmpty() ? gaontest::ReadBytes(Page(page)) : joined);
         QVERIFY(!gaontest::ReadBytes(ResultPagePath).isEmpty());
         if (row->kind == CommandKind::Count) {
@@ -200,11 +223,14 @@ private slots:
     // choice of the first person's.
     void theSexLists_data() {
         QTest::addColumn<QString>("registered");
-        QTest::addColumn<QString>("shown");    // Cmb성별 after the load
+        QTest::addColumn<QString>("shown");  // Cmb성별 after the load
         QTest::addColumn<bool>("partnerLocked");
-        QTest::newRow("found 여자") << "김하늘" << "여자" << true;
-        QTest::newRow("found 남자") << "이준호" << "남자" << true;
-        QTest::newRow("nobody of that name") << "홍길동" << "남자" << false;
+        QTest::newRow("found 여자") << "김하늘"
+                                    << "여자" << true;
+        QTest::newRow("found 남자") << "이준호"
+                                    << "남자" << true;
+        QTest::newRow("nobody of that name") << "홍길동"
+                                             << "남자" << false;
     }
     void theSexLists() {
         QFETCH(QString, registered);
@@ -217,8 +243,8 @@ private slots:
         QCOMPARE(w->Cmb성별2->isEnabled(), !partnerLocked);
         for (const char* sex : {"남자", "여자", "남자"}) {
             Pick(w->Cmb성별, QString::fromUtf8(sex));
-            QCOMPARE(w->Cmb성별2->currentText(), QString::fromUtf8(sex) == u"남자" ? QStringLiteral("여자")
-                                                                                 : QStringLiteral("남자"));
+            QCOMPARE(w->Cmb성별2->currentText(),
+                     QString::fromUtf8(sex) == u"남자" ? QStringLiteral("여자") : QStringLiteral("남자"));
         }
         // A typed text that is no sex leaves the partner's as it is.
         w->Cmb성별->setEditText(QStringLiteral("여자 "));
@@ -242,12 +268,14 @@ private slots:
     void theLastRowOfTheNameWins() {
         auto db = gaon::persons::PersonDatabase::Open();
         QVERIFY(db);
-        QVERIFY(db.value().Insert({"", "김하늘", "남자", "19880808", "음력", "윤달", "23시:31분-24시:00분 야자시", "B 형"}));
+        QVERIFY(db.value().Insert(
+            {"", "김하늘", "남자", "19880808", "음력", "윤달", "23시:31분-24시:00분 야자시", "B 형"}));
         PairWindow* w = LaunchPair(QStringLiteral("속궁합"));
         const CoupleEntries e = w->Entries();
-        QCOMPARE((QStringList{e.name, e.person.year, e.person.month, e.person.day, w->CalendarFlag1, w->LeapFlag1,
-                              e.person.hour, e.person.sex, e.partner.sex}),
-                 (QStringList{"김하늘", "1988", "08", "08", "음력", "윤달", "23시:31분-24시:00분 야자시", "남자", "여자"}));
+        QCOMPARE(
+            (QStringList{e.name, e.person.year, e.person.month, e.person.day, w->CalendarFlag1, w->LeapFlag1,
+                         e.person.hour, e.person.sex, e.partner.sex}),
+            (QStringList{"김하늘", "1988", "08", "08", "음력", "윤달", "23시:31분-24시:00분 야자시", "남자", "여자"}));
         QVERIFY(w->Opt양음력1[1]->isChecked() && w->Opt평윤달1[1]->isChecked());
     }
 
@@ -306,14 +334,38 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("typed birth year") << "여성_오늘의데이트운세" << "Cmb출생년" << "7000" << "[경고] 생년월일 에러";
-        QTest::newRow("lunar partner after the table") << "궁합" << "Cmb상대년" << "2044" << "[경고] 생년월일 에러";
-        QTest::newRow("one-digit day: month 0") << "첫섹스만족도" << "Cmb출생일" << "5" << "[경고] 생년월일 에러";
-        QTest::newRow("typed reading year") << "공주오늘의데이트운세" << "Cmb선택년" << "7000" << "[경고] 운세날짜 에러";
-        QTest::newRow("reading day emptied") << "남성_오늘남성섹스감도" << "Cmb선택일" << "" << "[경고] 운세날짜 에러";
-        QTest::newRow("blood type without its blank") << "혈액형궁합" << "Cmb남자혈액형" << "A형" << "[경고] 혈액형 에러";
-        QTest::newRow("blood type in lower case") << "혈액형궁합" << "Cmb여자혈액형" << "a 형" << "[경고] 혈액형 에러";
-        QTest::newRow("blood type emptied") << "혈액형궁합" << "Cmb여자혈액형" << "" << "[경고] 혈액형 에러";
+        QTest::newRow("typed birth year") << "여성_오늘의데이트운세"
+                                          << "Cmb출생년"
+                                          << "7000"
+                                          << "[경고] 생년월일 에러";
+        QTest::newRow("lunar partner after the table") << "궁합"
+                                                       << "Cmb상대년"
+                                                       << "2044"
+                                                       << "[경고] 생년월일 에러";
+        QTest::newRow("one-digit day: month 0") << "첫섹스만족도"
+                                                << "Cmb출생일"
+                                                << "5"
+                                                << "[경고] 생년월일 에러";
+        QTest::newRow("typed reading year") << "공주오늘의데이트운세"
+                                            << "Cmb선택년"
+                                            << "7000"
+                                            << "[경고] 운세날짜 에러";
+        QTest::newRow("reading day emptied") << "남성_오늘남성섹스감도"
+                                             << "Cmb선택일"
+                                             << ""
+                                             << "[경고] 운세날짜 에러";
+        QTest::newRow("blood type without its blank") << "혈액형궁합"
+                                                      << "Cmb남자혈액형"
+                                                      << "A형"
+                                                      << "[경고] 혈액형 에러";
+        QTest::newRow("blood type in lower case") << "혈액형궁합"
+                                                  << "Cmb여자혈액형"
+                                                  << "a 형"
+                                                  << "[경고] 혈액형 에러";
+        QTest::newRow("blood type emptied") << "혈액형궁합"
+                                            << "Cmb여자혈액형"
+                                            << ""
+                                            << "[경고] 혈액형 에러";
     }
     void refusals() {
         QFETCH(QString, command);
@@ -340,8 +392,12 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("missing");  // a part removed
         QTest::addColumn<QString>("blocked");  // a folder in the place of a temporary page
-        QTest::newRow("missing part") << "궁합" << "데이타/커플운세/gunghap/htm/mwb024.htm" << "";
-        QTest::newRow("temp1 cannot be written") << "속궁합" << "" << "데이타/커플운세/sok_gonghap/htm/temp1.htm";
+        QTest::newRow("missing part") << "궁합"
+                                      << "데이타/커플운세/gunghap/htm/mwb024.htm"
+                                      << "";
+        QTest::newRow("temp1 cannot be written") << "속궁합"
+                                                 << ""
+                                                 << "데이타/커플운세/sok_gonghap/htm/temp1.htm";
     }
     void joinedPagesThatCannotBeMade() {
         QFETCH(QString, command);
@@ -421,13 +477,20 @@ private slots:
         QTest::addColumn<QRect>("place");  // in its container
         QTest::addColumn<double>("points");
         const auto tw = gaon::TwRect;
-        QTest::newRow("2C name") << "왕자오늘의데이트운세" << "Txt이름" << tw(3360, 120, 1455, 345) << 11.25;
-        QTest::newRow("2C partner's name") << "왕자오늘의데이트운세" << "Txt상대이름" << tw(3360, 1560, 1335, 345) << 9.75;
-        QTest::newRow("2C partner's hour") << "왕자오늘의데이트운세" << "Cmb상대시" << tw(6120, 2040, 2895, 315) << 9.75;
-        QTest::newRow("2C reading day") << "왕자오늘의데이트운세" << "Cmb선택일" << tw(2640, 0, 735, 360) << 12.0;
-        QTest::newRow("3C sex") << "궁합" << "Cmb성별" << tw(7440, 120, 975, 360) << 12.0;
-        QTest::newRow("3C partner's month") << "궁합" << "Cmb상대월" << tw(4440, 2400, 615, 360) << 12.0;
-        QTest::newRow("4C woman") << "혈액형궁합" << "Cmb여자혈액형" << tw(6360, 840, 1095, 360) << 12.0;
+        QTest::newRow("2C name") << "왕자오늘의데이트운세"
+                                 << "Txt이름" << tw(3360, 120, 1455, 345) << 11.25;
+        QTest::newRow("2C partner's name") << "왕자오늘의데이트운세"
+                                           << "Txt상대이름" << tw(3360, 1560, 1335, 345) << 9.75;
+        QTest::newRow("2C partner's hour") << "왕자오늘의데이트운세"
+                                           << "Cmb상대시" << tw(6120, 2040, 2895, 315) << 9.75;
+        QTest::newRow("2C reading day") << "왕자오늘의데이트운세"
+                                        << "Cmb선택일" << tw(2640, 0, 735, 360) << 12.0;
+        QTest::newRow("3C sex") << "궁합"
+                                << "Cmb성별" << tw(7440, 120, 975, 360) << 12.0;
+        QTest::newRow("3C partner's month") << "궁합"
+                                            << "Cmb상대월" << tw(4440, 2400, 615, 360) << 12.0;
+        QTest::newRow("4C woman") << "혈액형궁합"
+                                  << "Cmb여자혈액형" << tw(6360, 840, 1095, 360) << 12.0;
     }
     void layouts() {
         QFETCH(QString, command);
@@ -457,9 +520,7 @@ private slots:
     }
 
 private:
-    void WriteUserFile(const QStringList& lines) {
-        QVERIFY(gaon::TextFile::WriteLines(folder.file(kUserFile), lines));
-    }
+    void WriteUserFile(const QStringList& lines) { QVERIFY(gaon::TextFile::WriteLines(folder.file(kUserFile), lines)); }
     QImage HeaderImage(QStringView file) {
         return QImage(folder.file(QStringLiteral("타로카드/images/") + file.toString()));
     }

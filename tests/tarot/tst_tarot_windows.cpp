@@ -27,7 +27,8 @@ private slots:
 
     void cardTableInstruction() {
         QVERIFY(LaunchCommand(u"타로연애궁합"));
-        QCOMPARE(gaon::Forms::Find<Frm카드덱C>()->Label2->text(), QStringLiteral("카드를 차례로  3장 클릭- 선택해주세요!!"));
+        QCOMPARE(gaon::Forms::Find<Frm카드덱C>()->Label2->text(),
+                 QStringLiteral("카드를 차례로  3장 클릭- 선택해주세요!!"));
         gaon::Forms::ResetForTests();
         QVERIFY(LaunchCommand(u"타로오늘운세"));
         QCOMPARE(gaon::Forms::Find<Frm카드덱C>()->Label2->text(), QStringLiteral("카드를 1장 클릭- 선택해주세요!!"));
