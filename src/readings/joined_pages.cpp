@@ -1,13 +1,30 @@
 #include "joined_pages.h"
 
-#include "platform/text_file.h"
 #include "readings/pair_scores.h"
 #include "readings/result_pages.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace gaon::readings {
+namespace {
+
+// A temporary page is rebuilt at every reading: the old one is removed and the new one
+// written as a new file. Replacing a file in place (truncating it, or renaming another over
+// it) makes the file system flush it to the disk, which would cost the click more than all
+// the rest. A write that fails removes what it wrote, so no part of a page is left behind.
+bool WriteNewPage(const QString& path, const QByteArray& bytes) {
+    if (QFileInfo::exists(path) && !QFile::remove(path)) return false;
+    QFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size();
+    file.close();
+    ok = ok && file.error() == QFileDevice::NoError;
+    if (!ok) QFile::remove(path);
+    return ok;
+}
+
+}  // namespace
 
 const QList<JoinedPageSet>& JoinedPageSets() {
     static const QList<JoinedPageSet> sets{
@@ -51,7 +68,7 @@ std::optional<Message> WriteJoinedPages(const JoinedPlan& plan) {
     const std::pair<QString, QByteArray> writes[] = {
         {plan.temp2, parts.value(1)}, {plan.temp3, parts.value(2)}, {plan.temp1, joined}};
     for (const auto& [path, bytes] : writes)
-        if (!gaon::TextFile::WriteBytes(path, bytes)) return UnwritablePageError(path);
+        if (!WriteNewPage(path, bytes)) return UnwritablePageError(path);
     return std::nullopt;
 }
 

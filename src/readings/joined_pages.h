@@ -38,8 +38,9 @@ JoinedPlan PlanJoinedPages(const JoinedPageSet& set, const QString& folder, qint
                            qint64 pageCount);
 
 // Writes temp2, temp3 and then temp1. Nothing is written when a source page is missing or
-// unreadable; a temporary page is either written whole or left as it was. On failure the
-// "Error" message names the file.
+// unreadable; a temporary page that cannot be written whole is not left at all, and temp1,
+// written last, stays as the earlier reading left it when another page fails. On failure
+// the "Error" message names the file.
 std::optional<Message> WriteJoinedPages(const JoinedPlan& plan);
 
 Message MissingPartialPageError(const QString& path);
