@@ -276,6 +276,17 @@ void PairWindow::BuildPanel(const CoupleLayout& l) {
         DateUnits(target, 2, l.targetYear, l.targetMonth, l.targetDay);
     }
 
+    // The captions are painted on the panel; assistive tools read the entries by these names.
+    const std::pair<QWidget*, const char16_t*> spoken[] = {
+        {Txt이름, u"나의 이름"},        {Cmb성별, u"나의 성별"},        {Cmb출생년, u"나의 태어난 해"},
+        {Cmb출생월, u"나의 태어난 달"}, {Cmb출생일, u"나의 태어난 날"}, {Cmb출생시, u"나의 태어난 시"},
+        {Txt상대이름, u"상대 이름"},    {Cmb성별2, u"상대 성별"},       {Cmb상대년, u"상대가 태어난 해"},
+        {Cmb상대월, u"상대가 태어난 달"}, {Cmb상대일, u"상대가 태어난 날"}, {Cmb상대시, u"상대가 태어난 시"},
+        {Cmb선택년, u"운세 볼 해"},     {Cmb선택월, u"운세 볼 달"},     {Cmb선택일, u"운세 볼 날"},
+    };
+    for (const auto& [entry, spokenName] : spoken)
+        if (entry) entry->setAccessibleName(QString::fromUtf16(spokenName));
+
     // The captions of the entries are part of the panel's own picture.
     QList<OnePersonArt::Caption> captions;
     const auto row = [](const Box& b) { return gaon::TwRect(120, b.top, 1860, b.height).adjusted(0, -2, 0, 2); };
@@ -456,6 +467,8 @@ Frm서브화면4C::Frm서브화면4C()
     Cmb남자혈액형 = List(Picture1, QStringLiteral("Cmb남자혈액형"), {3120, 840, 975, kListHeight}, bold);
     PanelLabel(Picture1, QStringLiteral("Label2"), QStringLiteral("여자 :"), QRect(5520, 840, 855, 375), bold);
     Cmb여자혈액형 = List(Picture1, QStringLiteral("Cmb여자혈액형"), {6360, 840, 1095, kListHeight}, bold);
+    Cmb남자혈액형->setAccessibleName(QStringLiteral("남자의 혈액형"));
+    Cmb여자혈액형->setAccessibleName(QStringLiteral("여자의 혈액형"));
     const QList<OnePersonArt::Caption> captions{
         {gaon::TwRect(120, 840, 1860, 375).adjusted(0, -2, 0, 2), QStringLiteral("두 사람의 혈액형")},
         {gaon::TwRect(2280, 1560, 6600, 300), QStringLiteral("※ 목록에서 고르거나 \"A 형\"처럼 띄어 적어 주세요."),
