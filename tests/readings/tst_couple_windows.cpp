@@ -6,6 +6,7 @@
 #include "first_window_checks.h"
 #include "frame/menu_command_table.h"
 #include "frame/reading_launcher.h"
+#include "frame/menu_strip.h"
 #include "frame/reading_state.h"
 #include "persons/person_database.h"
 #include "persons/person_record.h"
@@ -17,6 +18,7 @@
 #include "platform/text_file.h"
 #include "readings/couple_windows.h"
 #include "readings/readings_forms.h"
+#include "probe_forms.h"
 #include "test_support.h"
 
 #include <QComboBox>
@@ -468,6 +470,32 @@ private slots:
         QCOMPARE(c->Pic세부운세종류->Picture(), HeaderImage(u"커플운세_첫섹스만족도.gif"));
         ClickResult(c);
         QCOMPARE(ResultPagePath, Page(u"데이타/커플운세/firstsex/htm/fsex025.htm"));
+    }
+
+    // The menu strip closes a couple window before it launches: the window's own kind of
+    // reading opens it afresh, another reading opens its window, and "작명" does nothing.
+    void theMenuStripClosesTheWindowFirst() {
+        probe::RegisterAll({QStringLiteral("Frm작명풀이C")});
+        PairWindow* w = LaunchPair(QStringLiteral("궁합"));
+        w->Txt상대이름->setText(QStringLiteral("이몽룡"));
+        w->Flash1->Pick(QStringLiteral("작명"));
+        QVERIFY(!gaon::Forms::Find(QStringLiteral("Frm작명풀이C")));
+        QCOMPARE(w->Txt상대이름->text(), QStringLiteral("이몽룡"));
+
+        w->Flash1->Pick(QStringLiteral("속궁합"));
+        auto* fresh = gaon::Forms::Find<Frm서브화면3C>();
+        QVERIFY(fresh && fresh->isVisible());
+        QCOMPARE(fresh->windowTitle(), QStringLiteral("커플운세_love궁합"));
+        QCOMPARE(fresh->Txt상대이름->text(), QString());
+
+        fresh->Flash1->Pick(QStringLiteral("혈액형궁합"));
+        QVERIFY(!gaon::Forms::Find(QStringLiteral("Frm서브화면3C")));
+        auto* blood = gaon::Forms::Find<Frm서브화면4C>();
+        QVERIFY(blood && blood->isVisible());
+        blood->Flash1->Pick(QStringLiteral("남성_오늘의데이트운세"));
+        QVERIFY(!gaon::Forms::Find(QStringLiteral("Frm서브화면4C")));
+        QVERIFY(gaon::Forms::Find<Frm서브화면2C>());
+        QVERIFY(ViewerLog().isEmpty());
     }
 
     // The places and fonts of the three windows' entries.
