@@ -5,8 +5,8 @@
 // handed and whether the couple window had already closed.
 #include "first_window_checks.h"
 #include "frame/menu_command_table.h"
-#include "frame/reading_launcher.h"
 #include "frame/menu_strip.h"
+#include "frame/reading_launcher.h"
 #include "frame/reading_state.h"
 #include "persons/person_database.h"
 #include "persons/person_record.h"
@@ -16,9 +16,9 @@
 #include "platform/geometry.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "probe_forms.h"
 #include "readings/couple_windows.h"
 #include "readings/readings_forms.h"
-#include "probe_forms.h"
 #include "test_support.h"
 
 #include <QComboBox>
