@@ -330,6 +330,18 @@ private slots:
         }
     }
 
+    // After the last year of the list the reading date shows the year all the same, and it
+    // is the year weighed: 31 + 3 x 1 + 5 x 9 = 79 on 2031-01-09.
+    void aReadingDateAfterTheListShowsItself() {
+        gaon::SetTodayForTests(QDate(2031, 1, 9));
+        PairWindow* w = LaunchPair(QStringLiteral("여성_오늘의데이트운세"));
+        QCOMPARE(w->Cmb선택년->currentText(), QStringLiteral("2031"));
+        QCOMPARE(w->Cmb선택년->currentIndex(), -1);
+        QCOMPARE(w->Cmb선택일->currentText(), QStringLiteral("09"));
+        ClickResult(w);
+        QCOMPARE(ResultPagePath, Page(u"데이타/여성운세/today_date_unse/woman/htm/datew0005.htm"));  // 665 mod 60
+    }
+
     // Each refusal keeps the window open with its entries and hands nothing to the viewer.
     void refusals_data() {
         QTest::addColumn<QString>("command");
