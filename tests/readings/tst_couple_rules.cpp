@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -224,6 +225,22 @@ private slots:
         QCOMPARE(Read(plan.temp2), Filled(b, 'b'));
         QCOMPARE(Read(plan.temp3), Filled(c, 'c'));
         QCOMPARE(Read(plan.sources[1]), Filled(b, 'b'));
+    }
+
+    // "궁합" and "속궁합" join their own sets in their own folders; one leaves the other's be.
+    void joinedReadingsKeepToTheirFolders() {
+        QStringList folders;
+        QList<JoinedPlan> plans;
+        for (const JoinedPageSet& set : JoinedPageSets()) {
+            folders << Fresh();
+            plans << PlanJoinedPages(set, folders.last(), 440, 269, 60);
+            for (const QString& source : plans.last().sources)
+                QVERIFY(Write(source, QFileInfo(source).fileName().toUtf8()));
+        }
+        for (const JoinedPlan& plan : plans) QCOMPARE(WriteJoinedPages(plan), std::nullopt);
+        QCOMPARE(Read(plans[0].temp1), QByteArray("mwa020.htmmwb029.htmmwc049.htm"));
+        QCOMPARE(Read(plans[1].temp1), QByteArray("lovekha020.htmlovekhb029.htmlovekhc049.htm"));
+        QCOMPARE(QFileInfo(plans[0].temp1).dir(), QDir(folders[0]));
     }
 
     // A missing part is found before anything is written: one "Error" naming the page, and
