@@ -24,6 +24,9 @@ const PageSet kPageSets[] = {
     {u"오늘 불타는 섹스궁합 (남성)", u"데이타/남성운세/sexman/htm", u"sssm", 60},
     {u"첫데이트 궁합", u"데이타/커플운세/firstdate/htm", u"fdate", 60},
     {u"첫섹스 만족도", u"데이타/커플운세/firstsex/htm", u"fsex", 30},
+    // The code words of the two joined readings name whole pages too, beside their parts.
+    {u"궁합", u"데이타/커플운세/gunghap/htm", u"mw", 60},
+    {u"속궁합", u"데이타/커플운세/sok_gonghap/htm", u"lovekh", 60},
     {u"궁합 · 나의 타고난 사랑", u"데이타/커플운세/gunghap/htm", u"mwa", 60},
     {u"궁합 · 상대의 타고난 사랑", u"데이타/커플운세/gunghap/htm", u"mwb", 60},
     {u"궁합 · 두 사람의 궁합", u"데이타/커플운세/gunghap/htm", u"mwc", 60},
