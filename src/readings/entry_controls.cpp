@@ -40,6 +40,7 @@ QLabel* PanelLabel(QWidget* parent, const QString& name, const QString& text, co
     label->setObjectName(name);
     label->setFont(font);
     label->setAlignment(align);
+    label->setIndent(2);  // clear of the list's arrow right before it
     OnWhite(label);
     Place(label, placeTw);
     return label;
@@ -58,6 +59,13 @@ std::array<QRadioButton*, 2> OptionPair(QWidget* parent, const QString& name, co
         option->setFont(gaon::Art::Font(kOptionPoints));
         OnWhite(option);
         Place(option, places[i]);
+        // A place lower than the option's circle would cut the circle: grow it about its middle.
+        if (const int need = option->sizeHint().height(); option->height() < need) {
+            QRect g = option->geometry();
+            g.setTop(g.center().y() - need / 2);
+            g.setHeight(need);
+            option->setGeometry(g);
+        }
         group->addButton(option, i);
         pair[i] = option;
         QObject::connect(option, &QRadioButton::toggled, option, [onChoose, i](bool on) {

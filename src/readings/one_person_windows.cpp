@@ -1,12 +1,12 @@
 #include "one_person_windows.h"
 
+#include "entry_controls.h"
 #include "frame/frm_result_viewer.h"
 #include "frame/menu_command_table.h"
 #include "frame/mod_resolution.h"
 #include "frame/reading_frame.h"
 #include "frame/reading_state.h"
 #include "frame/window_actions.h"
-#include "entry_controls.h"
 #include "input_lists.h"
 #include "one_person_art.h"
 #include "person_loading.h"

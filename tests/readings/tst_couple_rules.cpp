@@ -175,10 +175,10 @@ private slots:
         refused("lunar partner past the table", compat, e, PartnerBirthDateRefusal());
         e = Example();
         e.target.year = QStringLiteral("7000");
-        refused("reading date 7000", dating, e, TargetDateRefusal());
+        refused("reading date 7000", dating, e, TargetDateRefusal(kToday));
         e = Example();
         e.target.day.clear();
-        refused("reading date without a day", dating, e, TargetDateRefusal());
+        refused("reading date without a day", dating, e, TargetDateRefusal(kToday));
         refused("no page count", compat, Example(), NoPageCountRefusal(), 0);
     }
     void resultRoad() {

@@ -10,16 +10,18 @@ namespace {
 QImage PromotionPicture(const QSize& size, const QString& line1, const QString& line2, bool moon) {
     using namespace gaon::Art;
     QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    NightBand(p, QRectF(QPointF(0, 0), QSizeF(size)), size.width() + size.height());
-    const qreal h = size.height();
-    if (moon) DrawMotif(p, QPointF(size.width() - h * 0.9, h / 2), h * 0.7, Motif::Moon, Color::PaleGold);
-    FitText(p, QRectF(h * 0.3, h * 0.12, size.width() * (moon ? 0.68 : 0.5), h * 0.45), line1, PixelFont(int(h * 0.3), true, Face::Myeongjo),
-            QColor(255, 248, 225), Qt::AlignLeft | Qt::AlignVCenter);
-    if (!line2.isEmpty())
-        FitText(p, QRectF(h * 0.3, h * 0.55, size.width() * 0.7, h * 0.3), line2, PixelFont(int(h * 0.14)), Color::PaleGold,
-                Qt::AlignLeft | Qt::AlignVCenter);
+    QPainter painter(&image);
+    PaintKeepingTextClear(painter, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        NightBand(p, QRectF(QPointF(0, 0), QSizeF(size)), size.width() + size.height());
+        const qreal h = size.height();
+        if (moon) DrawMotif(p, QPointF(size.width() - h * 0.9, h / 2), h * 0.7, Motif::Moon, Color::PaleGold);
+        FitText(p, QRectF(h * 0.3, h * 0.12, size.width() * (moon ? 0.68 : 0.5), h * 0.45), line1, PixelFont(int(h * 0.3), true, Face::Myeongjo),
+                QColor(255, 248, 225), Qt::AlignLeft | Qt::AlignVCenter);
+        if (!line2.isEmpty())
+            FitText(p, QRectF(h * 0.3, h * 0.55, size.width() * 0.7, h * 0.3), line2, PixelFont(int(h * 0.14)), Color::PaleGold,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+    });
     return image;
 }
 
@@ -39,6 +41,8 @@ SAMPLE_DATA_WRITER(30, WriteShell) {
     data.Html(QStringLiteral("타로카드/tarot_mean.htm"),
               ReadingPageHtml(QStringLiteral("타로카드의 의미"), QStringLiteral("타로카드"), QStringLiteral("tarot_mean"), 0));
 
+    // The dream dictionary's header box is narrower than the reading windows'; the picture
+    // fills it without being cut.
     data.Gif(QStringLiteral("타로카드/images/전통운세_꿈해몽.gif"),
-             TitlePicture(QSize(585, 169), QStringLiteral("꿈해몽"), QStringLiteral("가온별빛"), Color::Tradition));
+             TitlePicture(QSize(553, 169), QStringLiteral("꿈해몽"), QStringLiteral("가온별빛"), Color::Tradition));
 }
