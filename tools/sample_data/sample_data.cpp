@@ -108,8 +108,10 @@ void SampleData::Jpeg(const QString& relative, const QImage& image) {
 
 void SampleData::Gif(const QString& relative, const QImage& image) { Bytes(relative, EncodeGif(image)); }
 
-QString ReadingPageHtml(const QString& heading, const QString& folder, const QString& code, int index) {
-    const QString number = QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0'));
+namespace {
+
+// The head, style and title band every sample page shares, so a restyle reaches all of them.
+QString PageTop(const QString& heading) {
     return QStringLiteral(
                "<html><head><title>%1</title>\r\n"
                "<style>body{margin:0;font-family:'굴림','NanumGothic',sans-serif;background:#fbf6ec;color:#2b253a}"
@@ -117,15 +119,44 @@ QString ReadingPageHtml(const QString& heading, const QString& folder, const QSt
                "border-bottom:3px solid #e3b94f}.top h1{margin:0;font-size:26px}"
                ".body{padding:22px 28px}.big{font-size:40px;font-weight:bold;color:#2e3a86;margin:6px 0}"
                ".label{font-size:15px;color:#6a6078}.text{font-size:16px;line-height:1.7;margin-top:18px}"
-               "</style></head>\r\n"
-               "<body><div class=\"top\"><h1>%1</h1></div><div class=\"body\">\r\n"
-               "<div class=\"label\">폴더</div><div class=\"big\" id=\"folder\">%2</div>\r\n"
-               "<div class=\"label\">코드</div><div class=\"big\" id=\"code\">%3</div>\r\n"
-               "<div class=\"label\">번호</div><div class=\"big\" id=\"index\">%4</div>\r\n"
+               "%2</style></head>\r\n"
+               "<body><div class=\"top\"><h1>%1</h1></div><div class=\"body\">\r\n")
+        .arg(heading.toHtmlEscaped(),
+             QStringLiteral(".section{margin-top:16px;padding:10px 14px;background:#fffdf7;border:1px solid #d9c9a6;"
+                            "border-left:4px solid #5a3da0}.section h2{margin:0 0 4px;font-size:18px;color:#5a3da0}"));
+}
+
+QString PageBottom() { return QStringLiteral("</div></body></html>\r\n"); }
+
+QString LabelledBig(const QString& label, const QString& id, const QString& value) {
+    return QStringLiteral("<div class=\"label\">%1</div><div class=\"big\" id=\"%2\">%3</div>\r\n")
+        .arg(label, id, value.toHtmlEscaped());
+}
+
+}  // namespace
+
+QString ReadingPageHtml(const QString& heading, const QString& folder, const QString& code, int index) {
+    const QString number = QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0'));
+    return PageTop(heading) + LabelledBig(QStringLiteral("폴더"), QStringLiteral("folder"), folder) +
+           LabelledBig(QStringLiteral("코드"), QStringLiteral("code"), code) +
+           LabelledBig(QStringLiteral("번호"), QStringLiteral("index"), number) +
+           QStringLiteral(
                "<div class=\"text\">이 페이지는 가온별빛의 견본 결과 페이지입니다. 실제 풀이는 설치된 데이타 폴더의 "
-               "페이지가 보여 줍니다. 똠방각하 뷁 같은 확장 한글도 바르게 보입니다.</div>\r\n"
-               "</div></body></html>\r\n")
-        .arg(heading.toHtmlEscaped(), folder.toHtmlEscaped(), code.toHtmlEscaped(), number);
+               "페이지가 보여 줍니다. 똠방각하 뷁 같은 확장 한글도 바르게 보입니다.</div>\r\n") +
+           PageBottom();
+}
+
+QString NamedPageHtml(const QString& heading, const QString& folder, const QString& pageName,
+                      const QList<PageSection>& sections) {
+    QString html = PageTop(heading) + LabelledBig(QStringLiteral("폴더"), QStringLiteral("folder"), folder) +
+                   LabelledBig(QStringLiteral("페이지"), QStringLiteral("page"), pageName);
+    for (const PageSection& section : sections) {
+        html += QStringLiteral("<div class=\"section\"><h2>%1</h2>").arg(section.title.toHtmlEscaped());
+        for (const QString& line : section.lines)
+            html += QStringLiteral("<div class=\"text\">%1</div>").arg(line.toHtmlEscaped());
+        html += QStringLiteral("</div>\r\n");
+    }
+    return html + PageBottom();
 }
 
 QImage TitlePicture(const QSize& size, const QString& title, const QString& subtitle, const QColor& color) {

@@ -36,6 +36,15 @@ private:
 // A result page: heading, then the folder, code word and index in large type.
 QString ReadingPageHtml(const QString& heading, const QString& folder, const QString& code, int index);
 
+// A page known by its own name rather than an index (tarot pages, for one): heading, folder
+// and page name in large type, then sections of text, in the same style.
+struct PageSection {
+    QString title;
+    QStringList lines;
+};
+QString NamedPageHtml(const QString& heading, const QString& folder, const QString& pageName,
+                      const QList<PageSection>& sections);
+
 // A picture of the shared style with a title (header pictures, banners).
 QImage TitlePicture(const QSize& size, const QString& title, const QString& subtitle, const QColor& color);
 

@@ -1,5 +1,5 @@
-// The shell's sample data: the promotion server folder the sample settings point at, the
-// tarot meanings page and the header pictures of the windows the menu opens directly.
+// The shell's sample data: the promotion server folder the sample settings point at and the
+// header pictures of the windows the menu opens directly.
 #include "platform/artwork.h"
 #include "sample_data.h"
 
@@ -35,9 +35,6 @@ SAMPLE_DATA_WRITER(30, WriteShell) {
               PromotionPicture(QSize(961, 81), QStringLiteral("행복 가득한 하루, 가온별빛과 함께하세요"), QString(), false));
     data.Text(QStringLiteral("데이타/운세화일/user_img.txt"),
               {QStringLiteral("0000"), QStringLiteral("000"), QStringLiteral("http://www.example.com")});
-
-    data.Html(QStringLiteral("타로카드/tarot_mean.htm"),
-              ReadingPageHtml(QStringLiteral("타로카드의 의미"), QStringLiteral("타로카드"), QStringLiteral("tarot_mean"), 0));
 
     const QSize header(585, 169);
     const struct {
