@@ -54,6 +54,17 @@ UniformFraction FreshDealRandom() {
 
 UniformFraction SeededRandom(quint32 seed) { return FromGenerator(QRandomGenerator(seed)); }
 
+namespace {
+std::function<UniformFraction()>& DealRandomFactory() {
+    static std::function<UniformFraction()> factory;
+    return factory;
+}
+}  // namespace
+
+UniformFraction NewDealRandom() { return DealRandomFactory() ? DealRandomFactory()() : FreshDealRandom(); }
+
+void SetDealRandomForTests(std::function<UniformFraction()> factory) { DealRandomFactory() = std::move(factory); }
+
 QList<int> DrawDistinctCardNumbers(int low, int high, int count, const UniformFraction& fraction) {
     if (high < low || count <= 0) return {};
     QList<int> pool(high - low + 1);

@@ -37,6 +37,10 @@ using UniformFraction = std::function<double()>;
 UniformFraction FreshDealRandom();
 // A source with a fixed seed (tests, benchmarks).
 UniformFraction SeededRandom(quint32 seed);
+// The source of the next deal: a fresh one, unless tests or benchmarks chose how deals draw.
+UniformFraction NewDealRandom();
+// An empty factory returns to fresh sources.
+void SetDealRandomForTests(std::function<UniformFraction()> factory);
 
 // `count` distinct numbers from low to high inclusive, in draw order. Each draw picks among
 // the numbers not yet drawn, so every ordered choice is equally likely, the draw never has to

@@ -1,0 +1,50 @@
+#pragma once
+// The controls of the tarot windows: a card on the table (a real button that shows its
+// picture at the picture's own size), the place where a picked card's face is shown
+// (stretched to the place), and the picture buttons of the tarot viewer.
+#include <QAbstractButton>
+#include <QImage>
+#include <QWidget>
+
+namespace gaon::tarot {
+
+class CardButton : public QAbstractButton {
+public:
+    CardButton(QWidget* parent, const QString& name, const QString& accessibleName);
+    // The card takes the size of the picture it shows.
+    void SetPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+class CardPlace : public QWidget {
+public:
+    CardPlace(QWidget* parent, const QString& name);
+    void SetPicture(const QImage& picture, const QString& accessibleName);
+    const QImage& Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+// A command button whose face is a drawn picture with its text.
+class PictureButton : public QAbstractButton {
+public:
+    PictureButton(QWidget* parent, const QString& name, const QString& text, const QColor& backColor);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor back_;
+};
+
+}  // namespace gaon::tarot
