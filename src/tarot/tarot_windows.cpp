@@ -219,8 +219,8 @@ const QString kPresent = QStringLiteral("두분의 현재상태");
 const QString kHearts = QStringLiteral("두분의 마음");
 const QString kFuture = QStringLiteral("두분의 미래");
 
-// The column beside the page: the reading's cards fanned under a night sky.
-void PaintViewerSide(QPainter& p, const QRect& r) {
+// The column beside the page: three cards fanned under a night sky, and a caption.
+void PaintViewerSide(QPainter& p, const QRect& r, const QString& caption) {
     p.setRenderHint(QPainter::Antialiasing);
     WindowBackground(p, r, 96);
     const QRectF side(16, 120, 184, 529);
@@ -234,7 +234,7 @@ void PaintViewerSide(QPainter& p, const QRect& r) {
         p.drawImage(QRectF(-36, -120, 72, 126), face);
         p.restore();
     }
-    FitText(p, QRectF(side.left() + 10, side.top() + 240, side.width() - 20, 34), QStringLiteral("타로 풀이"),
+    FitText(p, QRectF(side.left() + 10, side.top() + 240, side.width() - 20, 34), caption,
             PixelFont(24, true, Face::Myeongjo), Qt::white);
     FitText(p, QRectF(side.left() + 10, side.top() + 280, side.width() - 20, 22), QStringLiteral("카드가 전하는 이야기"),
             PixelFont(13), Color::PaleGold);
@@ -243,7 +243,7 @@ void PaintViewerSide(QPainter& p, const QRect& r) {
 }  // namespace
 
 Frm타로메인New2C::Frm타로메인New2C() : ReadingWindow(FormName(), 14925, 12120) {
-    picForm->SetArtwork(PaintViewerSide);
+    picForm->SetArtwork([](QPainter& p, const QRect& r) { PaintViewerSide(p, r, QStringLiteral("타로 풀이")); });
     CreateMenuStrip(picForm, 2880, 240, 11895, 1335);
 
     Pic결과판 = new gaon::PictureBox(picForm, QStringLiteral("Pic결과판"));
@@ -314,7 +314,7 @@ void Frm타로메인New2C::ShowSpreadPage(const QString& page, const QString& pl
 // The meanings viewer
 
 Frm타로메인New1C::Frm타로메인New1C() : ReadingWindow(FormName(), 14940, 12120) {
-    picForm->SetArtwork(PaintViewerSide);
+    picForm->SetArtwork([](QPainter& p, const QRect& r) { PaintViewerSide(p, r, QStringLiteral("카드의 의미")); });
     CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
     Web = new gaon::WebBrowser(picForm, QStringLiteral("Web"));
     gaon::PlaceTw(Web, 3240, 1800, 9495, 8055);

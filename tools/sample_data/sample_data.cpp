@@ -123,7 +123,8 @@ QString PageTop(const QString& heading) {
                "<body><div class=\"top\"><h1>%1</h1></div><div class=\"body\">\r\n")
         .arg(heading.toHtmlEscaped(),
              QStringLiteral(".section{margin-top:16px;padding:10px 14px;background:#fffdf7;border:1px solid #d9c9a6;"
-                            "border-left:4px solid #5a3da0}.section h2{margin:0 0 4px;font-size:18px;color:#5a3da0}"));
+                            "border-left:4px solid #5a3da0}.section h2{margin:0 0 4px;font-size:18px;color:#5a3da0}"
+                            ".section .text{margin-top:4px}"));
 }
 
 QString PageBottom() { return QStringLiteral("</div></body></html>\r\n"); }
