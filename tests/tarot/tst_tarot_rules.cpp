@@ -1,7 +1,9 @@
 // The tarot rules without a window: card numbers, the deal, the table's places and
 // instruction, the completion of the picks and the page of each pick.
+#include "platform/cp949.h"
 #include "platform/paths.h"
 #include "tarot/tarot_rules.h"
+#include "test_support.h"
 
 #include <QSet>
 #include <QtTest>
@@ -218,6 +220,29 @@ private slots:
     }
 
     void meaningPage() { QCOMPARE(TarotMeaningPage(), QStringLiteral("/opt/가온별빛/타로카드/tarot_mean.htm")); }
+
+    // The sample folder holds every page the rules can name, each showing its own name, and
+    // the meanings of all 22 arcana.
+    void sampleFolderHoldsEveryPage() {
+        gaon::SetProgramFolder(QStringLiteral(GAON_SAMPLE_DATA_DIR));
+        QStringList pages;
+        for (const QString& title : {kLoveTodayTitle, kTodayTitle, kWorkTitle})
+            for (int n = 1; n <= kCardCount; ++n) pages << OneCardPagePath(title, n);
+        for (int k = 0; k < kLoveSpreadPicks; ++k)
+            for (int n = 1; n <= kCardCount; ++n) pages << LoveSpreadPagePath(k, n);
+        QCOMPARE(QSet<QString>(pages.begin(), pages.end()).size(), 3 * 44 + 132);
+        for (const QString& page : pages) {
+            const QString text = gaon::Cp949::Decode(gaontest::ReadBytes(page));
+            const QString name = page.section(u'/', -1).chopped(4);
+            QVERIFY2(text.contains(QStringLiteral("id=\"page\">") + name + u'<'), qPrintable(page));
+        }
+        const QString meanings = gaon::Cp949::Decode(gaontest::ReadBytes(TarotMeaningPage()));
+        for (const Arcanum& a : Arcana())
+            QVERIFY2(meanings.contains(QString::fromUtf16(a.name) + u'<'), qPrintable(QString::fromUtf16(a.name)));
+        QCOMPARE(meanings.count(QStringLiteral("정방향: ")), kArcanaCount);
+        QCOMPARE(meanings.count(QStringLiteral("역방향: ")), kArcanaCount);
+        gaon::SetProgramFolder(QStringLiteral("/opt/가온별빛"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTarotRules)
