@@ -18,24 +18,24 @@ namespace {
 namespace classic {
 
 struct Tables {
-    QString monthTable[Mod음력양력변환::kLunarYearCount];
+    QString monthTable[gaon::calendar::Mod음력양력변환::kLunarYearCount];
     QString stems[10];
     QString branches[12];
     QString weekdays[7];
     std::int16_t solarMonthDays[12];
-    std::int16_t lunarYearDays[Mod음력양력변환::kLunarYearCount];
+    std::int16_t lunarYearDays[gaon::calendar::Mod음력양력변환::kLunarYearCount];
 };
 Tables g;
 
 void InitLunarTables() {
-    const auto& table = Mod음력양력변환::LunarMonthTable();
-    for (int i = 0; i < Mod음력양력변환::kLunarYearCount; ++i)
+    const auto& table = gaon::calendar::Mod음력양력변환::LunarMonthTable();
+    for (int i = 0; i < gaon::calendar::Mod음력양력변환::kLunarYearCount; ++i)
         g.monthTable[i] = QString::fromLatin1(table[i].data(), qsizetype(table[i].size()));
     const char16_t* stems[] = {u"갑", u"을", u"병", u"정", u"무", u"기", u"경", u"신", u"임", u"계"};
     const char16_t* branches[] = {u"자", u"축", u"인", u"묘", u"진", u"사", u"오", u"미", u"신", u"유", u"술", u"해"};
     for (int i = 0; i < 10; ++i) g.stems[i] = QString::fromUtf16(stems[i]);
     for (int i = 0; i < 12; ++i) g.branches[i] = QString::fromUtf16(branches[i]);
-    for (int i = 0; i < 7; ++i) g.weekdays[i] = Mod음력양력변환::WeekdayNames[i].toString();
+    for (int i = 0; i < 7; ++i) g.weekdays[i] = gaon::calendar::Mod음력양력변환::WeekdayNames[i].toString();
     const std::int16_t days[12] = {31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int i = 0; i < 12; ++i) g.solarMonthDays[i] = days[i];
 }
@@ -93,7 +93,7 @@ bool LunarToSolar(std::int16_t& year, std::int16_t& month, std::int16_t& day, QS
 
 bool SolarToLunar(std::int16_t& year, std::int16_t& month, std::int16_t& day) {
     InitLunarTables();
-    for (int i = 0; i < Mod음력양력변환::kLunarYearCount; ++i) {
+    for (int i = 0; i < gaon::calendar::Mod음력양력변환::kLunarYearCount; ++i) {
         const QString& row = g.monthTable[i];
         std::int16_t days = 0;
         for (int k = 0; k < 13; ++k) {
@@ -140,7 +140,7 @@ struct Date {
 const std::vector<Date>& LunarInputs() {
     static const std::vector<Date> inputs = [] {
         std::vector<Date> v;
-        for (int y = Mod음력양력변환::kFirstLunarYear; y <= Mod음력양력변환::kLastLunarYear; ++y)
+        for (int y = gaon::calendar::Mod음력양력변환::kFirstLunarYear; y <= gaon::calendar::Mod음력양력변환::kLastLunarYear; ++y)
             for (int m = 1; m <= 12; ++m)
                 for (int d = 1; d <= 30; ++d) v.push_back({y, m, d});
         return v;
@@ -164,7 +164,7 @@ void CheckAgreement() {
         int y = in.y, m = in.m, d = in.d;
         std::int16_t cy = std::int16_t(in.y), cm = std::int16_t(in.m), cd = std::int16_t(in.d);
         QString w1, w2;
-        Mod음력양력변환::LunarToSolar(y, m, d, w1);
+        gaon::calendar::Mod음력양력변환::LunarToSolar(y, m, d, w1);
         classic::LunarToSolar(cy, cm, cd, w2);
         if (y != cy || m != cm || d != cd || w1 != w2) {
             std::fprintf(stderr, "lunar %d-%d-%d: the routines disagree\n", in.y, in.m, in.d);
@@ -174,7 +174,7 @@ void CheckAgreement() {
     for (const Date& in : SolarInputs()) {
         int y = in.y, m = in.m, d = in.d;
         std::int16_t cy = std::int16_t(in.y), cm = std::int16_t(in.m), cd = std::int16_t(in.d);
-        Mod음력양력변환::SolarToLunar(y, m, d);
+        gaon::calendar::Mod음력양력변환::SolarToLunar(y, m, d);
         classic::SolarToLunar(cy, cm, cd);
         if (y != cy || m != cm || d != cd) {
             std::fprintf(stderr, "solar %d-%d-%d: the routines disagree\n", in.y, in.m, in.d);
@@ -190,7 +190,7 @@ void BM_LunarToSolar(benchmark::State& state) {
     for (auto _ : state) {
         const Date& in = inputs[i];
         int y = in.y, m = in.m, d = in.d;
-        benchmark::DoNotOptimize(Mod음력양력변환::LunarToSolar(y, m, d, weekday));
+        benchmark::DoNotOptimize(gaon::calendar::Mod음력양력변환::LunarToSolar(y, m, d, weekday));
         benchmark::DoNotOptimize(y + m + d);
         if (++i == inputs.size()) i = 0;
     }
@@ -204,7 +204,7 @@ void BM_SolarToLunar(benchmark::State& state) {
         const Date& in = inputs[i];
         int y = in.y, m = in.m, d = in.d;
         bool leap = false;
-        benchmark::DoNotOptimize(Mod음력양력변환::SolarToLunar(y, m, d, leap));
+        benchmark::DoNotOptimize(gaon::calendar::Mod음력양력변환::SolarToLunar(y, m, d, leap));
         benchmark::DoNotOptimize(y + m + d + leap);
         if (++i == inputs.size()) i = 0;
     }

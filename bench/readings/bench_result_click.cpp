@@ -2,6 +2,7 @@
 // with the viewer already open (it navigates to the new page) and with no viewer yet (the
 // viewer is created, loads and navigates). Each run alternates two readings, so no two
 // clicks in a row open the same page. Runs on the sample data folder, headless.
+#include "app/all_forms.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -9,17 +10,18 @@
 #include "platform/seams.h"
 #include "platform/web_browser.h"
 #include "readings/one_person_windows.h"
-#include "readings/readings_forms.h"
-#include "shell/frm_result_viewer.h"
-#include "shell/menu_command_table.h"
-#include "shell/reading_launcher.h"
-#include "shell/shell_forms.h"
+#include "frame/frm_result_viewer.h"
+#include "frame/menu_command_table.h"
+#include "frame/reading_launcher.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+
+using namespace gaon::frame;
+using namespace gaon::readings;
 
 namespace {
 
@@ -122,10 +124,9 @@ int main(int argc, char** argv) {
     gaon::SetTodayForTests(QDate(2010, 3, 17));
     // Nothing may wait for a person: messages are dropped, and the program does not end
     // when the last window closes between runs.
-    gaon::SetMessageSeam([](const gaon::MessageShown&) {});
+    gaon::SetMessageSeam([](const gaon::Message&) {});
     gaon::SetExitSeam([] {});
-    RegisterShellForms();
-    RegisterReadingsForms();
+    gaon::RegisterAllForms();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -9,8 +9,8 @@
 #include "platform/settings.h"
 #include "platform/web_browser.h"
 #include "shell/frm_main.h"
-#include "shell/frm_result_viewer.h"
-#include "shell/reading_state.h"
+#include "frame/frm_result_viewer.h"
+#include "frame/reading_state.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -25,6 +25,9 @@
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
+
+using namespace gaon::frame;
+using namespace gaon::shell;
 
 namespace {
 
@@ -154,7 +157,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     gaon::SetProgramFolder(QString::fromLocal8Bit(argv[2]));
-    gaon::SetMessageSeam([](const gaon::MessageShown& m) { std::fprintf(stderr, "message: %s\n", qPrintable(m.prompt)); });
+    gaon::SetMessageSeam([](const gaon::Message& m) { std::fprintf(stderr, "message: %s\n", qPrintable(m.prompt)); });
     const int code = QByteArray(argv[1]) == "browser" ? Browser() : Startup();
     gaon::Forms::DestroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,12 +2,12 @@
 // table closed (it is created, loads and deals) and with the table open (the command lays it
 // afresh). The first table of the process, which also draws the card back, is timed once
 // before the runs. Runs on the sample data folder, headless.
+#include "frame/reading_launcher.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
 #include "platform/seams.h"
-#include "shell/reading_launcher.h"
-#include "shell/shell_forms.h"
 #include "tarot/tarot_controls.h"
+#include "tarot/tarot_forms.h"
 #include "tarot/tarot_windows.h"
 
 #include <benchmark/benchmark.h>
@@ -18,11 +18,13 @@
 
 namespace {
 
+using namespace gaon::tarot;
+
 const char16_t* const kCommands[] = {u"타로오늘운세", u"타로연애궁합"};
 
 // The command, then the table shown and painted once; false unless 22 cards lie on it.
 bool CommandToTable(int run) {
-    LaunchCommand(kCommands[run % 2]);
+    gaon::frame::LaunchCommand(kCommands[run % 2]);
     QCoreApplication::processEvents();
     auto* table = gaon::Forms::Find<Frm카드덱C>();
     if (!table || !table->isVisible()) return false;
@@ -70,9 +72,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     gaon::SetProgramFolder(QStringLiteral(GAON_SAMPLE_DATA_DIR));
-    gaon::SetMessageSeam([](const gaon::MessageShown&) {});
+    gaon::SetMessageSeam([](const gaon::Message&) {});
     gaon::SetExitSeam([] {});
-    RegisterShellForms();
     RegisterTarotForms();
 
     QElapsedTimer first;

@@ -1,15 +1,8 @@
 // 가온별빛: starts the main menu window; the program ends with its last window or "종료".
-#include "calendar/calendar_forms.h"
-#include "dreams/dream_window.h"
-#include "names/names_windows.h"
-#include "persons/persons_forms.h"
+#include "all_forms.h"
 #include "platform/artwork.h"
 #include "platform/forms.h"
 #include "platform/web_browser.h"
-#include "readings/readings_forms.h"
-#include "shell/shell_forms.h"
-#include "talismans/talisman_window.h"
-#include "tarot/tarot_windows.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -29,14 +22,7 @@ int main(int argc, char** argv) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtKorean);
 
-    RegisterShellForms();
-    RegisterPersonsForms();
-    RegisterCalendarForms();
-    RegisterReadingsForms();
-    RegisterNamesForms();
-    RegisterTarotForms();
-    RegisterDreamForms();
-    RegisterTalismanForms();
+    gaon::RegisterAllForms();
 
     if (!gaon::Forms::Show(QStringLiteral("frm_main"))) return 1;
     const int code = app.exec();

@@ -2,4 +2,9 @@
 
 #include "frm_converter.h"
 
+namespace gaon::calendar {
+
+
 void RegisterCalendarForms() { gaon::Forms::Register<Frm음양력변환기C>(); }
+
+}  // namespace gaon::calendar

@@ -6,7 +6,7 @@
 
 #include <QDate>
 
-namespace converter {
+namespace gaon::calendar::converter {
 namespace {
 
 const QString kTitle = QStringLiteral("[경고] 날짜 변환 에러");
@@ -78,4 +78,4 @@ Conversion Convert(const QString& calendarFlag, const QString& yearText, const Q
     return c;
 }
 
-}  // namespace converter
+}  // namespace gaon::calendar::converter

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace converter {
+namespace gaon::calendar::converter {
 
 // A number as the window writes it: a sign position (a blank, or "-" for a negative number)
 // followed by the digits: 1970 is " 1970".
@@ -37,4 +37,4 @@ struct Conversion {
 Conversion Convert(const QString& calendarFlag, const QString& yearText, const QString& monthText,
                    const QString& dayText);
 
-}  // namespace converter
+}  // namespace gaon::calendar::converter

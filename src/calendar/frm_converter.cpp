@@ -6,7 +6,7 @@
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/seams.h"
-#include "shell/helpers/mod_resolution.h"
+#include "frame/mod_resolution.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -14,6 +14,10 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace gaon::calendar {
+
+using namespace gaon::frame;
 
 using namespace gaon::Art;
 
@@ -205,3 +209,5 @@ void Frm음양력변환기C::Cmd양음력변환하기_Click() {
     ShowFitted(Lbl월일, c.monthDayLabel, 20.25);
     if (!c.ok) gaon::MsgBox(c.prompt, gaon::MsgIcon::Critical, c.title);
 }
+
+}  // namespace gaon::calendar

@@ -14,6 +14,8 @@ namespace gaon {
 class PictureBox;
 }
 
+namespace gaon::calendar {
+
 class Frm음양력변환기C : public gaon::Form {
     GAON_FORM(Frm음양력변환기C)
 public:
@@ -41,3 +43,5 @@ private:
     void Opt양음력_Click(int index);
     void Cmd양음력변환하기_Click();
 };
+
+}  // namespace gaon::calendar

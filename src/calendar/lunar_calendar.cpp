@@ -1,6 +1,6 @@
 #include "lunar_calendar.h"
 
-namespace Mod음력양력변환 {
+namespace gaon::calendar::Mod음력양력변환 {
 namespace {
 
 // Rows of 1965, 1966, 1990, 2004 to 2006, 2015 to 2017, 2033, 2036 and 2042 follow the
@@ -157,4 +157,4 @@ bool SolarToLunar(int& year, int& month, int& day) {
     return SolarToLunar(year, month, day, leap);
 }
 
-}  // namespace Mod음력양력변환
+}  // namespace gaon::calendar::Mod음력양력변환

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Mod음력양력변환 {
+namespace gaon::calendar::Mod음력양력변환 {
 
 inline constexpr int kFirstLunarYear = 1881;
 inline constexpr int kLastLunarYear = 2043;
@@ -67,4 +67,4 @@ bool SolarToLunar(int& year, int& month, int& day);
 // The same, and leapMonth tells whether the day lies in a leap month (unchanged when refused).
 bool SolarToLunar(int& year, int& month, int& day, bool& leapMonth);
 
-}  // namespace Mod음력양력변환
+}  // namespace gaon::calendar::Mod음력양력변환

@@ -2,8 +2,12 @@
 
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "shell/reading_frame.h"
-#include "shell/reading_state.h"
+#include "frame/reading_frame.h"
+#include "frame/reading_state.h"
+
+namespace gaon::dreams {
+
+using namespace gaon::frame;
 
 using Mod운세변수::CurrentReading;
 
@@ -23,4 +27,4 @@ void Frm꿈해몽C::Form_Load() {
     LoadFrame(CurrentReading.ReadingTitle, {Lbl메인화면, Lbl메일보내기});
 }
 
-void RegisterDreamForms() { gaon::Forms::Register<Frm꿈해몽C>(); }
+}  // namespace gaon::dreams

@@ -1,20 +1,23 @@
 #pragma once
 // The dream dictionary.
-#include "shell/reading_window.h"
+#include "frame/reading_window.h"
 
 namespace gaon {
 class PictureBox;
 }
 
-class Frm꿈해몽C : public ReadingWindow {
+namespace gaon::dreams {
+
+class Frm꿈해몽C : public frame::ReadingWindow {
     GAON_FORM(Frm꿈해몽C)
 public:
     Frm꿈해몽C();
     gaon::PictureBox* Pic세부운세종류 = nullptr;
-    gaon::HotSpot* Lbl메인화면 = nullptr;
+    gaon::PaintedButton* Lbl메인화면 = nullptr;
 
 protected:
     void Form_Load() override;
 };
 
-void RegisterDreamForms();
+
+}  // namespace gaon::dreams

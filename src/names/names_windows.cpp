@@ -3,7 +3,11 @@
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "shell/reading_frame.h"
+#include "frame/reading_frame.h"
+
+namespace gaon::names {
+
+using namespace gaon::frame;
 
 NamesWindow::NamesWindow(const QString& formName, int clientHeightTw, const QString& headerTitle, const QRect& panel)
     : ReadingWindow(formName, 14925, clientHeightTw) {
@@ -26,7 +30,4 @@ Frm작명풀이C::Frm작명풀이C()
 
 void Frm작명풀이C::Form_Load() { LoadFrame(QStringLiteral("성명학-작명"), {Lbl메인화면, Lbl메일보내기}); }
 
-void RegisterNamesForms() {
-    gaon::Forms::Register<Frm성명풀이C>();
-    gaon::Forms::Register<Frm작명풀이C>();
-}
+}  // namespace gaon::names

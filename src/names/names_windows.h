@@ -1,13 +1,15 @@
 #pragma once
 // Name analysis and name making: the first window of each.
-#include "shell/reading_window.h"
+#include "frame/reading_window.h"
 
 #include <QRect>
 
+namespace gaon::names {
+
 // The frame both first windows share: header, the close button and the mail link.
-class NamesWindow : public ReadingWindow {
+class NamesWindow : public frame::ReadingWindow {
 public:
-    gaon::HotSpot* Lbl메인화면 = nullptr;
+    gaon::PaintedButton* Lbl메인화면 = nullptr;
 
 protected:
     // The inner height, the header's title and the panel where the entries go (twips).
@@ -32,4 +34,5 @@ protected:
     void Form_Load() override;
 };
 
-void RegisterNamesForms();
+
+}  // namespace gaon::names

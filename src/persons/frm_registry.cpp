@@ -7,7 +7,7 @@
 #include "platform/geometry.h"
 #include "platform/seams.h"
 #include "platform/text_file.h"
-#include "shell/helpers/mod_resolution.h"
+#include "frame/mod_resolution.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +15,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace gaon::persons {
+
+using namespace gaon::frame;
 
 using namespace gaon::Art;
 using persons::PersonRecord;
@@ -389,7 +393,7 @@ void frm_사용자등록C::Cmd_Save_Click() {
             return;
         }
         if (record.이름 != selected && taken(record.이름)) {
-            const persons::Refusal duplicate = persons::DuplicateRefusal(record);
+            const gaon::Message duplicate = persons::DuplicateRefusal(record);
             Critical(duplicate.prompt, duplicate.title);
             return;
         }
@@ -397,7 +401,7 @@ void frm_사용자등록C::Cmd_Save_Click() {
         Notice(QStringLiteral("데이타가 수정되었습니다 !!"), QStringLiteral("사용자정보 수정"));
     } else {
         if (taken(record.이름)) {
-            const persons::Refusal duplicate = persons::DuplicateRefusal(record);
+            const gaon::Message duplicate = persons::DuplicateRefusal(record);
             Critical(duplicate.prompt, duplicate.title);
             return;
         }
@@ -444,3 +448,5 @@ void frm_사용자등록C::Cmd삭제_Click() {
     Notice(QStringLiteral("데이타가 삭제 되었습니다 !!"), QStringLiteral("사용자정보 삭제"));
     ReloadAndSelectLast();
 }
+
+}  // namespace gaon::persons

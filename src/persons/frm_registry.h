@@ -22,6 +22,8 @@ namespace gaon {
 class PictureBox;
 }
 
+namespace gaon::persons {
+
 class frm_사용자등록C : public gaon::Form {
     GAON_FORM(frm_사용자등록C)
 public:
@@ -90,3 +92,5 @@ private:
     // The rows of the last all-persons query, in table order.
     QList<persons::PersonRecord> rows_;
 };
+
+}  // namespace gaon::persons

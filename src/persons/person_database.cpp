@@ -2,7 +2,7 @@
 
 #include "person_schema.h"
 
-namespace persons {
+namespace gaon::persons {
 namespace {
 
 const QString kSelectAll = QStringLiteral(
@@ -104,4 +104,4 @@ gaon::Result<bool> PersonDatabase::MarkCurrent(const QString& name) {
     return true;
 }
 
-}  // namespace persons
+}  // namespace gaon::persons

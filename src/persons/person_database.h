@@ -10,7 +10,7 @@
 
 #include <QList>
 
-namespace persons {
+namespace gaon::persons {
 
 class PersonDatabase {
 public:
@@ -42,4 +42,4 @@ private:
     gaon::SqliteDb db_;
 };
 
-}  // namespace persons
+}  // namespace gaon::persons

@@ -6,7 +6,7 @@
 
 #include <QDate>
 
-namespace persons {
+namespace gaon::persons {
 namespace {
 
 const QString kValueTitle = QStringLiteral("[경고] 입력값 에러");
@@ -19,26 +19,26 @@ BirthDate ParseDate(const PersonEntry& e) {
     return {gaon::NumericValue(e.year), gaon::NumericValue(e.month), gaon::NumericValue(e.day)};
 }
 
-std::optional<Refusal> CheckDate(const PersonEntry& e) {
+std::optional<Message> CheckDate(const PersonEntry& e) {
     const BirthDate d = ParseDate(e);
     if (d.year < 1000 || d.year > 9999)
-        return Refusal{QStringLiteral("태어난 해를 네 자리 숫자로 선택해주시기 바랍니다!"), kValueTitle};
+        return Message{QStringLiteral("태어난 해를 네 자리 숫자로 선택해주시기 바랍니다!"), kValueTitle};
     // The readings can weigh only dates the calendar table holds; a person outside it could
     // be registered but never read.
-    if (d.year < Mod음력양력변환::kFirstLunarYear || d.year > Mod음력양력변환::kLastLunarYear)
-        return Refusal{QStringLiteral("태어난 해는 %1년부터 %2년까지로 선택해주시기 바랍니다!")
-                           .arg(Mod음력양력변환::kFirstLunarYear)
-                           .arg(Mod음력양력변환::kLastLunarYear),
+    if (d.year < calendar::Mod음력양력변환::kFirstLunarYear || d.year > calendar::Mod음력양력변환::kLastLunarYear)
+        return Message{QStringLiteral("태어난 해는 %1년부터 %2년까지로 선택해주시기 바랍니다!")
+                           .arg(calendar::Mod음력양력변환::kFirstLunarYear)
+                           .arg(calendar::Mod음력양력변환::kLastLunarYear),
                        kValueTitle};
     if (d.month < 1 || d.month > 12)
-        return Refusal{QStringLiteral("태어난 달을 1월에서 12월 사이로 선택해주시기 바랍니다!"), kValueTitle};
+        return Message{QStringLiteral("태어난 달을 1월에서 12월 사이로 선택해주시기 바랍니다!"), kValueTitle};
     if (d.day < 1 || d.day > 31)
-        return Refusal{QStringLiteral("태어난 날을 1일에서 31일 사이로 선택해주시기 바랍니다!"), kValueTitle};
+        return Message{QStringLiteral("태어난 날을 1일에서 31일 사이로 선택해주시기 바랍니다!"), kValueTitle};
     // A lunar month has 29 or 30 days; a solar date must exist in the calendar.
     const bool exists = e.calendar == QStringLiteral("음력") ? d.day <= 30
                                                               : QDate(int(d.year), int(d.month), int(d.day)).isValid();
     if (!exists)
-        return Refusal{QStringLiteral("%1 %2년 %3월 %4일은 없는 날짜입니다!")
+        return Message{QStringLiteral("%1 %2년 %3월 %4일은 없는 날짜입니다!")
                            .arg(e.calendar)
                            .arg(d.year)
                            .arg(d.month)
@@ -47,9 +47,9 @@ std::optional<Refusal> CheckDate(const PersonEntry& e) {
     return std::nullopt;
 }
 
-std::optional<Refusal> CheckList(const QString& text, const QStringList& values, const QString& prompt) {
+std::optional<Message> CheckList(const QString& text, const QStringList& values, const QString& prompt) {
     if (values.contains(text.trimmed())) return std::nullopt;
-    return Refusal{prompt, kValueTitle};
+    return Message{prompt, kValueTitle};
 }
 
 }  // namespace
@@ -61,16 +61,16 @@ QString StoredName(const QString& nameBox) {
     return name;
 }
 
-std::optional<Refusal> CheckEntry(const PersonEntry& e) {
+std::optional<Message> CheckEntry(const PersonEntry& e) {
     const QString name = StoredName(e.name);
     if (name.isEmpty())
-        return Refusal{QStringLiteral("사용자 이름을 등록해주시기 바랍니다!"), QStringLiteral("[경고] 사용자이름 Null 에러")};
+        return Message{QStringLiteral("사용자 이름을 등록해주시기 바랍니다!"), QStringLiteral("[경고] 사용자이름 Null 에러")};
     if (!gaon::Cp949::CanEncode(name) || !gaon::Cp949::CanEncode(e.name))
-        return Refusal{QStringLiteral("이름에 쓸 수 없는 글자가 들어 있습니다! 한글, 영문, 숫자로 적어주시기 바랍니다."),
+        return Message{QStringLiteral("이름에 쓸 수 없는 글자가 들어 있습니다! 한글, 영문, 숫자로 적어주시기 바랍니다."),
                        QStringLiteral("[경고] 사용자이름 문자 에러")};
     if (auto refused = CheckDate(e)) return refused;
     if (!CalendarValues().contains(e.calendar))
-        return Refusal{QStringLiteral("양력 또는 음력을 선택해주시기 바랍니다!"), kValueTitle};
+        return Message{QStringLiteral("양력 또는 음력을 선택해주시기 바랍니다!"), kValueTitle};
     if (auto r = CheckList(e.sex, SexValues(), QStringLiteral("성별은 남자 또는 여자로 선택해주시기 바랍니다!")))
         return r;
     if (auto r = CheckList(e.monthKind, MonthKindValues(), QStringLiteral("평달 또는 윤달을 선택해주시기 바랍니다!")))
@@ -101,10 +101,10 @@ PersonRecord RecordFromEntry(const PersonEntry& e) {
                         n.monthKind, n.hour, n.bloodType};
 }
 
-Refusal DuplicateRefusal(const PersonRecord& entered) {
-    return Refusal{entered.이름 + QStringLiteral("(") + entered.생년월일 + QStringLiteral(")은 ") +
+Message DuplicateRefusal(const PersonRecord& entered) {
+    return Message{entered.이름 + QStringLiteral("(") + entered.생년월일 + QStringLiteral(")은 ") +
                        QStringLiteral("이미 등록된 정보입니다!"),
                    QStringLiteral("[경고]사용자중복")};
 }
 
-}  // namespace persons
+}  // namespace gaon::persons

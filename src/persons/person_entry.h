@@ -3,11 +3,12 @@
 // The registry's lists are editable, so any text can arrive here; only values that the
 // database's value sets allow are stored or written to the user file.
 #include "person_record.h"
+#include "platform/message.h"
 
 #include <QString>
 #include <optional>
 
-namespace persons {
+namespace gaon::persons {
 
 // The texts of the registry's controls.
 struct PersonEntry {
@@ -22,20 +23,13 @@ struct PersonEntry {
     QString bloodType;
 };
 
-// A message that refuses an entry: a short prompt under a bracketed warning title.
-struct Refusal {
-    QString prompt;
-    QString title;
-    bool operator==(const Refusal&) const = default;
-};
-
 // The name as stored and looked up: every blank taken out.
 QString StoredName(const QString& nameBox);
 
 // The first reason to refuse the entry, or nothing when it can be stored: an empty name, a
 // year that is not four digits, a month outside 1 to 12, a day that the month does not have,
 // a list text outside its value set, a name that the user file cannot hold.
-std::optional<Refusal> CheckEntry(const PersonEntry& entry);
+std::optional<Message> CheckEntry(const PersonEntry& entry);
 
 // The entry with its date texts as stored (four, two and two digits) and its lists trimmed;
 // the name box stays as it is. For an entry that CheckEntry accepts.
@@ -45,6 +39,6 @@ PersonEntry NormalizedEntry(const PersonEntry& entry);
 PersonRecord RecordFromEntry(const PersonEntry& entry);
 
 // Refuses a name that another row already has.
-Refusal DuplicateRefusal(const PersonRecord& entered);
+Message DuplicateRefusal(const PersonRecord& entered);
 
-}  // namespace persons
+}  // namespace gaon::persons

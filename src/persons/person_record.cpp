@@ -2,7 +2,7 @@
 
 #include "platform/paths.h"
 
-namespace persons {
+namespace gaon::persons {
 
 bool PersonRecord::IsCurrent() const { return Id == CurrentUserMark; }
 
@@ -44,4 +44,4 @@ QString PersonDatabasePath() { return gaon::ProgramPath(u"데이타/운세화일
 
 QString UserFilePath() { return gaon::ProgramPath(u"데이타/운세화일/user.txt"); }
 
-}  // namespace persons
+}  // namespace gaon::persons

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace persons {
+namespace gaon::persons {
 
 // One row of table_사용자정보; every field is text, a field without value reads as "".
 struct PersonRecord {
@@ -36,4 +36,4 @@ const QStringList& BloodTypeValues();  // "A 형", "AB 형", "B 형", "O 형"
 QString PersonDatabasePath();
 QString UserFilePath();
 
-}  // namespace persons
+}  // namespace gaon::persons

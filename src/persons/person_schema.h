@@ -3,7 +3,7 @@
 // is missing. Header-only, so the sample data generator makes the same table.
 #include <QString>
 
-namespace persons::schema {
+namespace gaon::persons::schema {
 
 // Every field is text; a new row's mark is the empty text, never the mark of the current person.
 inline const QString kCreateTable = QStringLiteral(
@@ -14,4 +14,4 @@ inline const QString kInsert = QStringLiteral(
     "INSERT INTO table_사용자정보 (이름, 성별, 생년월일, 양음력, 평윤달, 출생시, 혈액형) "
     "VALUES (?, ?, ?, ?, ?, ?, ?)");
 
-}  // namespace persons::schema
+}  // namespace gaon::persons::schema

@@ -1,5 +1,16 @@
 #include "persons_forms.h"
 
+#include "frame/current_person.h"
 #include "frm_registry.h"
+#include "platform/forms.h"
+#include "user_file.h"
 
-void RegisterPersonsForms() { gaon::Forms::Register<frm_사용자등록C>(); }
+namespace gaon::persons {
+
+void RegisterPersonsForms() {
+    gaon::Forms::Register<frm_사용자등록C>();
+    // The main menus write the user file from the database at their start.
+    frame::SetCurrentPersonExport(&ExportCurrentUser);
+}
+
+}  // namespace gaon::persons

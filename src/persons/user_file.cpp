@@ -6,7 +6,7 @@
 #include "platform/cp949.h"
 #include "platform/text_file.h"
 
-namespace persons {
+namespace gaon::persons {
 namespace {
 
 QStringList WithDate(QStringList lines, const QDate& writtenOn) {
@@ -53,4 +53,4 @@ gaon::Status ExportCurrentUser() {
     return WriteUserFile(ExportLines(rows.value(), gaon::Today()));
 }
 
-}  // namespace persons
+}  // namespace gaon::persons

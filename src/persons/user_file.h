@@ -11,7 +11,7 @@
 #include <QList>
 #include <QStringList>
 
-namespace persons {
+namespace gaon::persons {
 
 inline constexpr int kUserFileLinesPerPerson = 11;
 
@@ -37,4 +37,4 @@ gaon::Status SaveUserFile(const PersonEntry& shown);
 // database is read first: when it cannot be opened or read, the old file stays as it was.
 gaon::Status ExportCurrentUser();
 
-}  // namespace persons
+}  // namespace gaon::persons

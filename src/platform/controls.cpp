@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -78,16 +79,70 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-HotSpot::HotSpot(QWidget* parent, const QString& name) : QLabel(parent) {
+HotSpot::HotSpot(QWidget* parent, const QString& name) : QAbstractButton(parent) {
     setObjectName(name);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Until the window names it better, a click area is announced by its control name without
+    // the type prefix and the index: "Lbl전통운세_오늘의운세2" is "전통운세 오늘의운세".
+    QString spoken = name;
+    for (const QString& prefix : {QStringLiteral("Lbl"), QStringLiteral("Pic"), QStringLiteral("Img")})
+        if (spoken.startsWith(prefix)) spoken.remove(0, prefix.size());
+    while (!spoken.isEmpty() && spoken.back().isDigit()) spoken.chop(1);
+    setAccessibleName(spoken.replace(u'_', u' ').trimmed());
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(false);
-    setText(QString());
 }
 
-void HotSpot::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
-    QLabel::mouseReleaseEvent(event);
+void HotSpot::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    PaintFocus(p, QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void HotSpot::keyPressEvent(QKeyEvent* event) {
+    // Space is the button's own key; Enter does the same, as on the platform's buttons.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void HotSpot::PaintFocus(QPainter& p, const QRectF& area) const {
+    if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Art::Color::Indigo, 1.5, Qt::DashLine));
+    const qreal radius = qMin(area.height(), area.width()) / 2;
+    p.drawRoundedRect(area, radius, radius);
+    p.restore();
+}
+
+PaintedButton::PaintedButton(QWidget* parent, const QString& name, const QString& text, const QColor& color)
+    : HotSpot(parent, name), color_(color) {
+    setText(text);
+    setAccessibleName(text.simplified());
+}
+
+void PaintedButton::SetArtworkWidth(int pixels) {
+    artworkWidth_ = pixels;
+    update();
+}
+
+void PaintedButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRectF pill = QRectF(0, 0, artworkWidth_ > 0 ? qMin(artworkWidth_, width()) : width(), height());
+    pill.adjust(1, 1, -1, -1);
+    QColor base = color_;
+    if (isDown()) {
+        base = base.darker(115);
+        pill.translate(0, 1);
+    } else if (underMouse()) {
+        base = base.lighter(112);
+    }
+    Art::PillButton(p, pill, text(), base);
+    PaintFocus(p, pill.adjusted(-0.5, -0.5, 0.5, 0.5));
 }
 
 EntryList::EntryList(QWidget* parent, const QString& name, const QFont& font) : QComboBox(parent) {

@@ -1,7 +1,9 @@
 #pragma once
-// Picture boxes and click areas: the building blocks of the windows' designs. A picture box
-// draws the window's own artwork, or a picture file loaded into it; a hot-spot is a
-// transparent click area lying over an entry of that artwork.
+// Picture boxes, click areas and buttons: the building blocks of the windows' designs. A
+// picture box draws the window's own artwork, or a picture file loaded into it; a hot-spot
+// is a transparent button lying over an entry of that artwork; a painted button draws its
+// own.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -47,16 +49,40 @@ private:
     QColor back_;
 };
 
-class HotSpot : public QLabel {
+// A click area over an entry that the window's own artwork draws. It is a real button:
+// it takes keyboard focus (a focus frame shows where), Space and Enter run its click, and
+// its accessible name tells what it does; it draws nothing else, so the artwork under it
+// shows through.
+class HotSpot : public QAbstractButton {
     Q_OBJECT
 public:
     explicit HotSpot(QWidget* parent, const QString& name);
 
-signals:
-    void clicked();
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The focus frame, drawn only once the keyboard has moved the focus in the window.
+    void PaintFocus(QPainter& p, const QRectF& area) const;
+};
+
+// A button that draws its own artwork, a pill with its text in the shared style: hover
+// lightens it, a press sinks it. The click area may reach past the part that shows (a button
+// at the edge of the window), so the artwork can be narrower than the button.
+class PaintedButton : public HotSpot {
+    Q_OBJECT
+public:
+    PaintedButton(QWidget* parent, const QString& name, const QString& text, const QColor& color);
+
+    // The width of the drawn pill, in pixels from the button's left edge (0: the whole button).
+    void SetArtworkWidth(int pixels);
+    QColor Color() const { return color_; }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_;
+    int artworkWidth_ = 0;
 };
 
 // The editable drop-down list of the entry windows: the user picks an item or types any

@@ -96,6 +96,8 @@ void Register(const QString& name, Factory factory) { R().factories.insert(name,
 
 bool IsRegistered(const QString& name) { return R().factories.contains(name); }
 
+QStringList RegisteredNames() { return R().factories.keys(); }
+
 Form* Find(const QString& name) {
     const auto it = R().open.constFind(name);
     if (it == R().open.constEnd() || it.value().isNull()) return nullptr;

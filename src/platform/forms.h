@@ -7,6 +7,7 @@
 // forgotten at once (a launch during its closing animation gets a new instance) and is
 // destroyed when its close handling has run. The program ends when no window is left.
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -69,22 +70,29 @@ Form* Touch(const QString& name);
 // Touch, then show the window (modeless, unowned) and bring it to the front.
 Form* Show(const QString& name);
 
+// The typed forms check what they return: nullptr when the window registered under the
+// class's name is of another class (a name given to two classes by mistake).
 template <class T>
 T* Touch() {
     if (!IsRegistered(T::FormName())) Register<T>();
-    return static_cast<T*>(Touch(T::FormName()));
+    return dynamic_cast<T*>(Touch(T::FormName()));
 }
 
 template <class T>
 T* Show() {
     if (!IsRegistered(T::FormName())) Register<T>();
-    return static_cast<T*>(Show(T::FormName()));
+    T* form = dynamic_cast<T*>(Touch(T::FormName()));
+    if (form) Show(T::FormName());
+    return form;
 }
 
 template <class T>
 T* Find() {
-    return static_cast<T*>(Find(T::FormName()));
+    return dynamic_cast<T*>(Find(T::FormName()));
 }
+
+// The names of every registered window class.
+QStringList RegisteredNames();
 
 QList<Form*> OpenForms();
 

@@ -27,12 +27,14 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
 
 void MsgBox(const QString& prompt, MsgIcon icon, const QString& title) {
     if (MessageHook()) {
-        MessageHook()(MessageShown{prompt, title, icon});
+        MessageHook()(Message{prompt, title, icon});
         return;
     }
     QMessageBox box(ToQt(icon), title, prompt, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
+
+void MsgBox(const Message& message) { MsgBox(message.prompt, message.icon, message.title); }
 
 bool OpenExternal(const QUrl& url) {
     if (OpenHook()) return OpenHook()(url);

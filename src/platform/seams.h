@@ -2,6 +2,8 @@
 // The places where the program hands something to the user's desktop: message boxes, web
 // and mail links, the print preview and the end of the program. Each goes through one
 // replaceable function so that tests answer them without a dialog ever blocking.
+#include "message.h"
+
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -11,16 +13,9 @@ class QWidget;
 
 namespace gaon {
 
-enum class MsgIcon { None, Critical, Question, Exclamation, Information };
-
-struct MessageShown {
-    QString prompt;
-    QString title;
-    MsgIcon icon = MsgIcon::None;
-};
-
 // A message box with one OK button; returns when the user has answered it.
 void MsgBox(const QString& prompt, MsgIcon icon, const QString& title);
+void MsgBox(const Message& message);
 
 // Opens a web address or a "mailto:" link with the user's own programs.
 bool OpenExternal(const QUrl& url);
@@ -33,7 +28,7 @@ void RunPrintPreview(QWidget* owner, const std::function<void(QPrinter*)>& paint
 void RequestProgramExit();
 
 // Replacing the seams; an empty function restores the real behaviour.
-using MessageSeam = std::function<void(const MessageShown&)>;
+using MessageSeam = std::function<void(const Message&)>;
 using OpenExternalSeam = std::function<bool(const QUrl&)>;
 using PrintPreviewSeam = std::function<void(QWidget* owner, const std::function<void(QPrinter*)>& paint)>;
 using ExitSeam = std::function<void()>;

@@ -1,8 +1,12 @@
 #include "couple_windows.h"
 
 #include "platform/controls.h"
-#include "shell/reading_frame.h"
-#include "shell/reading_state.h"
+#include "frame/reading_frame.h"
+#include "frame/reading_state.h"
+
+namespace gaon::readings {
+
+using namespace gaon::frame;
 
 using Mod운세변수::CurrentReading;
 
@@ -50,3 +54,5 @@ Frm서브화면4C::Frm서브화면4C() : CoupleWindow(FormName(), 3000, 11775, 8
 
 // The blood-type match keeps its own header picture.
 void Frm서브화면4C::Form_Load() { LoadCoupleWindow(QString()); }
+
+}  // namespace gaon::readings

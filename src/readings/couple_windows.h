@@ -1,7 +1,7 @@
 #pragma once
 // The two-person windows: the dating readings, the compatibility readings and the
 // blood-type match. Each opens with the reading chosen in the menu.
-#include "shell/reading_window.h"
+#include "frame/reading_window.h"
 
 #include <QRect>
 
@@ -9,12 +9,14 @@ namespace gaon {
 class PictureBox;
 }
 
+namespace gaon::readings {
+
 // The frame the three share: banner, header picture, the close button and the mail link.
-class CoupleWindow : public ReadingWindow {
+class CoupleWindow : public frame::ReadingWindow {
 public:
     gaon::PictureBox* Picture4 = nullptr;
     gaon::PictureBox* Pic세부운세종류 = nullptr;
-    gaon::HotSpot* Lbl메인화면 = nullptr;
+    gaon::PaintedButton* Lbl메인화면 = nullptr;
 
 protected:
     // Places in twips: the menu strip's left and width, the header's width and height, and
@@ -53,3 +55,5 @@ public:
 protected:
     void Form_Load() override;
 };
+
+}  // namespace gaon::readings

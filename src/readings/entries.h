@@ -3,9 +3,12 @@
 // entries, its option fields and its own copy of the reading it was opened for. The rules
 // read these texts as they stand (the lists are editable, so any text can arrive); nothing
 // here knows a widget.
+#include "frame/reading_state.h"
+#include "platform/message.h"
+
 #include <QString>
 
-namespace readings {
+namespace gaon::readings {
 
 inline const QString kSolar = QStringLiteral("양력");
 inline const QString kLunar = QStringLiteral("음력");
@@ -44,21 +47,7 @@ struct InputEntries {
     bool operator==(const InputEntries&) const = default;
 };
 
-// The reading a window was opened for, taken from the current reading when the window loads
-// or is launched again, so that what it shows and the page it opens belong together.
-struct ReadingCopy {
-    QString title;
-    qint16 pageCount = 0;
-    QString code;
-    QString folder;  // program folder + the reading's data path, no trailing separator
-    bool operator==(const ReadingCopy&) const = default;
-};
+// A window's own copy of the reading it was opened for.
+using ReadingCopy = frame::ReadingCopy;
 
-// A message for the user: a short prompt under a title.
-struct Message {
-    QString prompt;
-    QString title;
-    bool operator==(const Message&) const = default;
-};
-
-}  // namespace readings
+}  // namespace gaon::readings

@@ -2,7 +2,7 @@
 
 #include "persons/person_record.h"
 
-namespace readings {
+namespace gaon::readings {
 namespace {
 
 QStringList Numbers(int from, int to, int digits) {
@@ -36,4 +36,4 @@ InputEntries DefaultEntries(const QDate& today) {
     return e;
 }
 
-}  // namespace readings
+}  // namespace gaon::readings

@@ -6,7 +6,7 @@
 #include <QDate>
 #include <QStringList>
 
-namespace readings {
+namespace gaon::readings {
 
 QStringList BirthYearItems();   // "2020" down to "1900"
 QStringList MonthItems();       // "01" to "12"
@@ -25,4 +25,4 @@ inline constexpr int kDefaultSexIndex = 0;          // "남자"
 // all the same).
 InputEntries DefaultEntries(const QDate& today);
 
-}  // namespace readings
+}  // namespace gaon::readings

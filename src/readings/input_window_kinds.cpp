@@ -1,6 +1,6 @@
 #include "input_window_kinds.h"
 
-namespace readings {
+namespace gaon::readings {
 namespace {
 
 HeaderRule Exact(const char16_t* title, const char16_t* file, bool hidesWeekChoice = false) {
@@ -132,4 +132,4 @@ CodeChoice ReadingCodeFor(const InputWindowKind& kind, const ReadingCopy& readin
     return {reading.code, false, SexCodeRefusal()};
 }
 
-}  // namespace readings
+}  // namespace gaon::readings

@@ -10,7 +10,7 @@
 #include <QStringView>
 #include <optional>
 
-namespace readings {
+namespace gaon::readings {
 
 enum class PersonSource { Database, UserFile };
 enum class DateTerm { None, TargetDate, Week };
@@ -73,4 +73,4 @@ struct CodeChoice {
 // The code word the reading's pages use with the sex the list shows.
 CodeChoice ReadingCodeFor(const InputWindowKind& kind, const ReadingCopy& reading, const QString& sexText);
 
-}  // namespace readings
+}  // namespace gaon::readings

@@ -8,7 +8,7 @@
 
 using namespace gaon::Art;
 
-namespace OnePersonArt {
+namespace gaon::readings::OnePersonArt {
 
 QColor FamilyColor(const QString& title) {
     if (title.startsWith(u"전통운세")) return Color::Tradition;
@@ -116,4 +116,4 @@ void DecorateBackground(gaon::PictureBox* picForm, const QRect& header, const QS
     });
 }
 
-}  // namespace OnePersonArt
+}  // namespace gaon::readings::OnePersonArt

@@ -14,7 +14,7 @@ namespace gaon {
 class PictureBox;
 }
 
-namespace OnePersonArt {
+namespace gaon::readings::OnePersonArt {
 
 struct Caption {
     QRect rect;  // pixels, in the panel
@@ -39,4 +39,4 @@ void PaintInfoTab(QPainter& p, const QRect& r, const QColor& accent);
 void DecorateBackground(gaon::PictureBox* picForm, const QRect& header, const QStringList& steps,
                         std::function<QString()> title);
 
-}  // namespace OnePersonArt
+}  // namespace gaon::readings::OnePersonArt

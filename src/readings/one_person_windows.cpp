@@ -1,6 +1,12 @@
 #include "one_person_windows.h"
 
 #include "input_lists.h"
+#include "frame/frm_result_viewer.h"
+#include "frame/menu_command_table.h"
+#include "frame/mod_resolution.h"
+#include "frame/reading_frame.h"
+#include "frame/reading_state.h"
+#include "frame/window_actions.h"
 #include "one_person_art.h"
 #include "platform/artwork.h"
 #include "person_loading.h"
@@ -11,11 +17,6 @@
 #include "platform/geometry.h"
 #include "platform/seams.h"
 #include "result_road.h"
-#include "shell/helpers/mod_resolution.h"
-#include "shell/helpers/window_actions.h"
-#include "shell/menu_command_table.h"
-#include "shell/reading_frame.h"
-#include "shell/reading_state.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -23,6 +24,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+
+namespace gaon::readings {
+
+using namespace gaon::frame;
 
 using namespace readings;
 
@@ -263,7 +268,14 @@ OnePersonWindow::OnePersonWindow(const QString& formName, const OnePersonLayout&
                                                   layout.mail.top, visibleWidth, layout.mail.height,
                                                   QStringLiteral("메일 보내기"), gaon::Art::Color::Tools);
     Place(Lbl메일보내기, layout.mail);
+    Lbl메일보내기->SetArtworkWidth(gaon::Tw(visibleWidth));
     connect(Lbl메일보내기, &gaon::HotSpot::clicked, this, [this] { MailLabel(this); });
+}
+
+void OnePersonWindow::SetDateMasks(const DateMasks& masks) {
+    const std::pair<gaon::PictureBox*, bool> order[] = {{Pic_년, masks.year}, {Pic_월, masks.month}, {Pic_일, masks.day}};
+    for (const auto& [mask, visible] : order)
+        if (mask) mask->setVisible(visible);
 }
 
 void OnePersonWindow::BuildPanel(const OnePersonLayout& layout) {
@@ -427,8 +439,7 @@ void OnePersonWindow::Form_ShownAgain() {
 }
 
 void OnePersonWindow::TakeReading() {
-    const auto& current = Mod운세변수::CurrentReading;
-    Reading = {current.ReadingTitle, current.ReadingPageCount, current.ReadingCode, current.ReadingDataFolder};
+    Reading = CurrentReadingCopy();
     setWindowTitle(Reading.title);
     // The family colour of the panel and the guide follows the reading.
     update();
@@ -462,8 +473,7 @@ void OnePersonWindow::FillInputCombos() {
 void OnePersonWindow::LoadPerson() {
     const UserFileContents file = UserFileReader(persons::UserFilePath());
     if (file.missing) {
-        const Message notice = MissingUserFileNotice();
-        gaon::MsgBox(notice.prompt, gaon::MsgIcon::None, notice.title);
+        gaon::MsgBox(MissingUserFileNotice());
     }
     UserLines = file.lines;
     RegisteredName = file.registeredName;
@@ -481,26 +491,19 @@ void OnePersonWindow::LoadPerson() {
 void OnePersonWindow::Lbl결과보기_Click() {
     const ResultOutcome out = ResultRoad(kind_, Reading, Entries(), persons::UserFilePath(), gaon::Today());
     if (out.userFileMissing) {
-        const Message notice = MissingUserFileNotice();
-        gaon::MsgBox(notice.prompt, gaon::MsgIcon::None, notice.title);
+        gaon::MsgBox(MissingUserFileNotice());
     }
     if (out.refusal) {
-        gaon::MsgBox(out.refusal->prompt, gaon::MsgIcon::Critical, out.refusal->title);
+        gaon::MsgBox(*out.refusal);
         return;
     }
 
-    using namespace Mod운세변수;
-    CurrentReading.ReadingTitle = out.reading.title;
-    CurrentReading.ReadingPageCount = out.reading.pageCount;
-    CurrentReading.ReadingCode = out.reading.code;
-    CurrentReading.ReadingDataFolder = out.reading.folder;
+    TakeAsCurrentReading(out.reading);
     if (out.codeOverridden)
-        if (const MenuCommand* row = CountReadingTitled(out.reading.title)) SlotOf(*row).code = out.reading.code;
-    if (!out.starSign) ResultIndex = qint16(out.index);
-    ResultPagePath = out.pagePath;
-
-    Unload();
-    gaon::Forms::Show(QStringLiteral("Frm인터넷결과C"));
+        if (const MenuCommand* row = CountReadingTitled(out.reading.title))
+            Mod운세변수::SlotOf(*row).code = out.reading.code;
+    if (!out.starSign) Mod운세변수::ResultIndex = qint16(out.index);
+    ShowResultPage(this, out.pagePath);
 }
 
 Frm서브화면1_0C::Frm서브화면1_0C() : OnePersonWindow(FormName(), kLifelongLayout) {}
@@ -508,3 +511,5 @@ Frm서브화면1_1C::Frm서브화면1_1C() : OnePersonWindow(FormName(), kDailyL
 Frm서브화면1_2C::Frm서브화면1_2C() : OnePersonWindow(FormName(), kWeeklyLayout) {}
 Frm서브화면1_3C::Frm서브화면1_3C() : OnePersonWindow(FormName(), kPersonalLayout) {}
 Frm서브화면1C::Frm서브화면1C() : OnePersonWindow(FormName(), kFusionLayout) {}
+
+}  // namespace gaon::readings

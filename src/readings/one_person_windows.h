@@ -6,7 +6,7 @@
 // each window's layout), so the classes below only name a window and its layout.
 #include "entries.h"
 #include "input_window_kinds.h"
-#include "shell/reading_window.h"
+#include "frame/reading_window.h"
 
 #include <QStringList>
 #include <array>
@@ -16,15 +16,20 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+namespace gaon::readings {
+
 struct OnePersonLayout;
 
-class OnePersonWindow : public ReadingWindow {
+class OnePersonWindow : public frame::ReadingWindow {
 public:
     const readings::InputWindowKind& Kind() const { return kind_; }
 
     // The entries as they stand, and the entries shown as given (loaders, defaults).
     readings::InputEntries Entries() const;
     void ShowEntries(const readings::InputEntries& entries);
+
+    // The target-date masks a launch sets, in the order year, month, day.
+    void SetDateMasks(const frame::DateMasks& masks) override;
 
     // Option handlers; any other index leaves the field as it is.
     void SetCalendarFlag(int index);
@@ -49,8 +54,8 @@ public:
     gaon::PictureBox* Pic정보입력하기 = nullptr;
     gaon::PictureBox* Picture1 = nullptr;
     gaon::PictureBox* Pic결과와메인 = nullptr;
-    gaon::HotSpot* Lbl결과보기 = nullptr;
-    gaon::HotSpot* Lbl메인화면 = nullptr;
+    gaon::PaintedButton* Lbl결과보기 = nullptr;
+    gaon::PaintedButton* Lbl메인화면 = nullptr;
     QLineEdit* NameBox = nullptr;  // "txt이름" or "Txt이름"
     QComboBox* Cmb성별 = nullptr;
     QComboBox* Cmb출생년 = nullptr;
@@ -116,3 +121,5 @@ class Frm서브화면1C : public OnePersonWindow {
 public:
     Frm서브화면1C();
 };
+
+}  // namespace gaon::readings

@@ -3,7 +3,7 @@
 #include "persons/person_database.h"
 #include "platform/text_file.h"
 
-namespace readings {
+namespace gaon::readings {
 
 UserFileContents UserFileReader(const QString& path) {
     UserFileContents contents;
@@ -19,7 +19,7 @@ UserFileContents UserFileReader(const QString& path) {
 }
 
 Message MissingUserFileNotice() {
-    return {QStringLiteral("먼저 사용자 환경설정을 해주세요..."), QStringLiteral("필요정보 메세지")};
+    return {QStringLiteral("먼저 사용자 환경설정을 해주세요..."), QStringLiteral("필요정보 메세지"), gaon::MsgIcon::None};
 }
 
 void FillFromUserFile(InputEntries& entries, const QStringList& userLines, const QString& registeredName,
@@ -56,4 +56,4 @@ gaon::Status OpenPersonDatabase(InputEntries& entries, const QString& registered
     return {};
 }
 
-}  // namespace readings
+}  // namespace gaon::readings

@@ -9,7 +9,7 @@
 #include <QList>
 #include <QStringList>
 
-namespace readings {
+namespace gaon::readings {
 
 // The window keeps the user file's first twelve lines.
 inline constexpr int kUserLineSlots = 12;
@@ -39,4 +39,4 @@ void PersonDbReader(InputEntries& entries, const QList<persons::PersonRecord>& r
 // lives only for this call.
 gaon::Status OpenPersonDatabase(InputEntries& entries, const QString& registeredName);
 
-}  // namespace readings
+}  // namespace gaon::readings

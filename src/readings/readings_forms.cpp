@@ -4,6 +4,9 @@
 #include "one_person_windows.h"
 #include "platform/forms.h"
 
+namespace gaon::readings {
+
+
 void RegisterReadingsForms() {
     gaon::Forms::Register<Frm서브화면1_0C>();
     gaon::Forms::Register<Frm서브화면1_1C>();
@@ -14,3 +17,5 @@ void RegisterReadingsForms() {
     gaon::Forms::Register<Frm서브화면3C>();
     gaon::Forms::Register<Frm서브화면4C>();
 }
+
+}  // namespace gaon::readings

@@ -7,7 +7,7 @@
 
 #include <array>
 
-namespace readings {
+namespace gaon::readings {
 namespace {
 
 struct SignMonth {
@@ -61,7 +61,7 @@ StarSignChoice StarSignReading(const BirthEntries& birth) {
         if (!IsCalendarDate(year, month, day)) return {{}, BirthDateRefusal()};
         int y = int(year), m = int(month), d = int(day);
         QString weekday;
-        if (!Mod음력양력변환::LunarToSolar(y, m, d, weekday)) return {{}, BirthDateRefusal()};
+        if (!calendar::Mod음력양력변환::LunarToSolar(y, m, d, weekday)) return {{}, BirthDateRefusal()};
         month = m;
         day = d;
     }
@@ -86,4 +86,4 @@ Message NoStarSignRefusal() {
             QStringLiteral("[경고] 별자리 에러")};
 }
 
-}  // namespace readings
+}  // namespace gaon::readings

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-namespace readings {
+namespace gaon::readings {
 
 // The name of a page: the code word, the index with at least three digits, ".htm"
 // ("to" and 7 give "to007.htm", 112 gives "to112.htm").
@@ -38,4 +38,4 @@ QString StarSignFolder();
 
 Message NoStarSignRefusal();
 
-}  // namespace readings
+}  // namespace gaon::readings

@@ -3,7 +3,7 @@
 #include "result_pages.h"
 #include "scores.h"
 
-namespace readings {
+namespace gaon::readings {
 
 ResultOutcome ResultRoad(const InputWindowKind& kind, const ReadingCopy& reading, const InputEntries& entries,
                          const QString& userFilePath, const QDate& today) {
@@ -67,4 +67,4 @@ Message NoPageCountRefusal() {
     return {QStringLiteral("풀이할 운세를 메뉴에서 다시 골라주시기 바랍니다!"), QStringLiteral("[경고] 운세종류 에러")};
 }
 
-}  // namespace readings
+}  // namespace gaon::readings

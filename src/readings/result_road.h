@@ -7,7 +7,7 @@
 #include <QDate>
 #include <optional>
 
-namespace readings {
+namespace gaon::readings {
 
 struct ResultOutcome {
     // The user file was missing: the "필요정보 메세지" notice is due; the reading goes on.
@@ -28,4 +28,4 @@ ResultOutcome ResultRoad(const InputWindowKind& kind, const ReadingCopy& reading
 
 Message NoPageCountRefusal();
 
-}  // namespace readings
+}  // namespace gaon::readings

@@ -5,7 +5,7 @@
 #include "platform/numeric_value.h"
 #include "platform/text_file.h"
 
-namespace readings {
+namespace gaon::readings {
 namespace {
 
 // The user file holds eleven lines; the birth score reads no more.
@@ -25,7 +25,7 @@ int HourBranchNumber(const QString& hourText) {
 }
 
 bool IsCalendarDate(qint64 year, qint64 month, qint64 day) {
-    return year >= Mod음력양력변환::kFirstLunarYear && year <= Mod음력양력변환::kLastLunarYear && month >= 1 &&
+    return year >= calendar::Mod음력양력변환::kFirstLunarYear && year <= calendar::Mod음력양력변환::kLastLunarYear && month >= 1 &&
            month <= 12 && day >= 1 && day <= 31;
 }
 
@@ -40,7 +40,7 @@ std::optional<CalendarDate> BirthDateForScore(const BirthEntries& birth) {
     CalendarDate date{int(year), int(month), int(day)};
     if (birth.calendarFlag == kLunar) {
         QString weekday;
-        if (!Mod음력양력변환::LunarToSolar(date.year, date.month, date.day, weekday)) return std::nullopt;
+        if (!calendar::Mod음력양력변환::LunarToSolar(date.year, date.month, date.day, weekday)) return std::nullopt;
     }
     return date;
 }
@@ -124,4 +124,4 @@ Message TargetDateRefusal() {
             QStringLiteral("[경고] 운세날짜 에러")};
 }
 
-}  // namespace readings
+}  // namespace gaon::readings

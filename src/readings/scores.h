@@ -13,7 +13,7 @@
 #include <array>
 #include <optional>
 
-namespace readings {
+namespace gaon::readings {
 
 struct Weights {
     int year = 0;
@@ -95,4 +95,4 @@ qint64 ReadingIndex(qint64 birthScore, qint64 dateTerm, qint64 pageCount);
 Message BirthDateRefusal();
 Message TargetDateRefusal();
 
-}  // namespace readings
+}  // namespace gaon::readings

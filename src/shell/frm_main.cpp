@@ -1,21 +1,26 @@
 #include "frm_main.h"
 
 #include "main_menu_art.h"
-#include "menu_dispatch.h"
+#include "frame/menu_dispatch.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/paths.h"
 #include "platform/seams.h"
 #include "platform/settings.h"
-#include "persons/user_file.h"
+#include "frame/current_person.h"
 #include "promotion.h"
 #include "promotion_download.h"
-#include "reading_launcher.h"
-#include "reading_state.h"
-#include "shell/helpers/mod_file.h"
-#include "shell/helpers/mod_resolution.h"
-#include "shell/helpers/window_actions.h"
+#include "frame/reading_launcher.h"
+#include "frame/reading_frame.h"
+#include "frame/reading_state.h"
+#include "frame/mod_file.h"
+#include "frame/mod_resolution.h"
+#include "frame/window_actions.h"
+
+namespace gaon::shell {
+
+using namespace gaon::frame;
 
 using namespace Mod운세변수;
 namespace A = MenuLabelActions;
@@ -99,7 +104,10 @@ frm_main::frm_main() : MenuStripForm(FormName()) {
     for (const MainMenuHotSpot& spot : MainMenuHotSpots()) {
         auto* label = new gaon::HotSpot(main_picForm, QString::fromUtf16(spot.name));
         gaon::PlaceTw(label, spot.left, spot.top, spot.width, spot.height);
-        if (spot.toolTip) label->setToolTip(QString::fromUtf16(spot.toolTip));
+        if (spot.toolTip) {
+            label->setToolTip(QString::fromUtf16(spot.toolTip));
+            label->setAccessibleName(label->toolTip());
+        }
         const MenuLabelAction action = spot.action;
         connect(label, &gaon::HotSpot::clicked, this, [this, action] { RunMenuLabelAction(action, this); });
         labels_.append(label);
@@ -117,7 +125,7 @@ frm_main::frm_main() : MenuStripForm(FormName()) {
     Pic_상단홍보 = new gaon::PictureBox(main_picForm, QStringLiteral("Pic_상단홍보"));
     gaon::PlaceTw(Pic_상단홍보, 240, 1440, 14535, 3015);
     Pic_상단홍보->SetBorder(true);
-    Pic_상단홍보->SetArtwork(PaintTopPromotionPlaceholder);
+    Pic_상단홍보->SetArtwork(ReadingFrame::PaintTopPromotionPlaceholder);
     connect(Pic_상단홍보, &gaon::PictureBox::clicked, this, [] { OpenInBrowser(SiteAddress); });
 
     Pic_하단홍보 = new gaon::PictureBox(main_picForm, QStringLiteral("Pic_하단홍보"));
@@ -132,6 +140,7 @@ frm_main::frm_main() : MenuStripForm(FormName()) {
         gaon::HotSpot* link = Label(QString::fromUtf16(name));
         link->raise();
         const QString caption = QString::fromUtf16(text);
+        link->setAccessibleName(caption);
         Pic_하단홍보->AddOverlay([this, link, caption](QPainter& p, const QRect&) {
             const QRect r = link->geometry().translated(-Pic_하단홍보->pos());
             gaon::Art::PillButton(p, QRectF(r).adjusted(2, 2, -2, -2), caption, gaon::Art::Color::Indigo);
@@ -167,7 +176,7 @@ void frm_main::Form_Load() {
     }
     ShowPromotionPictures();
     // 7. The current person, from the database to the user file.
-    const gaon::Status exported = persons::ExportCurrentUser();
+    const gaon::Status exported = gaon::frame::ExportCurrentPerson();
     if (!exported.ok())
         gaon::MsgBox(QStringLiteral("등록된 사용자 정보를 읽을 수 없어 현재 사용자 파일을 고치지 못했습니다.\n%1")
                          .arg(exported.error()),
@@ -206,3 +215,5 @@ bool frm_main::fctDownloadImage(const QString& strIMGSource, const QString& strI
 void frm_main::OnMenuCommand(const QString& command, const QString& args) {
     FlashMenuDispatcherByName(menuCommands_, command, args);
 }
+
+}  // namespace gaon::shell

@@ -3,7 +3,7 @@
 // cursors, menu strip, centring, promotion settings and pictures, and the export of the
 // current person; the window is shown only after all of them.
 #include "main_menu_actions.h"
-#include "menu_strip_form.h"
+#include "frame/menu_strip_form.h"
 
 #include <QList>
 #include <memory>
@@ -12,7 +12,12 @@ namespace gaon {
 class HotSpot;
 class PictureBox;
 }  // namespace gaon
+
+namespace gaon::frame {
 class Flash콘트롤C;
+}  // namespace gaon::frame
+
+namespace gaon::shell {
 
 struct MainMenuHotSpot {
     const char16_t* name;
@@ -25,7 +30,7 @@ struct MainMenuHotSpot {
 // The 51 hot-spots of the main menu, in the order of the hand-cursor step where they have one.
 const QList<MainMenuHotSpot>& MainMenuHotSpots();
 
-class frm_main : public MenuStripForm {
+class frm_main : public frame::MenuStripForm {
     Q_OBJECT
     GAON_FORM(frm_main)
 public:
@@ -50,5 +55,7 @@ private:
     void ShowPromotionPictures();
 
     QList<gaon::HotSpot*> labels_;
-    std::unique_ptr<Flash콘트롤C> menuCommands_;
+    std::unique_ptr<frame::Flash콘트롤C> menuCommands_;
 };
+
+}  // namespace gaon::shell

@@ -1,6 +1,6 @@
 #include "frm_scroll.h"
 
-#include "persons/user_file.h"
+#include "frame/current_person.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/seams.h"
@@ -8,6 +8,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+
+namespace gaon::shell {
+
+using namespace gaon::frame;
 
 frm_Scroll::frm_Scroll() : ScrollMenuWindow(FormName(), 15240, 11010) {
     setWindowTitle(QStringLiteral("가온별빛 V2 (1024_768 CenterForm)"));
@@ -32,9 +36,11 @@ void frm_Scroll::Form_Load() {
                                main_picForm->width() * gaon::kTwipsPerPixel) / 2.0;
         main_picForm->move(int(std::floor(leftTw / gaon::kTwipsPerPixel)), 0);
     }
-    const gaon::Status exported = persons::ExportCurrentUser();
+    const gaon::Status exported = gaon::frame::ExportCurrentPerson();
     if (!exported.ok())
         gaon::MsgBox(QStringLiteral("등록된 사용자 정보를 읽을 수 없어 현재 사용자 파일을 고치지 못했습니다.\n%1")
                          .arg(exported.error()),
                      gaon::MsgIcon::Critical, QStringLiteral("[경고] 사용자정보 에러"));
 }
+
+}  // namespace gaon::shell

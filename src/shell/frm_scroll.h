@@ -4,6 +4,8 @@
 // as the main window does. Nothing in the program opens it.
 #include "scroll_menu.h"
 
+namespace gaon::shell {
+
 class frm_Scroll : public ScrollMenuWindow {
     Q_OBJECT
     GAON_FORM(frm_Scroll)
@@ -16,3 +18,5 @@ public:
 protected:
     void Form_Load() override;
 };
+
+}  // namespace gaon::shell

@@ -4,9 +4,13 @@
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "scroll_menu_art.h"
-#include "shell/helpers/window_actions.h"
+#include "frame/window_actions.h"
 
 #include <algorithm>
+
+namespace gaon::shell {
+
+using namespace gaon::frame;
 
 frm_Scroll2::frm_Scroll2() : ScrollMenuWindow(FormName(), 15240, 11010) {
     setWindowTitle(QStringLiteral("가온별빛 V2 (1280 Scroll)"));
@@ -52,3 +56,5 @@ void frm_Scroll2::resizeEvent(QResizeEvent* event) {
     ScrollMenuWindow::resizeEvent(event);
     if (placed_) PlacePicForm();
 }
+
+}  // namespace gaon::shell

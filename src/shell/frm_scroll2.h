@@ -3,6 +3,8 @@
 // contents on its own scroll bars (ModScrollForm). Nothing in the program opens it.
 #include "scroll_menu.h"
 
+namespace gaon::shell {
+
 class frm_Scroll2 : public ScrollMenuWindow {
     Q_OBJECT
     GAON_FORM(frm_Scroll2)
@@ -22,3 +24,5 @@ private:
 
     bool placed_ = false;
 };
+
+}  // namespace gaon::shell

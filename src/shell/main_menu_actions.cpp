@@ -4,9 +4,13 @@
 #include "platform/seams.h"
 #include "platform/settings.h"
 #include "promotion.h"
-#include "reading_launcher.h"
-#include "reading_state.h"
-#include "shell/helpers/window_actions.h"
+#include "frame/reading_launcher.h"
+#include "frame/reading_state.h"
+#include "frame/window_actions.h"
+
+namespace gaon::shell {
+
+using namespace gaon::frame;
 
 namespace MenuLabelActions {
 using K = MenuLabelAction::Kind;
@@ -46,3 +50,5 @@ void OpenInBrowser(const QString& address) {
         gaon::MsgBox(QStringLiteral("웹 브라우저를 열 수 없습니다."), gaon::MsgIcon::Critical,
                      QStringLiteral("[경고] 웹 브라우저 에러"));
 }
+
+}  // namespace gaon::shell

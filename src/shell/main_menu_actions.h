@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace gaon::shell {
+
 struct MenuLabelAction {
     enum class Kind {
         Launch,        // the launch of a command of the table
@@ -34,3 +36,5 @@ void RunMenuLabelAction(const MenuLabelAction& action, QWidget* owner);
 // Opens an address in the user's web browser; an address that is not a web address, or a
 // desktop without a browser, is reported instead.
 void OpenInBrowser(const QString& address);
+
+}  // namespace gaon::shell

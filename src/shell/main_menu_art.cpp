@@ -3,6 +3,8 @@
 #include "platform/artwork.h"
 #include "platform/geometry.h"
 
+namespace gaon::shell {
+
 using namespace gaon::Art;
 using gaon::TwRect;
 
@@ -153,17 +155,10 @@ void PaintMainMenu(QPainter& p, const QRect& area) {
     NightBand(p, QRectF(0, gaon::Tw(10620), area.width(), area.height() - gaon::Tw(10620)), 23);
 }
 
-void PaintTopPromotionPlaceholder(QPainter& p, const QRect& area) {
-    NightBand(p, area, 5);
-    p.setRenderHint(QPainter::Antialiasing);
-    DrawMotif(p, QPointF(area.right() - 120, area.center().y()), area.height() * 0.6, Motif::Moon, Color::PaleGold);
-    Logo(p, QRectF(area.left() + 40, area.top() + 40, 320, 70));
-    FitText(p, QRectF(area.left() + 48, area.top() + 120, 560, 30), QStringLiteral("별빛 아래 펼쳐지는 나만의 운세 이야기"),
-            PixelFont(20), Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
-}
-
 void PaintBottomPromotionPlaceholder(QPainter& p, const QRect& area) {
     NightBand(p, area, 9);
     FitText(p, QRectF(area.left() + 20, area.top(), 480, area.height()), QStringLiteral("가온별빛과 함께 행복 가득한 하루 되세요"),
             PixelFont(16, true), Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
 }
+
+}  // namespace gaon::shell

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QRect>
 
+namespace gaon::shell {
+
 void PaintMainMenu(QPainter& p, const QRect& area);
-void PaintTopPromotionPlaceholder(QPainter& p, const QRect& area);
 void PaintBottomPromotionPlaceholder(QPainter& p, const QRect& area);
+
+}  // namespace gaon::shell

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace gaon::shell {
+
 namespace ModScrollForm {
 namespace {
 
@@ -193,5 +195,7 @@ QScrollBar* HorizontalBar(const QWidget* form) {
 }
 
 }  // namespace ModScrollForm
+
+}  // namespace gaon::shell
 
 #include "mod_scroll_form.moc"

@@ -10,6 +10,8 @@
 class QScrollBar;
 class QWidget;
 
+namespace gaon::shell {
+
 namespace ModScrollForm {
 
 // The module's state, all zero before the first window is set up.
@@ -31,3 +33,5 @@ QScrollBar* VerticalBar(const QWidget* form);
 QScrollBar* HorizontalBar(const QWidget* form);
 
 }  // namespace ModScrollForm
+
+}  // namespace gaon::shell

@@ -3,6 +3,8 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
+namespace gaon::shell {
+
 namespace promotion {
 
 QString PromoSettingsFile() { return gaon::ProgramPath(u"\\데이타\\운세화일\\user_img.txt"); }
@@ -60,3 +62,5 @@ QUrl WebAddress(const QString& address) {
 }
 
 }  // namespace promotion
+
+}  // namespace gaon::shell

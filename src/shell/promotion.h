@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace gaon::shell {
+
 namespace promotion {
 
 // "\데이타\운세화일\user_img.txt": member number, salesperson number, the member's web site.
@@ -40,3 +42,5 @@ QUrl PictureAddress(const QString& base, const QString& folder, const QString& f
 QUrl WebAddress(const QString& address);
 
 }  // namespace promotion
+
+}  // namespace gaon::shell

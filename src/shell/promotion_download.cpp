@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+namespace gaon::shell {
+
 namespace {
 
 struct Picture {
@@ -89,3 +91,5 @@ void DownloadPromotionPictures(const QString& topName, const QString& bottomName
 void DownloadTopPicture(const QString& name) { DownloadAll({Top(name)}); }
 
 void DownloadBottomPicture(const QString& name) { DownloadAll({Bottom(name)}); }
+
+}  // namespace gaon::shell

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace gaon::shell {
+
 // The title of the program's own message boxes.
 QString ApplicationTitle();
 
@@ -19,3 +21,5 @@ bool DownloadPicture(const QUrl& source, const QString& target);
 void DownloadPromotionPictures(const QString& topName, const QString& bottomName);
 void DownloadTopPicture(const QString& name);
 void DownloadBottomPicture(const QString& name);
+
+}  // namespace gaon::shell

@@ -1,15 +1,19 @@
 #include "scroll_menu.h"
 
-#include "menu_dispatch.h"
+#include "frame/menu_dispatch.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
-#include "reading_launcher.h"
+#include "frame/reading_launcher.h"
 #include "scroll_menu_art.h"
-#include "shell/helpers/window_actions.h"
+#include "frame/window_actions.h"
 
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+
+namespace gaon::shell {
+
+using namespace gaon::frame;
 
 namespace A = MenuLabelActions;
 
@@ -82,7 +86,10 @@ gaon::PictureBox* ScrollMenuWindow::CreateMenuPicture(const QString& name, int l
     for (const ScrollMenuLabel& spot : ScrollMenuLabels()) {
         auto* label = new gaon::HotSpot(box, QString::fromUtf16(spot.name));
         label->setGeometry(ScrollMenuLabelRect(spot, scale));
-        if (toolTips && spot.toolTip) label->setToolTip(QString::fromUtf16(spot.toolTip));
+        if (toolTips && spot.toolTip) {
+            label->setToolTip(QString::fromUtf16(spot.toolTip));
+            label->setAccessibleName(label->toolTip());
+        }
         const MenuLabelAction action = spot.action;
         connect(label, &gaon::HotSpot::clicked, this, [this, action] { RunMenuLabelAction(action, this); });
         labels_.append(label);
@@ -145,3 +152,5 @@ gaon::HotSpot* ScrollMenuWindow::Label(const QString& name) const {
 void ScrollMenuWindow::OnMenuCommand(const QString& command, const QString& args) {
     FlashMenuDispatcherByName(menuCommands_, command, args);
 }
+
+}  // namespace gaon::shell

@@ -3,7 +3,7 @@
 // design (drawn 1024 pixels wide in frm_Scroll and 1280 wide in frm_Scroll2), the menu strip
 // dispatched by name, and the talisman ticker in the lower left.
 #include "main_menu_actions.h"
-#include "menu_strip_form.h"
+#include "frame/menu_strip_form.h"
 #include "talisman_ticker.h"
 
 #include <QList>
@@ -13,11 +13,16 @@
 #include <memory>
 
 class QTimer;
-class Flash콘트롤C;
 namespace gaon {
 class HotSpot;
 class PictureBox;
 }  // namespace gaon
+
+namespace gaon::frame {
+class Flash콘트롤C;
+}  // namespace gaon::frame
+
+namespace gaon::shell {
 
 struct ScrollMenuLabel {
     const char16_t* name;
@@ -55,7 +60,7 @@ struct TickerSetup {
     int intervalMs;
 };
 
-class ScrollMenuWindow : public MenuStripForm {
+class ScrollMenuWindow : public frame::MenuStripForm {
     Q_OBJECT
 public:
     ~ScrollMenuWindow() override;
@@ -97,5 +102,7 @@ private:
     QList<gaon::HotSpot*> labels_;
     TickerSetup tickerSetup_{};
     QString flashPicture_;
-    std::unique_ptr<Flash콘트롤C> menuCommands_;
+    std::unique_ptr<frame::Flash콘트롤C> menuCommands_;
 };
+
+}  // namespace gaon::shell

@@ -3,6 +3,7 @@
 #include "platform/artwork.h"
 #include "scroll_menu.h"
 
+namespace gaon::shell {
 
 using namespace gaon::Art;
 
@@ -300,3 +301,5 @@ void PaintCloseIcon(QPainter& p, const QRect& area) {
     p.drawLine(r.center() + QPointF(-d, -d), r.center() + QPointF(d, d));
     p.drawLine(r.center() + QPointF(-d, d), r.center() + QPointF(d, -d));
 }
+
+}  // namespace gaon::shell

@@ -7,6 +7,8 @@
 
 struct ScrollMenuScale;
 
+namespace gaon::shell {
+
 // The whole menu design at the picture size of `scale`, from the top-left corner.
 void PaintScrollMenu(QPainter& p, const ScrollMenuScale& scale);
 // The ticker box before its first talisman picture.
@@ -15,3 +17,5 @@ void PaintTickerBox(QPainter& p, const QRect& area);
 void PaintTickerIcon(QPainter& p, const QRect& area);
 // The picture that closes frm_Scroll2.
 void PaintCloseIcon(QPainter& p, const QRect& area);
+
+}  // namespace gaon::shell

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace gaon::shell {
+
 namespace ModScrollForm {
 
 qint16 LowWord(qint32 value) { return qint16(quint16(quint32(value) & 0xFFFFu)); }
@@ -83,3 +85,5 @@ std::optional<ScrollMove> ScrollWndProc(ScrollState& state, quint32 message, qin
 }
 
 }  // namespace ModScrollForm
+
+}  // namespace gaon::shell

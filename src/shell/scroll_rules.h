@@ -8,6 +8,8 @@
 #include <QtGlobal>
 #include <optional>
 
+namespace gaon::shell {
+
 namespace ModScrollForm {
 
 // The scroll-information record of the classic scroll bars (cbSize 28: seven 32-bit fields).
@@ -108,3 +110,5 @@ ScrollMove HandleScrollRequest(ScrollAxis& axis, const BarRange& bar, qint32 wPa
 std::optional<ScrollMove> ScrollWndProc(ScrollState& state, quint32 message, qint32 wParam, const BarRange& bar);
 
 }  // namespace ModScrollForm
+
+}  // namespace gaon::shell

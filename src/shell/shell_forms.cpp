@@ -1,10 +1,11 @@
 #include "shell_forms.h"
 
 #include "frm_main.h"
-#include "frm_result_viewer.h"
 #include "platform/forms.h"
 
-void RegisterShellForms() {
-    gaon::Forms::Register<frm_main>();
-    gaon::Forms::Register<Frm인터넷결과C>();
-}
+namespace gaon::shell {
+
+// The alternative main menus stay unregistered: nothing in the program opens them.
+void RegisterShellForms() { gaon::Forms::Register<frm_main>(); }
+
+}  // namespace gaon::shell

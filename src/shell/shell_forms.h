@@ -1,3 +1,5 @@
 #pragma once
-// Makes the shell's windows known by name.
+// Makes the main menu known by name.
+namespace gaon::shell {
 void RegisterShellForms();
+}  // namespace gaon::shell

@@ -2,6 +2,8 @@
 
 #include "platform/paths.h"
 
+namespace gaon::shell {
+
 std::optional<qint16> TalismanTicker::Tick(int boxScaleWidth, int boxLeft) {
     iconLeft += step;
     if (iconLeft <= boxScaleWidth) return std::nullopt;
@@ -15,3 +17,5 @@ std::optional<qint16> TalismanTicker::Tick(int boxScaleWidth, int boxLeft) {
 QString TalismanPicturePath(int number) {
     return gaon::ProgramPath(QStringLiteral("\\타로카드\\images\\부적%1.jpg").arg(number));
 }
+
+}  // namespace gaon::shell

@@ -7,6 +7,8 @@
 #include <QtGlobal>
 #include <optional>
 
+namespace gaon::shell {
+
 struct TalismanTicker {
     int step = 1;   // how far the icon moves on a tick, in the box's scale
     qint16 lo = 1;  // the pictures shown in turn: lo, lo + 1, ..., hi, lo, ...
@@ -22,3 +24,5 @@ struct TalismanTicker {
 
 // "\타로카드\images\부적" + number + ".jpg" under the program folder.
 QString TalismanPicturePath(int number);
+
+}  // namespace gaon::shell

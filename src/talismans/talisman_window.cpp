@@ -2,7 +2,11 @@
 
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "shell/reading_state.h"
+#include "frame/reading_state.h"
+
+namespace gaon::talismans {
+
+using namespace gaon::frame;
 
 Frm부적C::Frm부적C() : ReadingWindow(FormName(), 14955, 12120) {
     CreateMenuStrip(picForm, 2880, 240, 11895, 1335);
@@ -14,4 +18,4 @@ Frm부적C::Frm부적C() : ReadingWindow(FormName(), 14955, 12120) {
 
 void Frm부적C::Form_Load() { LoadFrame(Mod운세변수::CurrentReading.ReadingTitle, {Lbl메인화면, Lbl메일보내기}); }
 
-void RegisterTalismanForms() { gaon::Forms::Register<Frm부적C>(); }
+}  // namespace gaon::talismans

@@ -1,15 +1,18 @@
 #pragma once
 // The talisman gallery's first window: the talisman categories.
-#include "shell/reading_window.h"
+#include "frame/reading_window.h"
 
-class Frm부적C : public ReadingWindow {
+namespace gaon::talismans {
+
+class Frm부적C : public frame::ReadingWindow {
     GAON_FORM(Frm부적C)
 public:
     Frm부적C();
-    gaon::HotSpot* Lbl메인화면 = nullptr;
+    gaon::PaintedButton* Lbl메인화면 = nullptr;
 
 protected:
     void Form_Load() override;
 };
 
-void RegisterTalismanForms();
+
+}  // namespace gaon::talismans

@@ -1,7 +1,7 @@
 #pragma once
-// The controls of the tarot windows: a card on the table (a real button that shows its
-// picture at the picture's own size), the place where a picked card's face is shown
-// (stretched to the place), and the picture buttons of the tarot viewer.
+// The controls of the card table: a card on the table (a real button that shows its picture
+// at the picture's own size) and the place where a picked card's face is shown (stretched to
+// the place).
 #include <QAbstractButton>
 #include <QImage>
 #include <QWidget>
@@ -33,18 +33,6 @@ protected:
 
 private:
     QImage picture_;
-};
-
-// A command button whose face is a drawn picture with its text.
-class PictureButton : public QAbstractButton {
-public:
-    PictureButton(QWidget* parent, const QString& name, const QString& text, const QColor& backColor);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor back_;
 };
 
 }  // namespace gaon::tarot

@@ -6,10 +6,10 @@
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/web_browser.h"
-#include "shell/helpers/mod_resolution.h"
-#include "shell/helpers/window_actions.h"
-#include "shell/reading_frame.h"
-#include "shell/reading_state.h"
+#include "frame/mod_resolution.h"
+#include "frame/reading_frame.h"
+#include "frame/reading_state.h"
+#include "frame/window_actions.h"
 #include "tarot_controls.h"
 #include "tarot_rules.h"
 #include "tarot_state.h"
@@ -17,10 +17,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 
+namespace gaon::tarot {
+
 using namespace gaon::Art;
-using namespace gaon::tarot;
+using namespace gaon::frame;
 using namespace gaon::tarot::Mod타로카드;
-using ::Mod타로카드::TarotTitle;
+using gaon::frame::Mod타로카드::TarotTitle;
 
 namespace {
 
@@ -114,7 +116,7 @@ Frm카드덱C::Frm카드덱C() : ReadingWindow(FormName(), 14940, 12120) {
     Pic결과보기 = CreateButtonFrame(QStringLiteral("Pic결과보기"), 12240, 9360, 1935, 495);
     Lbl결과보기 = ReadingFrame::CreateDrawnButton(Pic결과보기, QStringLiteral("Lbl결과보기"), 120, 0, 1695, 495,
                                                 QStringLiteral("결과보기"), Color::Tarot);
-    connect(Lbl결과보기, &gaon::HotSpot::clicked, this, [this] { ViewResult(); });
+    connect(Lbl결과보기, &gaon::PaintedButton::clicked, this, [this] { ViewResult(); });
     CreateMailLabel(12360, 10080, 2655, 495);
 }
 
@@ -189,7 +191,7 @@ void Frm카드덱C::Pick(int n) {
 void Frm카드덱C::CheckPicksComplete() {
     QList<int> picks;
     for (int i = 0; i < TarotPickCount; ++i) picks.append(pickedCards_[i]);
-    const PicksOutcome outcome = ::gaon::tarot::CheckPicksComplete(TarotTitle, picks);
+    const PicksOutcome outcome = gaon::tarot::CheckPicksComplete(TarotTitle, picks);
     if (outcome.kind == PicksOutcome::Kind::Waiting) return;
     RemoveCards();
     Label2->setText(QString());
@@ -259,9 +261,11 @@ Frm타로메인New2C::Frm타로메인New2C() : ReadingWindow(FormName(), 14925, 
     Web타로카드 = new gaon::WebBrowser(Pic결과판, QStringLiteral("Web타로카드"));
     gaon::PlaceTw(Web타로카드, 0, 600, 9015, 8775);
 
-    const QColor back(0xc0, 0xc0, 0x00);
+    // The buttons' back colour lies under their picture, which covers them whole.
+    QPalette back = palette();
+    back.setColor(QPalette::Button, QColor(0xc0, 0xc0, 0x00));
     const struct {
-        PictureButton** button;
+        gaon::PaintedButton** button;
         const char16_t* name;
         const QString& text;
         int top;
@@ -271,18 +275,19 @@ Frm타로메인New2C::Frm타로메인New2C() : ReadingWindow(FormName(), 14925, 
         {&Cmd현재상태, u"Cmd현재상태", kPresent, 6360},
     };
     for (const auto& b : buttons) {
-        *b.button = new PictureButton(picForm, QString::fromUtf16(b.name), b.text, back);
+        *b.button = new gaon::PaintedButton(picForm, QString::fromUtf16(b.name), b.text, Color::Tarot);
+        (*b.button)->setPalette(back);
         gaon::PlaceTw(*b.button, 12360, b.top, 1935, 495);
     }
-    connect(Cmd현재상태, &QAbstractButton::clicked, this, [this] { ShowSpreadPage(TarotSpreadPage1, kPresent); });
-    connect(Cmd두분의마음, &QAbstractButton::clicked, this, [this] { ShowSpreadPage(TarotSpreadPage2, kHearts); });
-    connect(Cmd두분의미래, &QAbstractButton::clicked, this, [this] { ShowSpreadPage(TarotSpreadPage3, kFuture); });
+    connect(Cmd현재상태, &gaon::PaintedButton::clicked, this, [this] { ShowSpreadPage(TarotSpreadPage1, kPresent); });
+    connect(Cmd두분의마음, &gaon::PaintedButton::clicked, this, [this] { ShowSpreadPage(TarotSpreadPage2, kHearts); });
+    connect(Cmd두분의미래, &gaon::PaintedButton::clicked, this, [this] { ShowSpreadPage(TarotSpreadPage3, kFuture); });
 
     Pic버튼프레임 = CreateButtonFrame(QStringLiteral("Pic버튼프레임"), 12480, 8160, 1935, 1215);
     Lbl프린트하기 = ReadingFrame::CreateDrawnButton(Pic버튼프레임, QStringLiteral("Lbl프린트하기"), 120, 0, 1695, 495,
                                                   QStringLiteral("인쇄하기"), Color::Indigo);
     Lbl닫기 = CreateCloseLabel(Pic버튼프레임, QStringLiteral("Lbl닫기"), 120, 600, 1695, 495, QStringLiteral("닫 기"));
-    connect(Lbl프린트하기, &gaon::HotSpot::clicked, this, [this] { PrintPreviewLabel(Web타로카드); });
+    connect(Lbl프린트하기, &gaon::PaintedButton::clicked, this, [this] { PrintPreviewLabel(Web타로카드); });
     CreateMailLabel(12360, 10080, 2655, 495);
 }
 
@@ -301,7 +306,7 @@ void Frm타로메인New2C::ShowReading() {
     setWindowTitle(TarotTitle);
     const bool spread = TarotTitle == kLoveSpreadTitle;
     Web타로카드->Navigate(spread ? TarotSpreadPage1 : TarotCardPage);
-    for (PictureButton* button : {Cmd현재상태, Cmd두분의마음, Cmd두분의미래}) button->setVisible(spread);
+    for (gaon::PaintedButton* button : {Cmd현재상태, Cmd두분의마음, Cmd두분의미래}) button->setVisible(spread);
     Lbl웹결과->setText(TarotTitle);
 }
 
@@ -324,10 +329,11 @@ Frm타로메인New1C::Frm타로메인New1C() : ReadingWindow(FormName(), 14940, 
     CreateMailLabel(12360, 10080, 2655, 615);
 }
 
+void Frm타로메인New1C::ShowLaunchedPage(const QString& path) {
+    Web->Navigate(path);
+    Web->setVisible(true);
+}
+
 void Frm타로메인New1C::Form_Load() { LoadFrame(TarotTitle, {Pic메인화면, Lbl메일보내기}); }
 
-void RegisterTarotForms() {
-    gaon::Forms::Register<Frm카드덱C>();
-    gaon::Forms::Register<Frm타로메인New2C>();
-    gaon::Forms::Register<Frm타로메인New1C>();
-}
+}  // namespace gaon::tarot

@@ -11,7 +11,9 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using converter::Conversion;
+using namespace gaon::calendar;
+
+using gaon::calendar::converter::Conversion;
 
 class TestConverter : public QObject {
     Q_OBJECT
@@ -25,19 +27,19 @@ private slots:
     }
 
     void listItemsAndNumberTexts() {
-        const QStringList years = converter::YearItems();
+        const QStringList years = gaon::calendar::converter::YearItems();
         QCOMPARE(years.size(), 121);
         QCOMPARE(years.first(), QStringLiteral(" 2020 년"));
-        QCOMPARE(years[converter::kDefaultYearIndex], QStringLiteral(" 1970 년"));
+        QCOMPARE(years[gaon::calendar::converter::kDefaultYearIndex], QStringLiteral(" 1970 년"));
         QCOMPARE(years.last(), QStringLiteral(" 1900 년"));
-        QCOMPARE(converter::MonthItems(), (QStringList{" 1 월", " 2 월", " 3 월", " 4 월", " 5 월", " 6 월", " 7 월",
+        QCOMPARE(gaon::calendar::converter::MonthItems(), (QStringList{" 1 월", " 2 월", " 3 월", " 4 월", " 5 월", " 6 월", " 7 월",
                                                        " 8 월", " 9 월", " 10 월", " 11 월", " 12 월"}));
-        QCOMPARE(converter::DayItems()[converter::kDefaultDayIndex], QStringLiteral(" 27 일"));
-        QCOMPARE(converter::DayItems().size(), 31);
-        QCOMPARE(converter::MonthItems()[converter::kDefaultMonthIndex], QStringLiteral(" 7 월"));
-        QCOMPARE(converter::NumberText(1970), QStringLiteral(" 1970"));
-        QCOMPARE(converter::NumberText(0), QStringLiteral(" 0"));
-        QCOMPARE(converter::NumberText(-3), QStringLiteral("-3"));
+        QCOMPARE(gaon::calendar::converter::DayItems()[gaon::calendar::converter::kDefaultDayIndex], QStringLiteral(" 27 일"));
+        QCOMPARE(gaon::calendar::converter::DayItems().size(), 31);
+        QCOMPARE(gaon::calendar::converter::MonthItems()[gaon::calendar::converter::kDefaultMonthIndex], QStringLiteral(" 7 월"));
+        QCOMPARE(gaon::calendar::converter::NumberText(1970), QStringLiteral(" 1970"));
+        QCOMPARE(gaon::calendar::converter::NumberText(0), QStringLiteral(" 0"));
+        QCOMPARE(gaon::calendar::converter::NumberText(-3), QStringLiteral("-3"));
     }
 
     void conversions_data() {
@@ -72,7 +74,7 @@ private slots:
         QFETCH(QString, month);
         QFETCH(QString, day);
         QFETCH(QStringList, labels);
-        const Conversion c = converter::Convert(calendar, year, month, day);
+        const Conversion c = gaon::calendar::converter::Convert(calendar, year, month, day);
         QVERIFY2(c.ok, qPrintable(c.prompt));
         QCOMPARE((QStringList{c.calendarLabel, c.yearLabel, c.monthDayLabel}), labels);
     }
@@ -107,7 +109,7 @@ private slots:
         QFETCH(QString, month);
         QFETCH(QString, day);
         QFETCH(QString, prompt);
-        const Conversion c = converter::Convert(calendar, year, month, day);
+        const Conversion c = gaon::calendar::converter::Convert(calendar, year, month, day);
         QVERIFY(!c.ok);
         QCOMPARE(c.prompt, prompt);
         QCOMPARE(c.title, QStringLiteral("[경고] 날짜 변환 에러"));

@@ -6,7 +6,7 @@
 
 #include <climits>
 
-using namespace Mod음력양력변환;
+using namespace gaon::calendar::Mod음력양력변환;
 
 namespace {
 struct Ymd {

@@ -8,12 +8,12 @@
 #include <QtTest>
 
 // Replaces the database of the program folder with these rows; a row's Id carries over.
-inline void SetPersons(const QList<persons::PersonRecord>& rows) {
-    QFile::remove(persons::PersonDatabasePath());
-    auto db = persons::PersonDatabase::Open();
+inline void SetPersons(const QList<gaon::persons::PersonRecord>& rows) {
+    QFile::remove(gaon::persons::PersonDatabasePath());
+    auto db = gaon::persons::PersonDatabase::Open();
     QVERIFY(db.ok());
-    for (const persons::PersonRecord& r : rows) QVERIFY(db.value().Insert(r).ok());
-    auto raw = gaon::SqliteDb::Open(persons::PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWrite);
+    for (const gaon::persons::PersonRecord& r : rows) QVERIFY(db.value().Insert(r).ok());
+    auto raw = gaon::SqliteDb::Open(gaon::persons::PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWrite);
     for (int i = 0; i < rows.size(); ++i)
         if (!rows[i].Id.isEmpty())
             QVERIFY(raw.value()
@@ -23,7 +23,7 @@ inline void SetPersons(const QList<persons::PersonRecord>& rows) {
 
 // Makes the database refuse every change with the error a read-only file gives.
 inline void RefuseWrites() {
-    auto raw = gaon::SqliteDb::Open(persons::PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWrite);
+    auto raw = gaon::SqliteDb::Open(gaon::persons::PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWrite);
     QVERIFY(raw.ok());
     for (const char* event : {"INSERT", "UPDATE", "DELETE"})
         QVERIFY(raw.value()

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace persons;
+using namespace gaon::persons;
 
 namespace {
 

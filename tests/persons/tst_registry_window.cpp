@@ -20,7 +20,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-using namespace persons;
+using namespace gaon::persons;
 using gaon::MsgIcon;
 
 namespace {

@@ -16,9 +16,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace persons;
+using namespace gaon::persons;
 
-Q_DECLARE_METATYPE(persons::PersonEntry)
+Q_DECLARE_METATYPE(gaon::persons::PersonEntry)
 
 namespace {
 
@@ -227,9 +227,9 @@ private slots:
         QFETCH(PersonEntry, entry);
         QFETCH(QString, prompt);
         QFETCH(QString, title);
-        const std::optional<Refusal> refused = CheckEntry(entry);
+        const std::optional<gaon::Message> refused = CheckEntry(entry);
         if (prompt.isEmpty()) QVERIFY2(!refused, refused ? qPrintable(refused->prompt) : "");
-        else QCOMPARE(refused.value_or(Refusal{}), (Refusal{prompt, title}));
+        else QCOMPARE(refused.value_or(gaon::Message{}), (gaon::Message{prompt, title}));
     }
 
     void recordFromEntry() {
@@ -243,7 +243,7 @@ private slots:
         const PersonEntry n = NormalizedEntry(e);
         QCOMPARE((QStringList{n.name, n.year, n.month, n.day}),
                  (QStringList{e.name, QStringLiteral("1970"), QStringLiteral("07"), QStringLiteral("05")}));
-        QCOMPARE(DuplicateRefusal(r), (Refusal{QStringLiteral("홍길동(19700705)은 이미 등록된 정보입니다!"),
+        QCOMPARE(DuplicateRefusal(r), (gaon::Message{QStringLiteral("홍길동(19700705)은 이미 등록된 정보입니다!"),
                                                QStringLiteral("[경고]사용자중복")}));
     }
 };

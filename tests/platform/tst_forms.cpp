@@ -97,6 +97,17 @@ private slots:
         QVERIFY(Forms::OpenForms().isEmpty());
     }
 
+    // A name registered for one class and asked for as another gives nothing, not a window
+    // of the wrong class; the window found by name is still there.
+    void typedLookupsCheckTheClass() {
+        Forms::Register(Frm닫히는창C::FormName(), [] { return new Frm시험창C; });
+        QVERIFY(!Forms::Show<Frm닫히는창C>());
+        QVERIFY(!Forms::Find<Frm닫히는창C>());
+        QVERIFY(Forms::Find(Frm닫히는창C::FormName()));
+        Forms::ResetForTests();
+        Forms::Register<Frm닫히는창C>();
+    }
+
     void endProgramRunsNoCloseHandling() {
         auto* form = Forms::Show<Frm시험창C>();
         Forms::EndProgram();

@@ -6,24 +6,24 @@
 #include "platform/forms.h"
 #include "platform/web_browser.h"
 #include "readings/one_person_windows.h"
-#include "readings/readings_forms.h"
-#include "shell/frm_result_viewer.h"
-#include "shell/reading_launcher.h"
-#include "shell/reading_state.h"
-#include "shell/shell_forms.h"
+#include "app/all_forms.h"
+#include "frame/frm_result_viewer.h"
+#include "frame/reading_launcher.h"
+#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QtTest>
 
+using namespace gaon::frame;
+using namespace gaon::readings;
 using namespace Mod운세변수;
 
-class TestOnePersonResultViewer : public QObject {
+class TestOnePersonResultViewer : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
     void initTestCase() {
         QVERIFY(folder.ok());
-        RegisterShellForms();
-        RegisterReadingsForms();
+        gaon::RegisterAllForms();
         gaon::SetTodayForTests(QDate(2010, 3, 17));
     }
     void cleanupTestCase() {
@@ -54,9 +54,6 @@ private slots:
         QVERIFY(seams.messages.isEmpty());
     }
 
-private:
-    gaontest::SampleFolder folder;
-    gaontest::Seams seams;
 };
 
 QTEST_MAIN(TestOnePersonResultViewer)

@@ -11,9 +11,9 @@
 #include "platform/text_file.h"
 #include "readings/one_person_windows.h"
 #include "readings/readings_forms.h"
-#include "shell/menu_command_table.h"
-#include "shell/reading_launcher.h"
-#include "shell/reading_state.h"
+#include "frame/menu_command_table.h"
+#include "frame/reading_launcher.h"
+#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QComboBox>
@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using namespace gaon::frame;
+using namespace gaon::readings;
 using namespace Mod운세변수;
 
 namespace {
@@ -69,14 +71,14 @@ QRect Tw(int l, int t, int w, int h) { return gaon::TwRect(l, t, w, h); }
 
 }  // namespace
 
-class TestOnePersonWindows : public QObject {
+class TestOnePersonWindows : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
     void initTestCase() {
         QVERIFY(folder.ok());
         RegisterReadingsForms();
         gaon::Forms::Register(QStringLiteral("Frm인터넷결과C"), [] { return new ProbeViewer; });
-        gaon::SetTodayForTests(QDate(2010, 3, 17));  // a Wednesday
+        today = QDate(2010, 3, 17);  // a Wednesday
         userFileBytes = gaontest::ReadBytes(folder.file(kUserFile));
         QVERIFY(!userFileBytes.isEmpty());
         QImage banner(60, 20, QImage::Format_RGB32);
@@ -84,12 +86,10 @@ private slots:
         QVERIFY(banner.save(folder.file(QStringLiteral("영업홍보이미지/a0000.jpg"))));
     }
     void init() {
-        gaon::Forms::ResetForTests();
-        Mod운세변수::ResetForTests();
+        ResetWindowState();
         MemberCode = QStringLiteral("0000");
         QVERIFY(gaon::TextFile::WriteBytes(folder.file(kUserFile), userFileBytes));
         ViewerLog().clear();
-        seams.clear();
     }
     void cleanupTestCase() {
         gaon::Forms::ResetForTests();
@@ -217,7 +217,7 @@ private slots:
     void theRegisteredPersonFillsTheEntries_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("birth");  // year, month, day, calendar, leap, sex, hour
-        const QString sa = persons::BirthHourList()[5];
+        const QString sa = gaon::persons::BirthHourList()[5];
         QTest::newRow("database window") << "전통_오늘의운세" << QStringList{"1970", "07", "27", "음력", "평달", "여자", sa};
         QTest::newRow("lifelong: sex set though hidden")
             << "전통_사주" << QStringList{"1970", "07", "27", "음력", "평달", "여자", sa};
@@ -232,7 +232,7 @@ private slots:
         // The file names 박서연 but carries other data than her row (lunar 1970-07-27, 여자).
         WriteUserFile({"박서연", "1999", "1", "02", "00시:00분-01시:30분 자시", "남자", "양력", "윤달", "2024", "1", "2"});
         OnePersonWindow* w = Launch(command);
-        const readings::InputEntries e = w->Entries();
+        const gaon::readings::InputEntries e = w->Entries();
         QCOMPARE(e.name, QStringLiteral("박서연"));
         QCOMPARE((QStringList{e.person.year, e.person.month, e.person.day, w->CalendarFlag, w->LeapFlag, e.person.sex,
                               e.person.hour}),
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(seams.messages[0].title, QStringLiteral("필요정보 메세지"));
         QCOMPARE(seams.messages[0].prompt, QStringLiteral("먼저 사용자 환경설정을 해주세요..."));
         QCOMPARE(seams.messages[0].icon, gaon::MsgIcon::None);
-        const readings::InputEntries e = fusion->Entries();
+        const gaon::readings::InputEntries e = fusion->Entries();
         QCOMPARE((QStringList{e.name, e.person.year, e.person.month, e.person.day, e.person.sex, fusion->CalendarFlag,
                               fusion->LeapFlag}),
                  (QStringList{"", "", "", "", "여자", "양력", "윤달"}));
@@ -274,11 +274,11 @@ private slots:
         seams.clear();
         OnePersonWindow* daily = Launch(QStringLiteral("전통_오늘의운세"));
         QCOMPARE(seams.messages.size(), 1);
-        const readings::InputEntries d = daily->Entries();
+        const gaon::readings::InputEntries d = daily->Entries();
         QCOMPARE((QStringList{d.name, d.person.year, d.person.month, d.person.day, d.person.sex, daily->CalendarFlag,
                               daily->LeapFlag, d.target.year, d.target.month, d.target.day}),
                  (QStringList{"", "1970", "07", "27", "남자", "음력", "평달", "2010", "03", "17"}));
-        QCOMPARE(d.person.hour, persons::BirthHourList()[5]);
+        QCOMPARE(d.person.hour, gaon::persons::BirthHourList()[5]);
 
         seams.clear();
         ClickResult(daily);
@@ -413,6 +413,16 @@ private slots:
         QCOMPARE(ResultPagePath, Page(page));
     }
 
+    // The result button is a real button: the keyboard runs the same road as a click.
+    void theKeyboardRunsTheResultButton() {
+        OnePersonWindow* w = Launch(QStringLiteral("전통_오늘의운세"));
+        w->Lbl결과보기->setFocus();
+        QTest::keyClick(w->Lbl결과보기, Qt::Key_Space);
+        QCOMPARE(ResultPagePath, Page(u"데이타/전통운세/today_unse/htm/to015.htm"));
+        QCOMPARE(ViewerLog().size(), 1);
+        QVERIFY(!gaon::Forms::Find<Frm서브화면1_1C>());
+    }
+
     void twoInputWindowsEachOpenTheirOwnReading() {
         OnePersonWindow* daily = Launch(QStringLiteral("전통_오늘의운세"));
         OnePersonWindow* fusion = Launch(QStringLiteral("퓨전_오늘플라워운세"));
@@ -519,8 +529,6 @@ private:
         return QImage(folder.file(QStringLiteral("타로카드/images/") + file.toString()));
     }
 
-    gaontest::SampleFolder folder;
-    gaontest::Seams seams;
     QByteArray userFileBytes;
 };
 

@@ -12,11 +12,11 @@
 #include <QFile>
 #include <QtTest>
 
-using namespace readings;
-using persons::PersonRecord;
+using namespace gaon::readings;
+using gaon::persons::PersonRecord;
 
-Q_DECLARE_METATYPE(readings::InputEntries)
-Q_DECLARE_METATYPE(QList<persons::PersonRecord>)
+Q_DECLARE_METATYPE(gaon::readings::InputEntries)
+Q_DECLARE_METATYPE(QList<gaon::persons::PersonRecord>)
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace readings;
+using namespace gaon::readings;
 
-Q_DECLARE_METATYPE(readings::BirthEntries)
-Q_DECLARE_METATYPE(readings::BirthTerms)
-Q_DECLARE_METATYPE(readings::TargetDateEntries)
+Q_DECLARE_METATYPE(gaon::readings::BirthEntries)
+Q_DECLARE_METATYPE(gaon::readings::BirthTerms)
+Q_DECLARE_METATYPE(gaon::readings::TargetDateEntries)
 
 namespace {
 
@@ -128,7 +128,7 @@ private slots:
     void birthDateRefusals() {
         QFETCH(BirthEntries, birth);
         const Score s = BirthScore(userFile, birth, {true, SexTerm::SexList});
-        QCOMPARE(s.refusal, std::optional<Message>(BirthDateRefusal()));
+        QCOMPARE(s.refusal, std::optional<gaon::Message>(BirthDateRefusal()));
         QCOMPARE(s.value, 0);
     }
 
@@ -156,7 +156,7 @@ private slots:
         QFETCH(qint64, score);
         const Score s = DateScore(target, QDate(2010, 3, 17));
         if (score < 0) {
-            QCOMPARE(s.refusal, std::optional<Message>(TargetDateRefusal()));
+            QCOMPARE(s.refusal, std::optional<gaon::Message>(TargetDateRefusal()));
         } else {
             QVERIFY(!s.refusal);
             QCOMPARE(s.value, score);
@@ -369,7 +369,7 @@ private slots:
         const InputEntries entries{QString(), Birth("1970", "11", "18", kMyo, "여자"), {"2008", "07", "25"}, kThisWeek};
         const ResultOutcome none = ResultRoad(Kind(u"Frm서브화면1C"), {"퓨전운세_오늘의경마운세", 0, "ho-race", "x"}, entries,
                                               userFile, QDate(2010, 3, 17));
-        QCOMPARE(none.refusal, std::optional<Message>(NoPageCountRefusal()));
+        QCOMPARE(none.refusal, std::optional<gaon::Message>(NoPageCountRefusal()));
         const ResultOutcome star =
             ResultRoad(Kind(u"Frm서브화면1C"), {kStarSignTitle, 0, {}, {}}, entries, userFile, QDate(2010, 3, 17));
         QVERIFY(!star.refusal);
@@ -377,7 +377,7 @@ private slots:
         // The daily window has no star-sign step: the title alone opens no star page.
         const ResultOutcome daily =
             ResultRoad(Kind(u"Frm서브화면1_1C"), {kStarSignTitle, 0, {}, {}}, entries, userFile, QDate(2010, 3, 17));
-        QCOMPARE(daily.refusal, std::optional<Message>(NoPageCountRefusal()));
+        QCOMPARE(daily.refusal, std::optional<gaon::Message>(NoPageCountRefusal()));
     }
 
 private:

@@ -1,31 +1,35 @@
 // The main menu: every hot-spot's action and cursor, its menu strip, and the program going
 // on when the main window closes.
+#include "persons/user_file.h"
+#include "frame/current_person.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "probe_forms.h"
 #include "shell/frm_main.h"
-#include "shell/reading_state.h"
+#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
+using namespace gaon::frame;
+using namespace gaon::shell;
 using namespace Mod운세변수;
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        gaon::frame::SetCurrentPersonExport(&gaon::persons::ExportCurrentUser);
         QStringList names = probe::AllWindowNames();
         names << QStringLiteral("Frm음양력변환기C") << QStringLiteral("frm_사용자등록C");
         probe::RegisterAll(names);
     }
     void init() {
-        gaon::Forms::ResetForTests();
-        Mod운세변수::ResetForTests();
+        ResetWindowState();
         probe::SeenAtLoad().clear();
         main = gaon::Forms::Show<frm_main>();
         QVERIFY(main);
@@ -166,8 +170,6 @@ private slots:
     }
 
 private:
-    gaontest::SampleFolder folder;
-    gaontest::Seams seams;
     frm_main* main = nullptr;
 };
 

@@ -9,7 +9,7 @@
 #include "shell/frm_main.h"
 #include "shell/promotion.h"
 #include "shell/promotion_download.h"
-#include "shell/reading_state.h"
+#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QBuffer>
@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QtTest>
 
+using namespace gaon::frame;
+using namespace gaon::shell;
 using namespace Mod운세변수;
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+using namespace gaon::shell;
 using namespace ModScrollForm;
 
 namespace {

@@ -5,13 +5,16 @@
 #include "platform/forms.h"
 #include "probe_forms.h"
 #include "shell/frm_main.h"
-#include "shell/menu_command_table.h"
+#include "frame/menu_command_table.h"
 #include "shell/mod_scroll_form.h"
-#include "shell/reading_state.h"
+#include "frame/reading_state.h"
 #include "shell/shell_forms.h"
 #include "test_support.h"
 
 #include <QtTest>
+
+using namespace gaon::frame;
+using namespace gaon::shell;
 
 namespace {
 void ExpectNoAlternativeMenu() {
@@ -23,7 +26,7 @@ void ExpectNoAlternativeMenu() {
 }
 }  // namespace
 
-class TestScrollUnopened : public QObject {
+class TestScrollUnopened : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
     void initTestCase() {
@@ -60,9 +63,6 @@ private slots:
         }
     }
 
-private:
-    gaontest::SampleFolder folder;
-    gaontest::Seams seams;
 };
 
 QTEST_MAIN(TestScrollUnopened)

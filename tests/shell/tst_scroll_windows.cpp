@@ -3,6 +3,7 @@
 // of frm_Scroll2 moving the menu with every control on it.
 #include "persons/person_record.h"
 #include "persons/user_file.h"
+#include "frame/current_person.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/settings.h"
@@ -10,13 +11,15 @@
 #include "shell/frm_scroll.h"
 #include "shell/frm_scroll2.h"
 #include "shell/mod_scroll_form.h"
-#include "shell/reading_state.h"
+#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
+using namespace gaon::frame;
+using namespace gaon::shell;
 using namespace Mod운세변수;
 
 namespace {
@@ -30,17 +33,16 @@ QPoint PlaceIn(const QWidget* w, const QWidget* window) { return w->mapTo(window
 
 }  // namespace
 
-class TestScrollWindows : public QObject {
+class TestScrollWindows : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        gaon::frame::SetCurrentPersonExport(&gaon::persons::ExportCurrentUser);
         probe::RegisterAll(probe::AllWindowNames() + QStringList{"Frm음양력변환기C", "frm_사용자등록C"});
     }
     void init() {
-        gaon::Forms::ResetForTests();
-        Mod운세변수::ResetForTests();
+        ResetWindowState();
         probe::SeenAtLoad().clear();
-        seams.clear();
     }
 
     void frmScrollAsDesigned() {
@@ -107,23 +109,23 @@ private slots:
     // frm_Scroll rewrites the user file from the person database at its load, as the main
     // window does; frm_Scroll2 leaves it alone.
     void onlyFrmScrollExportsTheCurrentPerson() {
-        QVERIFY(persons::WriteUserFile({QStringLiteral("옛사람")}).ok());
-        const QByteArray old = gaontest::ReadBytes(persons::UserFilePath());
+        QVERIFY(gaon::persons::WriteUserFile({QStringLiteral("옛사람")}).ok());
+        const QByteArray old = gaontest::ReadBytes(gaon::persons::UserFilePath());
         gaon::Forms::Show<frm_Scroll2>();
-        QCOMPARE(gaontest::ReadBytes(persons::UserFilePath()), old);
+        QCOMPARE(gaontest::ReadBytes(gaon::persons::UserFilePath()), old);
         gaon::Forms::Show<frm_Scroll>();
-        const QByteArray exported = gaontest::ReadBytes(persons::UserFilePath());
+        const QByteArray exported = gaontest::ReadBytes(gaon::persons::UserFilePath());
         QVERIFY(exported != old);
-        QVERIFY(persons::ExportCurrentUser().ok());
-        QCOMPARE(exported, gaontest::ReadBytes(persons::UserFilePath()));
+        QVERIFY(gaon::persons::ExportCurrentUser().ok());
+        QCOMPARE(exported, gaontest::ReadBytes(gaon::persons::UserFilePath()));
         QVERIFY(seams.messages.isEmpty());
     }
 
     void aFailedExportIsReportedOnce() {
-        QFile::remove(persons::PersonDatabasePath());
-        QVERIFY(QDir().mkpath(persons::PersonDatabasePath()));
+        QFile::remove(gaon::persons::PersonDatabasePath());
+        QVERIFY(QDir().mkpath(gaon::persons::PersonDatabasePath()));
         auto* w = gaon::Forms::Show<frm_Scroll>();
-        QVERIFY(QDir(persons::PersonDatabasePath()).removeRecursively());
+        QVERIFY(QDir(gaon::persons::PersonDatabasePath()).removeRecursively());
         QVERIFY(w && w->isVisible());
         QCOMPARE(seams.messages.size(), 1);
         QCOMPARE(seams.messages[0].title, QStringLiteral("[경고] 사용자정보 에러"));
@@ -318,9 +320,6 @@ private slots:
         QCOMPARE(w->picForm->y(), (area->height() - w->picForm->height()) / 2 - 5);
     }
 
-private:
-    gaontest::SampleFolder folder;
-    gaontest::Seams seams;
 };
 
 QTEST_MAIN(TestScrollWindows)

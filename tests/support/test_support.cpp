@@ -1,5 +1,8 @@
 #include "test_support.h"
 
+#include "frame/reading_state.h"
+#include "platform/clock.h"
+#include "platform/forms.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -34,7 +37,7 @@ QString SampleFolder::file(const QString& relative) const { return gaon::Program
 
 Seams::Seams() {
     previewPdf = pdfDir_.filePath(QStringLiteral("preview.pdf"));
-    gaon::SetMessageSeam([this](const gaon::MessageShown& m) { messages.append(m); });
+    gaon::SetMessageSeam([this](const gaon::Message& m) { messages.append(m); });
     gaon::SetOpenExternalSeam([this](const QUrl& url) {
         opened.append(url);
         return openResult;
@@ -62,6 +65,25 @@ void Seams::clear() {
     opened.clear();
     printPreviews = 0;
     exits = 0;
+}
+
+namespace {
+QList<void (*)()>& StateResets() {
+    static QList<void (*)()> resets;
+    return resets;
+}
+}  // namespace
+
+void AddStateReset(void (*reset)()) {
+    if (reset && !StateResets().contains(reset)) StateResets().append(reset);
+}
+
+void WindowSuite::ResetWindowState() {
+    gaon::Forms::ResetForTests();
+    gaon::frame::Mod운세변수::ResetForTests();
+    for (void (*reset)() : StateResets()) reset();
+    gaon::SetTodayForTests(today);
+    seams.clear();
 }
 
 QString ReadAll(const QString& path) { return QString::fromUtf8(ReadBytes(path)); }

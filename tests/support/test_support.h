@@ -3,6 +3,7 @@
 // for message boxes, links, the print preview and the end of the program.
 #include "platform/seams.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -31,7 +32,7 @@ public:
     ~Seams();
     void clear();
 
-    QList<gaon::MessageShown> messages;
+    QList<gaon::Message> messages;
     QList<QUrl> opened;
     int printPreviews = 0;
     int exits = 0;
@@ -42,6 +43,25 @@ public:
 private:
     QTemporaryDir pdfDir_;
 };
+
+// The state every window suite starts each case from. A suite's test class derives from it
+// (after QObject) and calls ResetWindowState() in its init(): no window open, the shared
+// reading variables as at program start, no recorded message, link or preview, today's date
+// as the suite fixed it in `today` (the clock when not fixed), and every state an area has
+// added with AddStateReset. The sample folder and the seam recorders live as long as the
+// suite.
+class WindowSuite {
+public:
+    void ResetWindowState();
+
+    SampleFolder folder;
+    Seams seams;
+    QDate today;
+};
+
+// Adds an area's shared state (name state, tarot state, ...) to every reset. Call it once
+// per suite, in initTestCase; adding the same function again does nothing.
+void AddStateReset(void (*reset)());
 
 QString ReadAll(const QString& path);
 QByteArray ReadBytes(const QString& path);

@@ -2,14 +2,14 @@
 // the table as each reading lays it, one-card readings and the love spread, the viewer's
 // buttons, a table or viewer shown again for a newer reading, and the meanings viewer.
 #include "platform/controls.h"
+#include "first_window_checks.h"
+#include "frame/reading_launcher.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/web_browser.h"
-#include "shell/reading_launcher.h"
-#include "shell/reading_state.h"
-#include "shell/shell_forms.h"
 #include "tarot/card_art.h"
 #include "tarot/tarot_controls.h"
+#include "tarot/tarot_forms.h"
 #include "tarot/tarot_rules.h"
 #include "tarot/tarot_state.h"
 #include "tarot/tarot_windows.h"
@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QtTest>
 
+using namespace gaon::frame;
 using namespace gaon::tarot;
 
 namespace {
@@ -41,25 +42,27 @@ int VisibleCards(Frm카드덱C* table) {
 
 }  // namespace
 
-class TestTarotWindows : public QObject {
+class TestTarotWindows : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
     void initTestCase() {
         QVERIFY(folder.ok());
-        RegisterShellForms();
         RegisterTarotForms();
+        gaontest::AddStateReset(&gaon::tarot::Mod타로카드::ResetForTests);
     }
     void init() {
-        gaon::Forms::ResetForTests();
-        Mod운세변수::ResetForTests();
-        gaon::tarot::Mod타로카드::ResetForTests();
-        seams.clear();
+        ResetWindowState();
         seed = 1;
         SetDealRandomForTests([this] { return SeededRandom(seed++); });
     }
     void cleanupTestCase() {
         SetDealRandomForTests({});
         gaon::Forms::ResetForTests();
+    }
+
+    void cardTableCaption() {
+        gaontest::CheckLaunchedWindow(QStringLiteral("타로오늘사업운"), QStringLiteral("Frm카드덱C"),
+                                      QStringLiteral("타로 오늘 사업운"), QString());
     }
 
     void tableLaidForEachReading_data() {
@@ -278,8 +281,6 @@ private slots:
     }
 
 private:
-    gaontest::SampleFolder folder;
-    gaontest::Seams seams;
     quint32 seed = 1;
 };
 

@@ -39,12 +39,12 @@ bool WriteDatabase(const QString& path, QString& why) {
         return false;
     }
     auto& d = db.value();
-    if (auto s = d.Exec(persons::schema::kCreateTable); !s) {
+    if (auto s = d.Exec(gaon::persons::schema::kCreateTable); !s) {
         why = s.error();
         return false;
     }
     for (const SamplePerson& p : kPersons) {
-        auto insert = d.Prepare(persons::schema::kInsert);
+        auto insert = d.Prepare(gaon::persons::schema::kInsert);
         if (!insert) {
             why = insert.error();
             return false;

@@ -1,0 +1,18 @@
+#include "current_person.h"
+
+namespace gaon::frame {
+namespace {
+CurrentPersonExport& Installed() {
+    static CurrentPersonExport installed;
+    return installed;
+}
+}  // namespace
+
+void SetCurrentPersonExport(CurrentPersonExport exportFunction) { Installed() = std::move(exportFunction); }
+
+gaon::Status ExportCurrentPerson() {
+    if (!Installed()) return {};
+    return Installed()();
+}
+
+}  // namespace gaon::frame

@@ -1,0 +1,46 @@
+#pragma once
+// The menu strip along the top of the reading windows. It stands where the classic menu
+// movie played: a window sets its Movie path and calls Play at each load; a pick of an entry
+// raises FSCommand with the entry's exact command string and an argument text.
+#include "menu_command_table.h"
+
+#include <QWidget>
+
+namespace gaon::frame {
+
+class ShockwaveFlash : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShockwaveFlash(QWidget* parent, const QString& name = QStringLiteral("Flash1"));
+
+    QString Movie() const { return movie_; }
+    void setMovie(const QString& path) { movie_ = path; }
+    // Starts the strip; before it the strip shows no entries and takes no picks.
+    void Play();
+    bool IsPlaying() const { return playing_; }
+
+    // Delivers a pick as a click on an entry does.
+    void Pick(const QString& command, const QString& args = QString());
+
+    QSize sizeHint() const override { return QSize(800, 80); }
+
+signals:
+    void FSCommand(const QString& command, const QString& args);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QRectF TabRect(int index) const;
+    int TabAt(const QPointF& pos) const;
+    void OpenFamily(int index);
+
+    QString movie_;
+    bool playing_ = false;
+    int hover_ = -1;
+};
+
+}  // namespace gaon::frame

@@ -1,0 +1,65 @@
+#include "reading_window.h"
+
+#include "platform/artwork.h"
+#include "platform/controls.h"
+#include "platform/geometry.h"
+#include "reading_frame.h"
+#include "mod_resolution.h"
+#include "window_actions.h"
+
+namespace gaon::frame {
+
+using namespace gaon::Art;
+
+ReadingWindow::ReadingWindow(const QString& formName, int clientWidthTw, int clientHeightTw, int picWidthTw,
+                             int picHeightTw)
+    : MenuStripForm(formName) {
+    SetFixedClientSizeTw(clientWidthTw, clientHeightTw);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ReadingFrame::PaintPaperBehind(this);
+    picForm = ReadingFrame::CreateBackground(this, picWidthTw, picHeightTw);
+}
+
+gaon::PaintedButton* ReadingWindow::CreateMailLabel(int left, int top, int width, int height) {
+    Lbl메일보내기 = ReadingFrame::CreateDrawnButton(picForm, QStringLiteral("Lbl메일보내기"), left, top, width, height,
+                                              QStringLiteral("메일 보내기"), Color::Tools);
+    connect(Lbl메일보내기, &gaon::HotSpot::clicked, this, [this] { MailLabel(this); });
+    return Lbl메일보내기;
+}
+
+gaon::PictureBox* ReadingWindow::CreateButtonFrame(const QString& name, int left, int top, int width, int height) {
+    auto* frame = new gaon::PictureBox(picForm, name);
+    gaon::PlaceTw(frame, left, top, width, height);
+    return frame;  // transparent: the buttons are drawn over the page
+}
+
+gaon::PaintedButton* ReadingWindow::CreateCloseLabel(gaon::PictureBox* parent, const QString& name, int left,
+                                                     int top, int width, int height, const QString& text) {
+    auto* label = ReadingFrame::CreateDrawnButton(parent, name, left, top, width, height, text, Color::Tradition);
+    connect(label, &gaon::HotSpot::clicked, this, [this] { MainScreenLabel(this); });
+    return label;
+}
+
+void ReadingWindow::LoadFrame(const QString& caption, std::initializer_list<QWidget*> clickable) {
+    Mod해상도::CenterForm(this);
+    setWindowTitle(caption);
+    for (QWidget* control : clickable) SetHandCursor(control);
+    PlayMenuStrip();
+}
+
+void ReadingWindow::ShowComingSoon(int left, int top, int width, int height) {
+    const QRect rect = gaon::TwRect(left, top, width, height);
+    picForm->AddOverlay([rect](QPainter& p, const QRect&) {
+        p.setRenderHint(QPainter::Antialiasing);
+        FramedBox(p, QRectF(rect), QStringLiteral("안내"), Color::Indigo);
+        DrawMotif(p, QPointF(rect.left() + 46, rect.center().y()), 44, Motif::Moon, Color::Gold);
+        FitText(p, QRectF(rect.left() + 86, rect.top() + 16, rect.width() - 100, rect.height() / 2 - 20),
+                QStringLiteral("이 풀이는 준비 중입니다."), PixelFont(20, true, Face::Myeongjo), Color::Ink,
+                Qt::AlignLeft | Qt::AlignBottom);
+        FitText(p, QRectF(rect.left() + 86, rect.center().y() + 8, rect.width() - 100, rect.height() / 2 - 20),
+                QStringLiteral("위의 메뉴에서 다른 운세를 골라 보세요."), PixelFont(14), Color::SoftInk,
+                Qt::AlignLeft | Qt::AlignTop);
+    });
+}
+
+}  // namespace gaon::frame

@@ -1,0 +1,5 @@
+#pragma once
+// Makes the windows of tarot known by name.
+namespace gaon::tarot {
+void RegisterTarotForms();
+}  // namespace gaon::tarot
