@@ -199,7 +199,9 @@ private slots:
         QCOMPARE(table->windowTitle(), QStringLiteral("타로 오늘 운세"));
         QCOMPARE(table->Label2->text(), QStringLiteral("카드를 1장 클릭- 선택해주세요!!"));
         QCOMPARE(gaon::tarot::Mod타로카드::TarotPickCount, 0);
-        const int n = PickSlot(table, 1);
+        // A card is a real button: the keyboard picks it as well.
+        const int n = table->DealtCardNumbers().first();
+        QTest::keyClick(table->ICard.value(n), Qt::Key_Space);
         QVERIFY(!Table());
         QCOMPARE(Viewer()->Web타로카드->LocationPath(), OneCardPagePath(QStringLiteral("타로 오늘 운세"), n));
     }
