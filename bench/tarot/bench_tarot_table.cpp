@@ -1,13 +1,16 @@
 // From a tarot command to the card table shown with its 22 cards dealt and painted: with the
 // table closed (it is created, loads and deals) and with the table open (the command lays it
-// afresh). The first table of the process, which also draws the card back, is timed once
-// before the runs. Runs on the sample data folder, headless.
+// afresh). The main menu is open beneath, as in the program. The first table of the process,
+// which also draws the card back, is timed once before the runs. Runs on the sample data
+// folder, headless.
 #include "frame/reading_launcher.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
+#include "platform/artwork.h"
 #include "platform/seams.h"
+#include "platform/web_browser.h"
 #include "tarot/tarot_controls.h"
-#include "tarot/tarot_forms.h"
+#include "app/all_forms.h"
 #include "tarot/tarot_windows.h"
 
 #include <benchmark/benchmark.h>
@@ -34,8 +37,10 @@ bool CommandToTable(int run) {
     return dealt == 22;
 }
 
+// Closes the tarot windows; the main menu stays open beneath, as in the program.
 void CloseEverything() {
-    gaon::Forms::ResetForTests();
+    for (gaon::Form* form : gaon::Forms::OpenForms())
+        if (form->objectName() != QStringLiteral("frm_main")) form->Unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -70,12 +75,19 @@ BENCHMARK(BM_CommandToTable_TableOpen)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    gaon::WebBrowser::RegisterScheme();
     QApplication app(argc, argv);
+    QApplication::setFont(gaon::Art::Font(9));
     gaon::SetProgramFolder(QStringLiteral(GAON_SAMPLE_DATA_DIR));
     gaon::SetMessageSeam([](const gaon::Message&) {});
     gaon::SetExitSeam([] {});
-    RegisterTarotForms();
+    gaon::RegisterAllForms();
 
+    // A tarot command comes from the main menu, which is open and painted by then.
+    gaon::Forms::Show(QStringLiteral("frm_main"));
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QElapsedTimer first;
     first.start();
     const bool ok = CommandToTable(0);
@@ -85,6 +97,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    CloseEverything();
+    gaon::Forms::ResetForTests();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
