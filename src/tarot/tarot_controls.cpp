@@ -6,10 +6,8 @@
 
 namespace gaon::tarot {
 
-CardButton::CardButton(QWidget* parent, const QString& name, const QString& accessibleName) : QAbstractButton(parent) {
-    setObjectName(name);
+CardButton::CardButton(QWidget* parent, const QString& name, const QString& accessibleName) : HotSpot(parent, name) {
     setAccessibleName(accessibleName);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void CardButton::SetPicture(const QImage& picture) {
@@ -21,8 +19,8 @@ void CardButton::SetPicture(const QImage& picture) {
 void CardButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawImage(0, 0, picture_);
-    if (hasFocus()) {
-        // The card the keyboard is on glows gold around its edge.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        // The card the keyboard is on shows a gold edge.
         p.setPen(QPen(Art::Color::Gold, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

@@ -2,13 +2,14 @@
 // The controls of the card table: a card on the table (a real button that shows its picture
 // at the picture's own size) and the place where a picked card's face is shown (stretched to
 // the place).
-#include <QAbstractButton>
+#include "platform/controls.h"
+
 #include <QImage>
 #include <QWidget>
 
 namespace gaon::tarot {
 
-class CardButton : public QAbstractButton {
+class CardButton : public gaon::HotSpot {
 public:
     CardButton(QWidget* parent, const QString& name, const QString& accessibleName);
     // The card takes the size of the picture it shows.
