@@ -252,6 +252,8 @@ private slots:
         QVERIFY(loaded.wait(15000));
         QTest::mouseClick(viewer->Lbl프린트하기, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(seams.printPreviews, 1, 15000);
+        viewer->Flash1->Pick(QStringLiteral("작명"), QString());
+        QCOMPARE(Viewer(), viewer);  // name making does nothing here
         QTest::mouseClick(viewer->Lbl닫기, Qt::LeftButton);
         QVERIFY(!Viewer());
 
