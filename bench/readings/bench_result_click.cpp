@@ -3,6 +3,9 @@
 // viewer is created, loads and navigates). Each run alternates two readings, so no two
 // clicks in a row open the same page. Runs on the sample data folder, headless.
 #include "app/all_forms.h"
+#include "frame/frm_result_viewer.h"
+#include "frame/menu_command_table.h"
+#include "frame/reading_launcher.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -10,9 +13,6 @@
 #include "platform/seams.h"
 #include "platform/web_browser.h"
 #include "readings/one_person_windows.h"
-#include "frame/frm_result_viewer.h"
-#include "frame/menu_command_table.h"
-#include "frame/reading_launcher.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,14 +3,14 @@
 //   bench_shell startup <program folder>  main window shown (promotion pictures from a local
 //                                          HTTP server), then result pages in the viewer
 // The program folder is a copy of the sample data folder (run_benchmarks.sh makes one).
+#include "frame/frm_result_viewer.h"
+#include "frame/reading_state.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
 #include "platform/seams.h"
 #include "platform/settings.h"
 #include "platform/web_browser.h"
 #include "shell/frm_main.h"
-#include "frame/frm_result_viewer.h"
-#include "frame/reading_state.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -3,14 +3,14 @@
 // afresh). The main menu is open beneath, as in the program. The first table of the process,
 // which also draws the card back, is timed once before the runs. Runs on the sample data
 // folder, headless.
+#include "app/all_forms.h"
 #include "frame/reading_launcher.h"
+#include "platform/artwork.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
-#include "platform/artwork.h"
 #include "platform/seams.h"
 #include "platform/web_browser.h"
 #include "tarot/tarot_controls.h"
-#include "app/all_forms.h"
 #include "tarot/tarot_windows.h"
 
 #include <benchmark/benchmark.h>

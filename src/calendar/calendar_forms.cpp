@@ -4,7 +4,6 @@
 
 namespace gaon::calendar {
 
-
 void RegisterCalendarForms() { gaon::Forms::Register<Frm음양력변환기C>(); }
 
 }  // namespace gaon::calendar

@@ -2,11 +2,11 @@
 
 #include "converter_rules.h"
 
+#include "frame/mod_resolution.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/seams.h"
-#include "frame/mod_resolution.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
 #include "dream_window.h"
 
-#include "platform/controls.h"
-#include "platform/forms.h"
 #include "frame/reading_frame.h"
 #include "frame/reading_state.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
 
 namespace gaon::dreams {
 

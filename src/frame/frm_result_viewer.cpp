@@ -1,5 +1,6 @@
 #include "frm_result_viewer.h"
 
+#include "mod_resolution.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -7,7 +8,6 @@
 #include "platform/web_browser.h"
 #include "reading_frame.h"
 #include "reading_state.h"
-#include "mod_resolution.h"
 #include "window_actions.h"
 
 namespace gaon::frame {

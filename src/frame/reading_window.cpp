@@ -1,10 +1,10 @@
 #include "reading_window.h"
 
+#include "mod_resolution.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "reading_frame.h"
-#include "mod_resolution.h"
 #include "window_actions.h"
 
 namespace gaon::frame {

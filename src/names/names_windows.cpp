@@ -1,9 +1,9 @@
 #include "names_windows.h"
 
+#include "frame/reading_frame.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "frame/reading_frame.h"
 
 namespace gaon::names {
 

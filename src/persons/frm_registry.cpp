@@ -2,12 +2,12 @@
 
 #include "user_file.h"
 
+#include "frame/mod_resolution.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/seams.h"
 #include "platform/text_file.h"
-#include "frame/mod_resolution.h"
 
 #include <QComboBox>
 #include <QLabel>

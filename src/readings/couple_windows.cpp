@@ -1,8 +1,8 @@
 #include "couple_windows.h"
 
-#include "platform/controls.h"
 #include "frame/reading_frame.h"
 #include "frame/reading_state.h"
+#include "platform/controls.h"
 
 namespace gaon::readings {
 

@@ -7,6 +7,7 @@
 #include "platform/message.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace gaon::readings {
 
@@ -45,6 +46,15 @@ struct InputEntries {
     TargetDateEntries target;
     QString weekChoice = kThisWeek;  // WeekChoice of the weekly window
     bool operator==(const InputEntries&) const = default;
+};
+
+// The window keeps the user file's first twelve lines.
+inline constexpr int kUserLineSlots = 12;
+
+struct UserFileContents {
+    bool missing = false;    // the missing-file notice is due
+    QStringList lines;       // UserLines: always twelve slots, empty where the file ends
+    QString registeredName;  // RegisteredName: the first line, empty without one
 };
 
 // A window's own copy of the reading it was opened for.

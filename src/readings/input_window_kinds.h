@@ -32,7 +32,7 @@ struct CodeOverride {
 };
 
 struct InputWindowKind {
-    QString name;
+    QString name = {};
     PersonSource person = PersonSource::Database;
     bool sexList = false;        // Cmb성별
     bool sexListHidden = false;  // ... kept, set and hidden
@@ -40,11 +40,11 @@ struct InputWindowKind {
     bool targetDate = false;     // Cmb선택년, Cmb선택월, Cmb선택일
     bool dateMasks = false;      // Pic_년, Pic_월, Pic_일 over the target date
     bool weekChoice = false;     // Opt주간날자 in Frame1
-    BirthTerms terms;
+    BirthTerms terms = {};
     DateTerm dateTerm = DateTerm::None;
     bool starSignStep = false;
-    std::optional<CodeOverride> codeOverride;
-    QList<HeaderRule> headerRules;
+    std::optional<CodeOverride> codeOverride = std::nullopt;
+    QList<HeaderRule> headerRules = {};
     bool headerAfterPerson = false;     // banner and header are loaded after the person
     bool spacedOptionCaptions = false;  // "양 력" rather than "양력"
 };

@@ -1,16 +1,16 @@
 #include "one_person_windows.h"
 
-#include "input_lists.h"
 #include "frame/frm_result_viewer.h"
 #include "frame/menu_command_table.h"
 #include "frame/mod_resolution.h"
 #include "frame/reading_frame.h"
 #include "frame/reading_state.h"
 #include "frame/window_actions.h"
+#include "input_lists.h"
 #include "one_person_art.h"
-#include "platform/artwork.h"
 #include "person_loading.h"
 #include "persons/person_record.h"
+#include "platform/artwork.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -489,7 +489,8 @@ void OnePersonWindow::LoadPerson() {
 }
 
 void OnePersonWindow::Lbl결과보기_Click() {
-    const ResultOutcome out = ResultRoad(kind_, Reading, Entries(), persons::UserFilePath(), gaon::Today());
+    const UserFileContents userFile = UserFileReader(persons::UserFilePath());
+    const ResultOutcome out = ResultRoad(kind_, Reading, Entries(), userFile, gaon::Today());
     if (out.userFileMissing) {
         gaon::MsgBox(MissingUserFileNotice());
     }

@@ -5,8 +5,8 @@
 // the page in the result viewer. What sets the windows apart is data (InputWindowKind and
 // each window's layout), so the classes below only name a window and its layout.
 #include "entries.h"
-#include "input_window_kinds.h"
 #include "frame/reading_window.h"
+#include "input_window_kinds.h"
 
 #include <QStringList>
 #include <array>

@@ -11,15 +11,7 @@
 
 namespace gaon::readings {
 
-// The window keeps the user file's first twelve lines.
-inline constexpr int kUserLineSlots = 12;
-
-struct UserFileContents {
-    bool missing = false;    // the missing-file notice is due
-    QStringList lines;       // UserLines: always twelve slots, empty where the file ends
-    QString registeredName;  // RegisteredName: the first line, empty without one
-};
-
+// The user file as the window reads it, at its load and again at a click on the result.
 UserFileContents UserFileReader(const QString& path);
 
 // "먼저 사용자 환경설정을 해주세요..." under "필요정보 메세지", without an icon.

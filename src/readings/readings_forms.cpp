@@ -6,7 +6,6 @@
 
 namespace gaon::readings {
 
-
 void RegisterReadingsForms() {
     gaon::Forms::Register<Frm서브화면1_0C>();
     gaon::Forms::Register<Frm서브화면1_1C>();

@@ -6,7 +6,7 @@
 namespace gaon::readings {
 
 ResultOutcome ResultRoad(const InputWindowKind& kind, const ReadingCopy& reading, const InputEntries& entries,
-                         const QString& userFilePath, const QDate& today) {
+                         const UserFileContents& userFile, const QDate& today) {
     ResultOutcome out;
     out.reading = reading;
 
@@ -37,7 +37,7 @@ ResultOutcome ResultRoad(const InputWindowKind& kind, const ReadingCopy& reading
     out.reading.code = code.code;
     out.codeOverridden = code.overridden;
 
-    const Score birth = BirthScore(userFilePath, entries.person, kind.terms);
+    const Score birth = BirthScore(userFile, entries.person, kind.terms);
     out.userFileMissing = birth.userFileMissing;
     if (birth.refusal) {
         out.refusal = birth.refusal;

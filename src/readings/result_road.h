@@ -23,8 +23,10 @@ struct ResultOutcome {
     QString pagePath;  // ResultPagePath
 };
 
+// The user file is the one the window read at the click, so the same lines weigh whatever
+// reading asks for them.
 ResultOutcome ResultRoad(const InputWindowKind& kind, const ReadingCopy& reading, const InputEntries& entries,
-                         const QString& userFilePath, const QDate& today);
+                         const UserFileContents& userFile, const QDate& today);
 
 Message NoPageCountRefusal();
 

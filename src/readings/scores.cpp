@@ -3,13 +3,9 @@
 #include "calendar/lunar_calendar.h"
 #include "persons/person_record.h"
 #include "platform/numeric_value.h"
-#include "platform/text_file.h"
 
 namespace gaon::readings {
 namespace {
-
-// The user file holds eleven lines; the birth score reads no more.
-constexpr int kUserFileLines = 11;
 
 qint64 Value(QStringView text) { return gaon::NumericValue(text); }
 
@@ -45,10 +41,9 @@ std::optional<CalendarDate> BirthDateForScore(const BirthEntries& birth) {
     return date;
 }
 
-Score BirthScore(const QString& userFilePath, const BirthEntries& birth, BirthTerms terms, const Weights& weights) {
+Score BirthScore(const UserFileContents& userFile, const BirthEntries& birth, BirthTerms terms, const Weights& weights) {
     Score score;
-    const std::optional<QStringList> lines = gaon::TextFile::ReadLines(userFilePath, kUserFileLines);
-    if (!lines) {
+    if (userFile.missing) {
         score.userFileMissing = true;
         return score;
     }
@@ -63,7 +58,7 @@ Score BirthScore(const QString& userFilePath, const BirthEntries& birth, BirthTe
     case SexTerm::None: break;
     case SexTerm::SexList: female = birth.sex == kFemale; break;
     case SexTerm::SexListTrimmed: female = birth.sex.trimmed() == kFemale; break;
-    case SexTerm::UserFileLine6: female = lines->value(5) == kFemale; break;
+    case SexTerm::UserFileLine6: female = userFile.lines.value(5) == kFemale; break;
     }
     score.value = qint64(weights.year) * (date->year % 100) + qint64(weights.month) * date->month +
                   qint64(weights.day) * date->day + qint64(weights.hour) * hour + (female ? 9 : 0);

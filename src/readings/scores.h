@@ -66,9 +66,9 @@ bool IsCalendarDate(qint64 year, qint64 month, qint64 day);
 std::optional<CalendarDate> BirthDateForScore(const BirthEntries& birth);
 
 // year weight x (year mod 100) + month weight x month + day weight x day, plus the hour and
-// sex terms the window adds. The user file is read for its existence and for line 6; when it
-// is missing the score is 0 and the entries are not read.
-Score BirthScore(const QString& userFilePath, const BirthEntries& birth, BirthTerms terms,
+// sex terms the window adds. The user file, as the window read it at the click, counts for
+// its existence and for line 6; when it is missing the score is 0 and the entries are not read.
+Score BirthScore(const UserFileContents& userFile, const BirthEntries& birth, BirthTerms terms,
                  const Weights& weights = kBirthWeights);
 
 // The target date weighed the same way (year by its last two characters); an empty year

@@ -2,8 +2,8 @@
 // The start-up window and main menu. Its load is the start-up of the whole program: hand
 // cursors, menu strip, centring, promotion settings and pictures, and the export of the
 // current person; the window is shown only after all of them.
-#include "main_menu_actions.h"
 #include "frame/menu_strip_form.h"
+#include "main_menu_actions.h"
 
 #include <QList>
 #include <memory>

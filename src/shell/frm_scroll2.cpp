@@ -1,10 +1,10 @@
 #include "frm_scroll2.h"
 
+#include "frame/window_actions.h"
 #include "mod_scroll_form.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "scroll_menu_art.h"
-#include "frame/window_actions.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "main_menu_actions.h"
 
+#include "frame/reading_launcher.h"
+#include "frame/reading_state.h"
+#include "frame/window_actions.h"
 #include "platform/forms.h"
 #include "platform/seams.h"
 #include "platform/settings.h"
 #include "promotion.h"
-#include "frame/reading_launcher.h"
-#include "frame/reading_state.h"
-#include "frame/window_actions.h"
 
 namespace gaon::shell {
 

@@ -1,11 +1,11 @@
 #include "scroll_menu.h"
 
 #include "frame/menu_dispatch.h"
+#include "frame/reading_launcher.h"
+#include "frame/window_actions.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
-#include "frame/reading_launcher.h"
 #include "scroll_menu_art.h"
-#include "frame/window_actions.h"
 
 #include <QTimer>
 #include <algorithm>

@@ -2,8 +2,8 @@
 // What the two alternative main menus share: the smaller menu of 22 hot-spots over one
 // design (drawn 1024 pixels wide in frm_Scroll and 1280 wide in frm_Scroll2), the menu strip
 // dispatched by name, and the talisman ticker in the lower left.
-#include "main_menu_actions.h"
 #include "frame/menu_strip_form.h"
+#include "main_menu_actions.h"
 #include "talisman_ticker.h"
 
 #include <QList>

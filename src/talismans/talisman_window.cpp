@@ -1,8 +1,8 @@
 #include "talisman_window.h"
 
+#include "frame/reading_state.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
-#include "frame/reading_state.h"
 
 namespace gaon::talismans {
 

@@ -1,7 +1,7 @@
 #include "talismans_forms.h"
 
-#include "talisman_window.h"
 #include "platform/forms.h"
+#include "talisman_window.h"
 
 namespace gaon::talismans {
 void RegisterTalismanForms() { gaon::Forms::Register<Frm부적C>(); }

@@ -89,8 +89,10 @@ QPainterPath StarPath(QPointF c, qreal outer, int points, qreal inner = 0.45) {
         const qreal a = -M_PI / 2 + i * M_PI / points;
         const qreal r = (i % 2 == 0) ? outer : outer * inner;
         const QPointF pt(c.x() + r * qCos(a), c.y() + r * qSin(a));
-        if (i == 0) path.moveTo(pt);
-        else path.lineTo(pt);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
     }
     path.closeSubpath();
     return path;
@@ -102,8 +104,10 @@ QPainterPath Lemniscate(QPointF c, qreal w, qreal h) {
         const qreal t = i * 2 * M_PI / 64;
         const qreal d = 1 + qSin(t) * qSin(t);
         const QPointF pt(c.x() + w * qCos(t) / d, c.y() + h * qSin(t) * qCos(t) / d);
-        if (i == 0) path.moveTo(pt);
-        else path.lineTo(pt);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
     }
     return path;
 }
@@ -158,8 +162,8 @@ void Clouds(QPainter& p, QPointF c, qreal s) {
 // A small robed figure standing at c (feet), height h.
 void Figure(QPainter& p, QPointF feet, qreal h, const QColor& robe) {
     const qreal w = h * 0.36;
-    QPainterPath body = Polygon({feet + QPointF(-w / 2, 0), feet + QPointF(w / 2, 0), feet + QPointF(w * 0.2, -h * 0.72),
-                                 feet + QPointF(-w * 0.2, -h * 0.72)});
+    QPainterPath body = Polygon({feet + QPointF(-w / 2, 0), feet + QPointF(w / 2, 0),
+                                 feet + QPointF(w * 0.2, -h * 0.72), feet + QPointF(-w * 0.2, -h * 0.72)});
     Shape(p, body, robe, 1.0);
     Shape(p, Ellipse(feet + QPointF(0, -h * 0.84), h * 0.12, h * 0.13), Ink::Skin, 1.0);
 }
@@ -210,7 +214,8 @@ void HighPriestess(QPainter& p) {
     Shape(p, Rect(27, 18, 44, 100), Ink::Purple, 1.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xe0, 0x6f, 0x6f));
-    for (QPointF d : {QPointF(34, 28), QPointF(64, 28), QPointF(34, 60), QPointF(64, 60), QPointF(34, 92), QPointF(64, 92)})
+    for (QPointF d :
+         {QPointF(34, 28), QPointF(64, 28), QPointF(34, 60), QPointF(64, 60), QPointF(34, 92), QPointF(64, 92)})
         p.drawEllipse(d, 2.8, 3.2);
     // The dark and the light pillar.
     for (auto [x, fill, letter] : {std::tuple{10.0, Ink::Navy, u"B"}, std::tuple{72.0, Ink::Ivory, u"J"}}) {
@@ -426,8 +431,8 @@ void Justice(QPainter& p) {
 
 void Hermit(QPainter& p) {
     Background(p, Sky::Night);
-    Shape(p, Polygon({{-2, 122}, {20, 96}, {34, 110}, {60, 84}, {100, 118}, {100, 136}, {-2, 136}}), Ink::Stone.darker(115),
-          1.0);
+    Shape(p, Polygon({{-2, 122}, {20, 96}, {34, 110}, {60, 84}, {100, 118}, {100, 136}, {-2, 136}}),
+          Ink::Stone.darker(115), 1.0);
     Shape(p, Polygon({{60, 84}, {68, 91}, {56, 93}}), Ink::Ivory, 0.8);
     // The staff.
     QPainterPath staff;
@@ -515,7 +520,8 @@ void HangedMan(QPainter& p) {
     Shape(p, Rect(78, 22, 8, 108), Ink::Brown);
     p.setPen(Qt::NoPen);
     p.setBrush(Ink::Green);
-    for (QPointF leaf : {QPointF(16, 34), QPointF(82, 48), QPointF(16, 80), QPointF(82, 96), QPointF(30, 14), QPointF(66, 14)})
+    for (QPointF leaf :
+         {QPointF(16, 34), QPointF(82, 48), QPointF(16, 80), QPointF(82, 96), QPointF(30, 14), QPointF(66, 14)})
         p.drawEllipse(leaf, 4, 2.4);
     // Hanging by one foot, the other leg crossed behind it.
     QPainterPath rope;
@@ -637,8 +643,10 @@ void Devil(QPainter& p) {
     for (int i = 0; i <= 5; ++i) {
         const qreal a = M_PI / 2 + i * 4 * M_PI / 5;
         const QPointF pt = c + QPointF(qCos(a), qSin(a)) * 20;
-        if (i == 0) pentagram.moveTo(pt);
-        else pentagram.lineTo(pt);
+        if (i == 0)
+            pentagram.moveTo(pt);
+        else
+            pentagram.lineTo(pt);
     }
     Stroke(p, Ellipse(c, 22, 22), Ink::Gold, 1.6);
     Stroke(p, pentagram, Ink::Gold, 2);
@@ -848,7 +856,8 @@ void World(QPainter& p) {
         p.drawEllipse(QPointF(0, 0), 5, 2.4);
         p.restore();
     }
-    for (qreal y : {27.0, 107.0}) Shape(p, Polygon({{42, y - 4}, {56, y + 4}, {56, y - 4}, {42, y + 4}}), Ink::Red, 1.0);
+    for (qreal y : {27.0, 107.0})
+        Shape(p, Polygon({{42, y - 4}, {56, y + 4}, {56, y - 4}, {42, y + 4}}), Ink::Red, 1.0);
     // The dancer inside.
     Shape(p, Ellipse(c + QPointF(0, -22), 5, 5.5), Ink::Skin, 1.0);
     QPainterPath scarf;
@@ -878,7 +887,8 @@ void Fool(QPainter& p) {
     Background(p, Sky::Dawn);
     DrawMotif(p, QPointF(78, 20), 26, Motif::Sun, Ink::Gold);
     // Far mountains with snow on their peaks.
-    Shape(p, Polygon({{-2, 96}, {22, 52}, {40, 74}, {60, 36}, {100, 90}, {100, 104}, {-2, 104}}), QColor(0x8a, 0x9c, 0xc0), 1.0);
+    Shape(p, Polygon({{-2, 96}, {22, 52}, {40, 74}, {60, 36}, {100, 90}, {100, 104}, {-2, 104}}),
+          QColor(0x8a, 0x9c, 0xc0), 1.0);
     Shape(p, Polygon({{22, 52}, {28, 62}, {16, 62}}), Ink::Ivory, 0.8);
     Shape(p, Polygon({{60, 36}, {68, 48}, {52, 48}}), Ink::Ivory, 0.8);
     Shape(p, Polygon({{-2, 100}, {66, 104}, {74, 136}, {-2, 136}}), Ink::Stone, 1.0);
@@ -916,10 +926,9 @@ void Fool(QPainter& p) {
 }
 
 using Scene = void (*)(QPainter&);
-constexpr std::array<Scene, kArcanaCount> kScenes{Magician, HighPriestess, Empress, Emperor,   Pope,     Lovers,
-                                                  Chariot,  Justice,       Hermit,  Wheel,     Strength, HangedMan,
-                                                  Death,    Temperance,    Devil,   Tower,     StarCard, MoonCard,
-                                                  SunCard,  Judgement,     World,   Fool};
+constexpr std::array<Scene, kArcanaCount> kScenes{
+    Magician,  HighPriestess, Empress,    Emperor, Pope,  Lovers,   Chariot,  Justice, Hermit,    Wheel, Strength,
+    HangedMan, Death,         Temperance, Devil,   Tower, StarCard, MoonCard, SunCard, Judgement, World, Fool};
 
 // --- the card -----------------------------------------------------------------------------
 
@@ -981,8 +990,8 @@ QImage DrawFace(int arcanum) {
 
 // The back: drawn in seven colours only, so it keeps its palette exactly.
 QImage DrawBack() {
-    const std::array<QColor, kBackColours> palette{Ink::Navy, Ink::Indigo, Ink::Gold, Ink::PaleGold, Ink::Ivory,
-                                                   Ink::Purple, Ink::Line};
+    const std::array<QColor, kBackColours> palette{Ink::Navy,  Ink::Indigo, Ink::Gold, Ink::PaleGold,
+                                                   Ink::Ivory, Ink::Purple, Ink::Line};
     QImage image(kBackSize, QImage::Format_RGB32);
     image.fill(Ink::Ivory);
     QPainter p(&image);

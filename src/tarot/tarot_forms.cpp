@@ -1,7 +1,7 @@
 #include "tarot_forms.h"
 
-#include "tarot_windows.h"
 #include "platform/forms.h"
+#include "tarot_windows.h"
 
 namespace gaon::tarot {
 void RegisterTarotForms() {

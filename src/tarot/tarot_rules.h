@@ -17,8 +17,8 @@ inline const QString kWorkTitle = QStringLiteral("타로 오늘 사업운");
 inline const QString kMeaningTitle = QStringLiteral("타로카드의 의미");
 
 constexpr int kArcanaCount = 22;
-constexpr int kCardCount = 44;     // each arcanum upright (1 to 22) and reversed (23 to 44)
-constexpr int kDealCount = 22;     // cards laid face down on the table
+constexpr int kCardCount = 44;  // each arcanum upright (1 to 22) and reversed (23 to 44)
+constexpr int kDealCount = 22;  // cards laid face down on the table
 constexpr int kCardBackPicture = 55;
 constexpr int kLoveSpreadPicks = 3;
 

@@ -1,15 +1,15 @@
 #include "tarot_windows.h"
 
 #include "card_art.h"
+#include "frame/mod_resolution.h"
+#include "frame/reading_frame.h"
+#include "frame/reading_state.h"
+#include "frame/window_actions.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/web_browser.h"
-#include "frame/mod_resolution.h"
-#include "frame/reading_frame.h"
-#include "frame/reading_state.h"
-#include "frame/window_actions.h"
 #include "tarot_controls.h"
 #include "tarot_rules.h"
 #include "tarot_state.h"
@@ -63,7 +63,8 @@ void PaintCardTable(QPainter& p, const QRect& r) {
     FramedBox(p, QRectF(kGuide), QStringLiteral("타로 카드 보는 법"), Color::Tarot);
     DrawMotif(p, QPointF(kGuide.center().x(), kGuide.top() + 62), 64, Motif::Cards, Color::Tarot);
     const QStringList steps{QStringLiteral("마음속으로 질문을 떠올리세요"), QStringLiteral("끌리는 카드를 클릭하세요"),
-                            QStringLiteral("고른 카드가 오른쪽에 펼쳐집니다"), QStringLiteral("풀이는 바로 이어집니다")};
+                            QStringLiteral("고른 카드가 오른쪽에 펼쳐집니다"),
+                            QStringLiteral("풀이는 바로 이어집니다")};
     for (int i = 0; i < steps.size(); ++i) {
         const QRectF line(kGuide.left() + 18, kGuide.top() + 118 + i * 40, kGuide.width() - 30, 30);
         p.setPen(Qt::NoPen);
@@ -77,8 +78,8 @@ void PaintCardTable(QPainter& p, const QRect& r) {
     // The three places of the picks, the first at the bottom.
     const QStringList places{QStringLiteral("첫째"), QStringLiteral("둘째"), QStringLiteral("셋째")};
     for (int i = 0; i < 3; ++i) {
-        const QRectF place = QRectF(gaon::TwRect(kPickPlaces[i].x(), kPickPlaces[i].y(), kPickPlaces[i].width(),
-                                                 kPickPlaces[i].height()));
+        const QRectF place = QRectF(
+            gaon::TwRect(kPickPlaces[i].x(), kPickPlaces[i].y(), kPickPlaces[i].width(), kPickPlaces[i].height()));
         p.setPen(QPen(Color::Tarot, 1.5, Qt::DashLine));
         p.setBrush(QColor(0xf1, 0xe9, 0xfa));
         p.drawRoundedRect(place.adjusted(-3, -3, 3, 3), 6, 6);
@@ -107,7 +108,8 @@ Frm카드덱C::Frm카드덱C() : ReadingWindow(FormName(), 14940, 12120) {
 
     for (int i = 0; i < 3; ++i) {
         Image1[i] = new CardPlace(picForm, QStringLiteral("Image1(%1)").arg(i));
-        gaon::PlaceTw(Image1[i], kPickPlaces[i].x(), kPickPlaces[i].y(), kPickPlaces[i].width(), kPickPlaces[i].height());
+        gaon::PlaceTw(Image1[i], kPickPlaces[i].x(), kPickPlaces[i].y(), kPickPlaces[i].width(),
+                      kPickPlaces[i].height());
         Image1[i]->hide();
     }
 
@@ -115,7 +117,7 @@ Frm카드덱C::Frm카드덱C() : ReadingWindow(FormName(), 14940, 12120) {
     Pic메인화면 = CreateCloseLabel(frame, QStringLiteral("Pic메인화면"), 0, 0, 1815, 615);
     Pic결과보기 = CreateButtonFrame(QStringLiteral("Pic결과보기"), 12240, 9360, 1935, 495);
     Lbl결과보기 = ReadingFrame::CreateDrawnButton(Pic결과보기, QStringLiteral("Lbl결과보기"), 120, 0, 1695, 495,
-                                                QStringLiteral("결과보기"), Color::Tarot);
+                                                  QStringLiteral("결과보기"), Color::Tarot);
     connect(Lbl결과보기, &gaon::PaintedButton::clicked, this, [this] { ViewResult(); });
     CreateMailLabel(12360, 10080, 2655, 495);
 }
@@ -238,8 +240,8 @@ void PaintViewerSide(QPainter& p, const QRect& r, const QString& caption) {
     }
     FitText(p, QRectF(side.left() + 10, side.top() + 240, side.width() - 20, 34), caption,
             PixelFont(24, true, Face::Myeongjo), Qt::white);
-    FitText(p, QRectF(side.left() + 10, side.top() + 280, side.width() - 20, 22), QStringLiteral("카드가 전하는 이야기"),
-            PixelFont(13), Color::PaleGold);
+    FitText(p, QRectF(side.left() + 10, side.top() + 280, side.width() - 20, 22),
+            QStringLiteral("카드가 전하는 이야기"), PixelFont(13), Color::PaleGold);
 }
 
 }  // namespace
@@ -285,7 +287,7 @@ Frm타로메인New2C::Frm타로메인New2C() : ReadingWindow(FormName(), 14925, 
 
     Pic버튼프레임 = CreateButtonFrame(QStringLiteral("Pic버튼프레임"), 12480, 8160, 1935, 1215);
     Lbl프린트하기 = ReadingFrame::CreateDrawnButton(Pic버튼프레임, QStringLiteral("Lbl프린트하기"), 120, 0, 1695, 495,
-                                                  QStringLiteral("인쇄하기"), Color::Indigo);
+                                                    QStringLiteral("인쇄하기"), Color::Indigo);
     Lbl닫기 = CreateCloseLabel(Pic버튼프레임, QStringLiteral("Lbl닫기"), 120, 600, 1695, 495, QStringLiteral("닫 기"));
     connect(Lbl프린트하기, &gaon::PaintedButton::clicked, this, [this] { PrintPreviewLabel(Web타로카드); });
     CreateMailLabel(12360, 10080, 2655, 495);
@@ -295,7 +297,7 @@ void Frm타로메인New2C::Form_Load() {
     Mod해상도::CenterForm(this);
     ShowReading();
     for (QWidget* control : std::initializer_list<QWidget*>{Lbl닫기, Lbl프린트하기, Lbl메일보내기, Cmd현재상태,
-                                                           Cmd두분의마음, Cmd두분의미래})
+                                                            Cmd두분의마음, Cmd두분의미래})
         SetHandCursor(control);
     PlayMenuStrip();
 }

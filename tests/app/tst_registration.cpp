@@ -20,9 +20,10 @@ namespace {
 // Windows that the tables already name and whose areas have not built them yet. An area that
 // builds one takes it off this list (the test fails while a registered window is still on it).
 const QSet<QString> kNotYetBuilt = {
-    QStringLiteral("Frm성명학_성씨C"),    QStringLiteral("Frm성명학_중간이름C"), QStringLiteral("Frm성명학_마지막이름C"),
-    QStringLiteral("Frm인터넷성명풀이C"), QStringLiteral("Frm작명학_성씨C"),    QStringLiteral("Frm작명학_이름획수C"),
-    QStringLiteral("Frm인터넷작명풀이C"), QStringLiteral("Frm부적서브C"),
+    QStringLiteral("Frm성명학_성씨C"),       QStringLiteral("Frm성명학_중간이름C"),
+    QStringLiteral("Frm성명학_마지막이름C"), QStringLiteral("Frm인터넷성명풀이C"),
+    QStringLiteral("Frm작명학_성씨C"),       QStringLiteral("Frm작명학_이름획수C"),
+    QStringLiteral("Frm인터넷작명풀이C"),    QStringLiteral("Frm부적서브C"),
     QStringLiteral("Frm부적확대그림C"),
 };
 
@@ -32,8 +33,10 @@ const QSet<QString> kNeverOpened = {QStringLiteral("frm_Scroll"), QStringLiteral
 void AddAction(QMap<QString, QString>& names, const MenuLabelAction& action, const QString& where) {
     if (action.kind == MenuLabelAction::Kind::Launch) {
         const MenuCommand* row = FindMenuCommand(action.argument);
-        if (!row) names.insert(QStringLiteral("<no command ") + action.argument + QStringLiteral(">"), where);
-        else if (!row->window.isEmpty()) names.insert(row->window, where);
+        if (!row)
+            names.insert(QStringLiteral("<no command ") + action.argument + QStringLiteral(">"), where);
+        else if (!row->window.isEmpty())
+            names.insert(row->window, where);
     } else if (!action.window.isEmpty()) {
         names.insert(action.window, where);
     }
@@ -45,7 +48,8 @@ QMap<QString, QString> NamedWindows() {
     for (const MenuCommand& row : MenuCommandTable())
         if (!row.window.isEmpty()) names.insert(row.window, QStringLiteral("command ") + row.command);
     names.insert(QStringLiteral("Frm작명풀이C"), QStringLiteral("the name-making command"));
-    for (const QString& window : WindowsWithDispatchSettings()) names.insert(window, QStringLiteral("dispatch settings"));
+    for (const QString& window : WindowsWithDispatchSettings())
+        names.insert(window, QStringLiteral("dispatch settings"));
     for (const MainMenuHotSpot& spot : MainMenuHotSpots())
         AddAction(names, spot.action, QStringLiteral("main menu ") + QString::fromUtf16(spot.name));
     for (const ScrollMenuLabel& label : ScrollMenuLabels())

@@ -1,10 +1,10 @@
 // What a window does with a command of its menu strip: close before or after the launch,
 // name making in the windows that open it, and the exit command.
-#include "platform/forms.h"
-#include "probe_forms.h"
 #include "frame/menu_dispatch.h"
 #include "frame/reading_launcher.h"
 #include "frame/reading_state.h"
+#include "platform/forms.h"
+#include "probe_forms.h"
 #include "test_support.h"
 
 #include <QtTest>

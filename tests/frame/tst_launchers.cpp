@@ -1,11 +1,11 @@
 // Every command of the menu table turned into the current reading and the right window,
 // with the values each window's load sees and the masks of the target-date window.
-#include "platform/forms.h"
-#include "platform/paths.h"
-#include "probe_forms.h"
 #include "frame/menu_command_table.h"
 #include "frame/reading_launcher.h"
 #include "frame/reading_state.h"
+#include "platform/forms.h"
+#include "platform/paths.h"
+#include "probe_forms.h"
 #include "test_support.h"
 
 #include <QtTest>

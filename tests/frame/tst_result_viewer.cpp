@@ -1,12 +1,12 @@
 // The result viewer with the real browser view: caption and page, a second page in the same
 // window, print preview, and the closing animation on every close but the exit command.
+#include "frame/frm_result_viewer.h"
+#include "frame/reading_state.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
 #include "platform/web_browser.h"
 #include "probe_forms.h"
-#include "frame/frm_result_viewer.h"
-#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QElapsedTimer>

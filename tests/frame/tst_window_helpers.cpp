@@ -1,10 +1,10 @@
 // Centring, the closing animation, file lookups, the hand cursor and the shared click actions.
-#include "platform/forms.h"
-#include "platform/paths.h"
 #include "frame/mod_animate.h"
 #include "frame/mod_file.h"
 #include "frame/mod_resolution.h"
 #include "frame/window_actions.h"
+#include "platform/forms.h"
+#include "platform/paths.h"
 #include "test_support.h"
 
 #include <QFile>

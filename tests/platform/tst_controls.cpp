@@ -26,8 +26,8 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, clicks);
         QWidget window;
-        HotSpot* button = painted ? new PaintedButton(&window, QStringLiteral("Lbl결과보기"), QStringLiteral("운세 보기"),
-                                                      Qt::darkBlue)
+        HotSpot* button = painted ? new PaintedButton(&window, QStringLiteral("Lbl결과보기"),
+                                                      QStringLiteral("운세 보기"), Qt::darkBlue)
                                   : new HotSpot(&window, QStringLiteral("Lbl결과보기"));
         button->setGeometry(10, 10, 100, 30);
         QCOMPARE(button->focusPolicy(), Qt::StrongFocus);

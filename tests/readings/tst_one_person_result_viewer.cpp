@@ -1,15 +1,15 @@
 // The one-person road into the real result viewer: the page the input window chose is the
 // page the viewer's browser shows, under the reading's title, first in a new viewer and then
 // in the viewer that is already open.
+#include "app/all_forms.h"
+#include "frame/frm_result_viewer.h"
+#include "frame/reading_launcher.h"
+#include "frame/reading_state.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/web_browser.h"
 #include "readings/one_person_windows.h"
-#include "app/all_forms.h"
-#include "frame/frm_result_viewer.h"
-#include "frame/reading_launcher.h"
-#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QtTest>

@@ -2,6 +2,9 @@
 // the result viewer: layouts, the person each window loads, header pictures, masks, sex
 // codes, refusals, several windows open at once and a launch into an open window. A stand-in
 // viewer records what it was handed and whether the input window had already closed.
+#include "frame/menu_command_table.h"
+#include "frame/reading_launcher.h"
+#include "frame/reading_state.h"
 #include "persons/person_record.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
@@ -11,9 +14,6 @@
 #include "platform/text_file.h"
 #include "readings/one_person_windows.h"
 #include "readings/readings_forms.h"
-#include "frame/menu_command_table.h"
-#include "frame/reading_launcher.h"
-#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 #include "readings/input_window_kinds.h"
+#include "readings/person_loading.h"
 #include "readings/result_pages.h"
 #include "readings/result_road.h"
 #include "readings/scores.h"
@@ -101,7 +102,7 @@ private slots:
         QFETCH(QString, line6);
         QFETCH(qint64, score);
         WriteUserFile(line6);
-        const Score s = BirthScore(userFile, birth, terms);
+        const Score s = BirthScore(UserFileReader(userFile), birth, terms);
         QVERIFY(!s.refusal);
         QVERIFY(!s.userFileMissing);
         QCOMPARE(s.value, score);
@@ -109,7 +110,7 @@ private slots:
 
     void birthScoreOfAShortUserFileHasNoSexTerm() {
         QVERIFY(gaon::TextFile::WriteLines(userFile, {"김하늘", "1970", "11", "18", kMyo}));
-        QCOMPARE(BirthScore(userFile, Birth("1970", "11", "18", kMyo), {true, SexTerm::UserFileLine6}).value, 429);
+        QCOMPARE(BirthScore(UserFileReader(userFile), Birth("1970", "11", "18", kMyo), {true, SexTerm::UserFileLine6}).value, 429);
     }
 
     // Dates the calendar does not hold are refused, never wrapped into a page.
@@ -127,13 +128,13 @@ private slots:
     }
     void birthDateRefusals() {
         QFETCH(BirthEntries, birth);
-        const Score s = BirthScore(userFile, birth, {true, SexTerm::SexList});
+        const Score s = BirthScore(UserFileReader(userFile), birth, {true, SexTerm::SexList});
         QCOMPARE(s.refusal, std::optional<gaon::Message>(BirthDateRefusal()));
         QCOMPARE(s.value, 0);
     }
 
     void missingUserFileGivesZeroWithoutReadingTheEntries() {
-        const Score s = BirthScore(dir.filePath(QStringLiteral("없는파일.txt")), Birth("7000", "", ""), {});
+        const Score s = BirthScore(UserFileReader(dir.filePath(QStringLiteral("없는파일.txt"))), Birth("7000", "", ""), {});
         QVERIFY(s.userFileMissing);
         QVERIFY(!s.refusal);
         QCOMPARE(s.value, 0);
@@ -368,15 +369,15 @@ private slots:
     void resultRoadRefusesWithoutAPageCount() {
         const InputEntries entries{QString(), Birth("1970", "11", "18", kMyo, "여자"), {"2008", "07", "25"}, kThisWeek};
         const ResultOutcome none = ResultRoad(Kind(u"Frm서브화면1C"), {"퓨전운세_오늘의경마운세", 0, "ho-race", "x"}, entries,
-                                              userFile, QDate(2010, 3, 17));
+                                              UserFileReader(userFile), QDate(2010, 3, 17));
         QCOMPARE(none.refusal, std::optional<gaon::Message>(NoPageCountRefusal()));
         const ResultOutcome star =
-            ResultRoad(Kind(u"Frm서브화면1C"), {kStarSignTitle, 0, {}, {}}, entries, userFile, QDate(2010, 3, 17));
+            ResultRoad(Kind(u"Frm서브화면1C"), {kStarSignTitle, 0, {}, {}}, entries, UserFileReader(userFile), QDate(2010, 3, 17));
         QVERIFY(!star.refusal);
         QVERIFY(star.pagePath.endsWith(u"/star_un/htm/stara008.htm"));
         // The daily window has no star-sign step: the title alone opens no star page.
         const ResultOutcome daily =
-            ResultRoad(Kind(u"Frm서브화면1_1C"), {kStarSignTitle, 0, {}, {}}, entries, userFile, QDate(2010, 3, 17));
+            ResultRoad(Kind(u"Frm서브화면1_1C"), {kStarSignTitle, 0, {}, {}}, entries, UserFileReader(userFile), QDate(2010, 3, 17));
         QCOMPARE(daily.refusal, std::optional<gaon::Message>(NoPageCountRefusal()));
     }
 

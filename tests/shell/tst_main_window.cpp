@@ -1,14 +1,14 @@
 // The main menu: every hot-spot's action and cursor, its menu strip, and the program going
 // on when the main window closes.
-#include "persons/user_file.h"
 #include "frame/current_person.h"
+#include "frame/reading_state.h"
+#include "persons/user_file.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "probe_forms.h"
 #include "shell/frm_main.h"
-#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 // The promotion road of the start-up against a real HTTP server on this machine: settings,
 // addresses, what a failed transfer shows, and that a failure never spoils the old picture.
+#include "frame/reading_state.h"
 #include "http_server.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -9,7 +10,6 @@
 #include "shell/frm_main.h"
 #include "shell/promotion.h"
 #include "shell/promotion_download.h"
-#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QBuffer>
@@ -41,17 +41,16 @@ const QString kCallerText = QStringLiteral("(서버Error)Error downloading image
 
 }  // namespace
 
-class TestPromotion : public QObject {
+class TestPromotion : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
     void init() {
-        gaon::Forms::ResetForTests();
-        Mod운세변수::ResetForTests();
-        folder = std::make_unique<gaontest::SampleFolder>();
+        ResetWindowState();
+        // Each case downloads into a sample folder of its own.
+        caseFolder = std::make_unique<gaontest::SampleFolder>();
         server = std::make_unique<gaontest::HttpServer>();
         QVERIFY(server->ok());
         WriteSettings(server->base(), 3000);
-        seams.clear();
     }
     void cleanup() { gaon::Forms::ResetForTests(); }
 
@@ -160,7 +159,7 @@ private slots:
         server->set("/aaa/a../../escape.jpg", {200, Jpeg(10, 10, Qt::black)});
         QVERIFY(gaon::Forms::Show<frm_main>());
         QCOMPARE(server->requested, QStringList{"/bbb/kkk-000.jpg"});
-        QVERIFY(!QFile::exists(folder->path() + "/escape.jpg"));
+        QVERIFY(!QFile::exists(caseFolder->path() + "/escape.jpg"));
         QCOMPARE(seams.messages.size(), 2);
         QCOMPARE(seams.messages[1].title, kTopError);
     }
@@ -183,9 +182,8 @@ private:
         f.write(QStringLiteral("promo_base_address=%1\ndownload_timeout_ms=%2\n").arg(base).arg(timeoutMs).toUtf8());
     }
 
-    std::unique_ptr<gaontest::SampleFolder> folder;
+    std::unique_ptr<gaontest::SampleFolder> caseFolder;
     std::unique_ptr<gaontest::HttpServer> server;
-    gaontest::Seams seams;
 };
 
 QTEST_MAIN(TestPromotion)

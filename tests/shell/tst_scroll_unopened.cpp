@@ -1,13 +1,13 @@
 // Nothing in the running program opens the two alternative main menus: the shell does not
 // make them known by name, and no hot-spot or menu command of the main window, nor any
 // command of the windows those open, reaches them or gives a window scroll bars.
+#include "frame/menu_command_table.h"
+#include "frame/reading_state.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "probe_forms.h"
 #include "shell/frm_main.h"
-#include "frame/menu_command_table.h"
 #include "shell/mod_scroll_form.h"
-#include "frame/reading_state.h"
 #include "shell/shell_forms.h"
 #include "test_support.h"
 

@@ -1,9 +1,10 @@
 // The two alternative main menus as a user meets them: their controls and load steps, what
 // each hot-spot opens, the menu strip, the talisman ticker on its timer, and the scroll bars
 // of frm_Scroll2 moving the menu with every control on it.
+#include "frame/current_person.h"
+#include "frame/reading_state.h"
 #include "persons/person_record.h"
 #include "persons/user_file.h"
-#include "frame/current_person.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/settings.h"
@@ -11,7 +12,6 @@
 #include "shell/frm_scroll.h"
 #include "shell/frm_scroll2.h"
 #include "shell/mod_scroll_form.h"
-#include "frame/reading_state.h"
 #include "test_support.h"
 
 #include <QScrollBar>
@@ -193,7 +193,8 @@ private slots:
     void stripDispatchesByNameAndTheMenuStays() {
         ScrollMenuWindow* menu = Open(QStringLiteral("frm_Scroll2"));
         menu->Flash1->Pick(QStringLiteral("전통_사주"), QStringLiteral("ignored"));
-        QCOMPARE(probe::SeenAtLoad().value(QStringLiteral("Frm서브화면1_0C")).title, QStringLiteral("전통운세_평생사주"));
+        QCOMPARE(probe::SeenAtLoad().value(QStringLiteral("Frm서브화면1_0C")).title,
+                 QStringLiteral("전통운세_평생사주"));
         menu->Flash1->Pick(QStringLiteral("작명"));
         menu->Flash1->Pick(QStringLiteral("없는명령"));
         QCOMPARE(gaon::Forms::OpenForms().size(), 2);
@@ -319,7 +320,6 @@ private slots:
         QCOMPARE(w->picForm->x(), 0);
         QCOMPARE(w->picForm->y(), (area->height() - w->picForm->height()) / 2 - 5);
     }
-
 };
 
 QTEST_MAIN(TestScrollWindows)

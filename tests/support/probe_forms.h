@@ -1,10 +1,10 @@
 #pragma once
 // Stand-in windows for the launch and dispatch tests: each records what its load saw of the
 // shared reading values, and every window event goes into one log.
-#include "platform/forms.h"
-#include "platform/web_browser.h"
 #include "frame/reading_state.h"
 #include "frame/reading_window.h"
+#include "platform/forms.h"
+#include "platform/web_browser.h"
 
 #include <QStringList>
 

@@ -29,7 +29,8 @@ private slots:
 
     void reversedFacesAreTurnedOver() {
         for (int a = 1; a <= kArcanaCount; ++a)
-            QVERIFY2(CardPicture(a + kArcanaCount) == CardPicture(a).mirrored(true, true), qPrintable(QString::number(a)));
+            QVERIFY2(CardPicture(a + kArcanaCount) == CardPicture(a).mirrored(true, true),
+                     qPrintable(QString::number(a)));
     }
 
     // Each arcanum has a picture of its own, not only its own numeral and name.

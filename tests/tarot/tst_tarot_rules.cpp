@@ -89,7 +89,8 @@ private slots:
         const double expected = deals / 2.0;
         const double spread = 5 * std::sqrt(deals * 0.25);
         for (int n = 1; n <= kCardCount; ++n) {
-            QVERIFY2(std::abs(counts[n] - expected) < spread, qPrintable(QStringLiteral("card %1: %2").arg(n).arg(counts[n])));
+            QVERIFY2(std::abs(counts[n] - expected) < spread,
+                     qPrintable(QStringLiteral("card %1: %2").arg(n).arg(counts[n])));
             QVERIFY2(firstSlot[n] > 0, qPrintable(QStringLiteral("card %1 never drawn first").arg(n)));
         }
     }
@@ -130,10 +131,10 @@ private slots:
         QTest::addColumn<int>("picks");
         QTest::addColumn<QString>("text");
         const QString one = QStringLiteral("카드를 1장 클릭- 선택해주세요!!");
-        QTest::newRow("love spread: two blanks before 3") << kLoveSpreadTitle << 0
-                                                         << QStringLiteral("카드를 차례로  3장 클릭- 선택해주세요!!");
-        QTest::newRow("love spread after one pick") << kLoveSpreadTitle << 1
-                                                    << QStringLiteral("카드를 차례로  2장 클릭- 선택해주세요!!");
+        QTest::newRow("love spread: two blanks before 3")
+            << kLoveSpreadTitle << 0 << QStringLiteral("카드를 차례로  3장 클릭- 선택해주세요!!");
+        QTest::newRow("love spread after one pick")
+            << kLoveSpreadTitle << 1 << QStringLiteral("카드를 차례로  2장 클릭- 선택해주세요!!");
         QTest::newRow("today") << kTodayTitle << 0 << one;
         QTest::newRow("love today") << kLoveTodayTitle << 0 << one;
         QTest::newRow("work") << kWorkTitle << 0 << one;
@@ -151,7 +152,8 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("page");
         QTest::newRow("5 today") << kTodayTitle << 5 << "\\타로카드\\today\\ta-love-05-1.htm";
-        QTest::newRow("10 love today: no leading 0") << kLoveTodayTitle << 10 << "\\타로카드\\love_today\\ta-love-10-1.htm";
+        QTest::newRow("10 love today: no leading 0")
+            << kLoveTodayTitle << 10 << "\\타로카드\\love_today\\ta-love-10-1.htm";
         QTest::newRow("31 work: 9 reversed") << kWorkTitle << 31 << "\\타로카드\\work\\ta-bi-09-2.htm";
         QTest::newRow("32 work: 10 reversed") << kWorkTitle << 32 << "\\타로카드\\work\\ta-bi-10-2.htm";
         QTest::newRow("22 today") << kTodayTitle << 22 << "\\타로카드\\today\\ta-love-22-1.htm";
@@ -194,9 +196,10 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QStringList>("pages");
         using K = PicksOutcome::Kind;
-        QTest::newRow("one card on the first pick") << kWorkTitle << QList<int>{31} << int(K::OneCard)
-                                                    << QStringList{"\\타로카드\\work\\ta-bi-09-2.htm"};
-        QTest::newRow("love spread waits after one") << kLoveSpreadTitle << QList<int>{3} << int(K::Waiting) << QStringList{};
+        QTest::newRow("one card on the first pick")
+            << kWorkTitle << QList<int>{31} << int(K::OneCard) << QStringList{"\\타로카드\\work\\ta-bi-09-2.htm"};
+        QTest::newRow("love spread waits after one")
+            << kLoveSpreadTitle << QList<int>{3} << int(K::Waiting) << QStringList{};
         QTest::newRow("and after two") << kLoveSpreadTitle << QList<int>{3, 25} << int(K::Waiting) << QStringList{};
         QTest::newRow("three picks in pick order")
             << kLoveSpreadTitle << QList<int>{3, 25, 44} << int(K::LoveSpread)

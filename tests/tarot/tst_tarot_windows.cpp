@@ -1,9 +1,9 @@
 // The tarot windows from the command through the deal and the picks to the viewer's page:
 // the table as each reading lays it, one-card readings and the love spread, the viewer's
 // buttons, a table or viewer shown again for a newer reading, and the meanings viewer.
-#include "platform/controls.h"
 #include "first_window_checks.h"
 #include "frame/reading_launcher.h"
+#include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/web_browser.h"
@@ -70,10 +70,15 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("instruction");
         const QString one = QStringLiteral("카드를 1장 클릭- 선택해주세요!!");
-        QTest::newRow("love spread") << "타로연애궁합" << "타로 연애궁합" << "카드를 차례로  3장 클릭- 선택해주세요!!";
-        QTest::newRow("love today") << "타로오늘연애운" << "타로 오늘 연애운" << one;
-        QTest::newRow("today") << "타로오늘운세" << "타로 오늘 운세" << one;
-        QTest::newRow("work") << "타로오늘사업운" << "타로 오늘 사업운" << one;
+        QTest::newRow("love spread") << "타로연애궁합"
+                                     << "타로 연애궁합"
+                                     << "카드를 차례로  3장 클릭- 선택해주세요!!";
+        QTest::newRow("love today") << "타로오늘연애운"
+                                    << "타로 오늘 연애운" << one;
+        QTest::newRow("today") << "타로오늘운세"
+                               << "타로 오늘 운세" << one;
+        QTest::newRow("work") << "타로오늘사업운"
+                              << "타로 오늘 사업운" << one;
     }
     void tableLaidForEachReading() {
         QFETCH(QString, command);
@@ -102,9 +107,15 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("prefix");
-        QTest::newRow("love today") << "타로오늘연애운" << "타로 오늘 연애운" << "타로카드/love_today/ta-love-";
-        QTest::newRow("today") << "타로오늘운세" << "타로 오늘 운세" << "타로카드/today/ta-love-";
-        QTest::newRow("work") << "타로오늘사업운" << "타로 오늘 사업운" << "타로카드/work/ta-bi-";
+        QTest::newRow("love today") << "타로오늘연애운"
+                                    << "타로 오늘 연애운"
+                                    << "타로카드/love_today/ta-love-";
+        QTest::newRow("today") << "타로오늘운세"
+                               << "타로 오늘 운세"
+                               << "타로카드/today/ta-love-";
+        QTest::newRow("work") << "타로오늘사업운"
+                              << "타로 오늘 사업운"
+                              << "타로카드/work/ta-bi-";
     }
     void oneCardReadingToItsPage() {
         QFETCH(QString, command);
@@ -116,14 +127,16 @@ private slots:
         Frm타로메인New2C* viewer = Viewer();
         QVERIFY(viewer && viewer->isVisible());
         const CardFace face = FaceOf(n);
-        const QString page = prefix + QStringLiteral("%1-%2.htm").arg(face.arcanum, 2, 10, QLatin1Char('0')).arg(face.reversed ? 2 : 1);
+        const QString page =
+            prefix + QStringLiteral("%1-%2.htm").arg(face.arcanum, 2, 10, QLatin1Char('0')).arg(face.reversed ? 2 : 1);
         QCOMPARE(viewer->Web타로카드->LocationPath(), folder.file(page));
         QVERIFY(QFileInfo::exists(viewer->Web타로카드->LocationPath()));
         QCOMPARE(gaon::tarot::Mod타로카드::TarotCardPage, viewer->Web타로카드->LocationPath());
         QCOMPARE(viewer->windowTitle(), title);
         QCOMPARE(viewer->Lbl웹결과->text(), title);
-        for (QWidget* button : {static_cast<QWidget*>(viewer->Cmd현재상태), static_cast<QWidget*>(viewer->Cmd두분의마음),
-                                static_cast<QWidget*>(viewer->Cmd두분의미래)})
+        for (QWidget* button :
+             {static_cast<QWidget*>(viewer->Cmd현재상태), static_cast<QWidget*>(viewer->Cmd두분의마음),
+              static_cast<QWidget*>(viewer->Cmd두분의미래)})
             QVERIFY(!button->isVisibleTo(viewer));
     }
 
