@@ -10,6 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-webengine-dev-tools libqt6webenginecore6-bin
   qt6-translations-l10n libgl-dev libglx-dev libsqlite3-dev libbenchmark-dev
   fonts-nanum xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -10,7 +10,7 @@ CurrentPersonExport& Installed() {
 
 void SetCurrentPersonExport(CurrentPersonExport exportFunction) { Installed() = std::move(exportFunction); }
 
-gaon::Status ExportCurrentPerson() {
+QList<gaon::Message> ExportCurrentPerson() {
     if (!Installed()) return {};
     return Installed()();
 }

@@ -338,13 +338,20 @@ void frm_사용자등록C::Cmd확인_Click() {
         Critical(refused->prompt, refused->title);
         return;
     }
-    if (!FoundRow(db_->MarkCurrent(persons::StoredName(entry.name)))) return;
-    // The file gets the date as stored (two-digit month and day), whatever was typed.
-    if (const gaon::Status saved = persons::SaveUserFile(persons::NormalizedEntry(entry)); !saved) {
+    // The user file is written while the mark is moving and the mark goes back when the file
+    // cannot be written, so the table and the file always name the same person.
+    gaon::Status saved;
+    const gaon::Result<bool> marked = db_->MarkCurrent(persons::StoredName(entry.name), [&] {
+        // The file gets the date as stored (two-digit month and day), whatever was typed.
+        saved = persons::SaveUserFile(persons::NormalizedEntry(entry));
+        return saved;
+    });
+    if (!saved) {
         Critical(QStringLiteral("사용자 파일(user.txt)을 저장하지 못했습니다!\n\n") + saved.error(),
                  QStringLiteral("[경고] 사용자 파일 에러"));
         return;
     }
+    if (!FoundRow(marked)) return;
     Release();
     Unload();
 }

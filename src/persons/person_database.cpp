@@ -19,9 +19,19 @@ gaon::Result<PersonDatabase> PersonDatabase::Open() { return Open(PersonDatabase
 gaon::Result<PersonDatabase> PersonDatabase::Open(const QString& path) {
     auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
     if (!db) return gaon::Fail(db.error());
+    bool madeNew = false;
+    {
+        auto found = db.value().Prepare(
+            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'table_사용자정보'"));
+        if (!found) return gaon::Fail(QStringLiteral("%1: %2").arg(path, found.error()));
+        const gaon::SqliteStatement::Step step = found.value().Next();
+        if (step == gaon::SqliteStatement::Step::Error)
+            return gaon::Fail(QStringLiteral("%1: %2").arg(path, found.value().error()));
+        madeNew = step == gaon::SqliteStatement::Step::Done;
+    }
     if (const gaon::Status created = db.value().Exec(schema::kCreateTable); !created)
         return gaon::Fail(QStringLiteral("%1: %2").arg(path, created.error()));
-    return PersonDatabase(std::move(db).value());
+    return PersonDatabase(std::move(db).value(), madeNew);
 }
 
 gaon::Result<QList<PersonRecord>> PersonDatabase::Query(const QString& sql, const QStringList& values) {
@@ -76,7 +86,7 @@ gaon::Result<int> PersonDatabase::DeleteByName(const QString& name) {
     return db_.changes();
 }
 
-gaon::Result<bool> PersonDatabase::MarkCurrent(const QString& name) {
+gaon::Result<bool> PersonDatabase::MarkCurrent(const QString& name, const std::function<gaon::Status()>& alongside) {
     if (const gaon::Status begun = db_.Exec(QStringLiteral("BEGIN IMMEDIATE")); !begun) return gaon::Fail(begun.error());
     auto rollBack = [this](const QString& why) -> gaon::Result<bool> {
         (void)db_.Exec(QStringLiteral("ROLLBACK"));
@@ -99,6 +109,8 @@ gaon::Result<bool> PersonDatabase::MarkCurrent(const QString& name) {
                 {CurrentUserMark, name});
         if (!cleared) return rollBack(cleared.error());
     }
+    if (alongside)
+        if (const gaon::Status done = alongside(); !done) return rollBack(done.error());
     if (const gaon::Status committed = db_.Exec(QStringLiteral("COMMIT")); !committed)
         return rollBack(committed.error());
     return true;

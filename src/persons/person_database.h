@@ -10,6 +10,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace gaon::persons {
 
 class PersonDatabase {
@@ -17,6 +19,10 @@ public:
     // Opens the database of the program folder, creating the file and the table when missing.
     static gaon::Result<PersonDatabase> Open();
     static gaon::Result<PersonDatabase> Open(const QString& path);
+
+    // True when Open found no table of persons (a missing or empty file, or a file without
+    // the table) and made a new, empty one.
+    bool madeNew() const { return madeNew_; }
 
     // Every row, in table order.
     gaon::Result<QList<PersonRecord>> AllPersons();
@@ -32,14 +38,17 @@ public:
     // Makes the first row with that name the current person and takes the mark from every
     // row of another name, in one transaction: the mark moves whole or nothing changes. A row
     // that already carries the mark leaves the table as it is. False when no row has the name.
-    gaon::Result<bool> MarkCurrent(const QString& name);
+    // `alongside`, when given, runs after the mark has moved and before it is committed; when
+    // it fails the mark goes back, so a file written with the mark agrees with the table.
+    gaon::Result<bool> MarkCurrent(const QString& name, const std::function<gaon::Status()>& alongside = {});
 
 private:
-    explicit PersonDatabase(gaon::SqliteDb db) : db_(std::move(db)) {}
+    PersonDatabase(gaon::SqliteDb db, bool madeNew) : db_(std::move(db)), madeNew_(madeNew) {}
     gaon::Result<QList<PersonRecord>> Query(const QString& sql, const QStringList& values);
     gaon::Status Run(const QString& sql, const QStringList& values);
 
     gaon::SqliteDb db_;
+    bool madeNew_ = false;
 };
 
 }  // namespace gaon::persons

@@ -10,7 +10,7 @@ namespace gaon::persons {
 void RegisterPersonsForms() {
     gaon::Forms::Register<frm_사용자등록C>();
     // The main menus write the user file from the database at their start.
-    frame::SetCurrentPersonExport(&ExportCurrentUser);
+    frame::SetCurrentPersonExport(&ExportCurrentUserWithMessages);
 }
 
 }  // namespace gaon::persons

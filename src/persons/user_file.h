@@ -5,6 +5,7 @@
 #include "person_entry.h"
 #include "person_record.h"
 
+#include "platform/message.h"
 #include "platform/result.h"
 
 #include <QDate>
@@ -33,8 +34,32 @@ gaon::Status WriteUserFile(const QStringList& lines);
 // Writes what the registry shows, dated today.
 gaon::Status SaveUserFile(const PersonEntry& shown);
 
+// What the start-up's export of the current person came to.
+struct ExportOutcome {
+    enum class Failure {
+        None,
+        DatabaseUnreadable,  // the person database could not be opened or read
+        TextNotEncodable,    // a marked row holds a text that code page 949 cannot hold
+        FileNotWritten,      // the user file could not be written (a full disk, no access)
+    };
+    Failure failure = Failure::None;
+    QString detail;            // the reason in the words of the database or the file system
+    bool newDatabase = false;  // no table of persons was found, and a new, empty one was made
+
+    bool ok() const { return failure == Failure::None; }
+    const QString& error() const { return detail; }
+};
+
 // Rewrites the user file from the marked rows of the person database, dated today. The
 // database is read first: when it cannot be opened or read, the old file stays as it was.
-gaon::Status ExportCurrentUser();
+ExportOutcome ExportCurrentUser();
+
+// What the start-up tells the user about an export: that a new, empty person database was
+// made (the current person must be registered again), then what failed, naming the store
+// that actually failed. Nothing when all went well.
+QList<gaon::Message> ExportMessages(const ExportOutcome& outcome);
+
+// Runs the export and returns its messages; the main menus run this at their start.
+QList<gaon::Message> ExportCurrentUserWithMessages();
 
 }  // namespace gaon::persons

@@ -2,103 +2,119 @@
 
 #include <iconv.h>
 
-#include <cerrno>
+#include <QHash>
+
+#include <array>
 #include <cstring>
 
 namespace gaon::Cp949 {
 namespace {
 
-// One converter per direction and thread, reset before each use.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (valid()) iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+constexpr int kFirstLead = 0x81;
+constexpr int kLastLead = 0xFE;
+constexpr int kFirstTrail = 0x41;
+constexpr int kLastTrail = 0xFE;
+constexpr int kTrails = kLastTrail - kFirstTrail + 1;
+constexpr char16_t kReplacement = 0xFFFD;
 
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-    iconv_t get() {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        return cd_;
+// Every two-byte code and its character, taken once from glibc's converter pair by pair.
+// Each pair is converted on its own and accepted only when the converter took exactly those
+// two bytes and gave exactly one character, so a quirk of the converter (it refuses one pair
+// after consuming it) can never shift the decoding of a whole text.
+struct Tables {
+    std::array<char16_t, (kLastLead - kFirstLead + 1) * kTrails> toUnicode{};  // 0: no character
+    QHash<char16_t, quint16> fromUnicode;
+
+    Tables() {
+        iconv_t cd = iconv_open("UTF-16LE", "CP949");
+        if (cd == reinterpret_cast<iconv_t>(-1)) return;
+        for (int lead = kFirstLead; lead <= kLastLead; ++lead) {
+            for (int trail = kFirstTrail; trail <= kLastTrail; ++trail) {
+                char in[2] = {char(lead), char(trail)};
+                char out[8];
+                char* src = in;
+                size_t srcLeft = 2;
+                char* dst = out;
+                size_t dstLeft = sizeof out;
+                const size_t done = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+                if (done == size_t(-1) || srcLeft != 0 || sizeof out - dstLeft != 2) {
+                    iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a refusal may leave a state behind
+                    continue;
+                }
+                const char16_t c = char16_t(quint8(out[0]) | (quint8(out[1]) << 8));
+                if (c < 0x80 || c == kReplacement || QChar::isSurrogate(c) || fromUnicode.contains(c)) continue;
+                toUnicode[Index(lead, trail)] = c;
+                fromUnicode.insert(c, quint16((lead << 8) | trail));
+            }
+        }
+        iconv_close(cd);
     }
 
-private:
-    iconv_t cd_;
+    static int Index(int lead, int trail) { return (lead - kFirstLead) * kTrails + (trail - kFirstTrail); }
+
+    char16_t Pair(int lead, int trail) const {
+        if (trail < kFirstTrail || trail > kLastTrail) return 0;
+        return toUnicode[Index(lead, trail)];
+    }
 };
 
-Converter& Encoder() {
-    thread_local Converter c("CP949", "UTF-8");
-    return c;
-}
-Converter& DecoderConv() {
-    thread_local Converter c("UTF-8", "CP949");
-    return c;
+const Tables& Table() {
+    static const Tables tables;
+    return tables;
 }
 
 }  // namespace
 
 std::optional<QByteArray> Encode(QStringView text) {
-    if (text.isEmpty()) return QByteArray();
-    Converter& conv = Encoder();
-    if (!conv.valid()) return std::nullopt;
-    QByteArray in = text.toUtf8();
-    QByteArray out(in.size() * 2 + 16, Qt::Uninitialized);
-    char* src = in.data();
-    size_t srcLeft = size_t(in.size());
-    char* dst = out.data();
-    size_t dstLeft = size_t(out.size());
-    iconv_t cd = conv.get();
-    while (srcLeft > 0) {
-        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == size_t(-1)) {
-            if (errno == E2BIG) {
-                const qsizetype used = dst - out.data();
-                out.resize(out.size() * 2);
-                dst = out.data() + used;
-                dstLeft = size_t(out.size() - used);
-                continue;
-            }
-            return std::nullopt;  // EILSEQ: no code for this character; EINVAL cannot occur
+    const Tables& table = Table();
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c < 0x80) {
+            out.append(char(c));
+            continue;
         }
+        const auto code = table.fromUnicode.constFind(c);
+        if (code == table.fromUnicode.constEnd()) return std::nullopt;
+        out.append(char(*code >> 8));
+        out.append(char(*code & 0xFF));
     }
-    out.resize(dst - out.data());
     return out;
 }
 
 bool CanEncode(QStringView text) { return Encode(text).has_value(); }
 
 QString Decode(QByteArrayView bytes) {
-    if (bytes.isEmpty()) return QString();
-    Converter& conv = DecoderConv();
-    if (!conv.valid()) return QString::fromLatin1(bytes.data(), bytes.size());
-    QByteArray in(bytes.data(), bytes.size());
-    QByteArray out(in.size() * 3 + 16, Qt::Uninitialized);
-    char* src = in.data();
-    size_t srcLeft = size_t(in.size());
-    char* dst = out.data();
-    size_t dstLeft = size_t(out.size());
-    iconv_t cd = conv.get();
-    static const char kReplacement[] = "\xEF\xBF\xBD";
-    while (srcLeft > 0) {
-        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != size_t(-1)) continue;
-        if (errno == E2BIG || dstLeft < 3) {
-            const qsizetype used = dst - out.data();
-            out.resize(out.size() * 2 + 16);
-            dst = out.data() + used;
-            dstLeft = size_t(out.size() - used);
-            if (errno == E2BIG) continue;
+    const Tables& table = Table();
+    QString out;
+    out.reserve(bytes.size());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const int lead = quint8(bytes[i]);
+        if (lead < 0x80) {
+            out.append(QChar(char16_t(lead)));
+            ++i;
+            continue;
         }
-        // An invalid or truncated sequence: mark it and go on with the next byte.
-        memcpy(dst, kReplacement, 3);
-        dst += 3;
-        dstLeft -= 3;
-        ++src;
-        --srcLeft;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (lead < kFirstLead || lead > kLastLead || i + 1 >= n) {
+            out.append(QChar(kReplacement));
+            ++i;
+            continue;
+        }
+        const int trail = quint8(bytes[i + 1]);
+        if (const char16_t c = table.Pair(lead, trail)) {
+            out.append(QChar(c));
+            i += 2;
+            continue;
+        }
+        // A lead byte without a character: the pair becomes one mark, but a plain ASCII byte
+        // after it (a line end, a letter) is never swallowed.
+        out.append(QChar(kReplacement));
+        i += trail < 0x80 ? 1 : 2;
     }
-    out.resize(dst - out.data());
-    return QString::fromUtf8(out);
+    return out;
 }
 
 }  // namespace gaon::Cp949

@@ -1,7 +1,7 @@
 #pragma once
 // Korean code page 949 (the Unified Hangul Code superset of EUC-KR), the encoding of every
 // text file the system reads or writes. Qt's own "EUC-KR" codec lacks the extended
-// syllables (for example "똠"), so the conversion goes through glibc's iconv.
+// syllables (for example "똠"), so the code table is taken from glibc's iconv.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -15,7 +15,9 @@ std::optional<QByteArray> Encode(QStringView text);
 
 bool CanEncode(QStringView text);
 
-// The text of the bytes; a byte sequence that is not code page 949 becomes U+FFFD.
+// The text of the bytes, for any bytes at all: a byte or pair that is not a code page 949
+// character becomes U+FFFD, and decoding goes on at the next byte, so a line end or an ASCII
+// letter after a broken pair always survives.
 QString Decode(QByteArrayView bytes);
 
 }  // namespace gaon::Cp949

@@ -16,7 +16,10 @@ struct FetchResult {
 };
 
 // Fetches every address at the same time and returns when all have ended or the time limit
-// has passed (each one then fails). User input is held back meanwhile.
-QList<FetchResult> FetchAll(const QList<QUrl>& urls, int timeoutMs);
+// has passed (each one then fails). An answer longer than maxBytes fails as soon as it is
+// known to be, and no more of it is read. A "file:" address is read only when it names a
+// regular file, so a pipe or a device cannot block the caller. User input is held back
+// meanwhile.
+QList<FetchResult> FetchAll(const QList<QUrl>& urls, int timeoutMs, qint64 maxBytes);
 
 }  // namespace gaon

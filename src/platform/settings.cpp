@@ -1,19 +1,41 @@
 #include "settings.h"
 
-#include "numeric_value.h"
 #include "paths.h"
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include <optional>
 
 namespace gaon {
+namespace {
+
+// A settings file is a few lines; anything longer is not read past this.
+constexpr qint64 kMaxSettingsBytes = 64 * 1024;
+
+// A whole number written as plain digits within the bounds, or nothing.
+std::optional<qint64> PlainInteger(const QString& text, qint64 least, qint64 most) {
+    if (text.isEmpty() || text.size() > 18) return std::nullopt;
+    for (const QChar c : text)
+        if (c < u'0' || c > u'9') return std::nullopt;
+    const qint64 value = text.toLongLong();
+    if (value < least || value > most) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 QString SettingsFilePath() { return ProgramPath(u"데이타/운세화일/settings.ini"); }
 
 AppSettings LoadSettings() {
-    AppSettings s;
     QFile file(SettingsFilePath());
-    if (!file.open(QIODevice::ReadOnly)) return s;
-    const QString text = QString::fromUtf8(file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) return AppSettings();
+    return ParseSettings(file.read(kMaxSettingsBytes));
+}
+
+AppSettings ParseSettings(const QByteArray& bytes) {
+    AppSettings s;
+    const QString text = QString::fromUtf8(bytes);
     for (QString line : text.split(u'\n')) {
         line = line.trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) continue;
@@ -24,13 +46,31 @@ AppSettings LoadSettings() {
         if (key == u"promo_base_address") s.promoBaseAddress = value;
         else if (key == u"maker_site_address") s.makerSiteAddress = value;
         else if (key == u"default_portal_address") s.defaultPortalAddress = value;
-        else if (key == u"support_mail_address") s.supportMailAddress = value;
-        else if (key == u"download_timeout_ms") {
-            const long long ms = NumericValue(value);
-            if (ms > 0 && ms <= 600000) s.downloadTimeoutMs = int(ms);
+        else if (key == u"support_mail_address") {
+            if (IsPlainMailAddress(value)) s.supportMailAddress = value;
+        } else if (key == u"download_timeout_ms") {
+            if (const auto ms = PlainInteger(value, kMinDownloadTimeoutMs, kMaxDownloadTimeoutMs))
+                s.downloadTimeoutMs = int(*ms);
+        } else if (key == u"download_max_bytes") {
+            if (const auto most = PlainInteger(value, kMinDownloadMaxBytes, kMaxDownloadMaxBytes))
+                s.downloadMaxBytes = *most;
         }
     }
     return s;
+}
+
+bool IsPlainMailAddress(const QString& address) {
+    static const QRegularExpression plain(QStringLiteral(
+        R"(^[A-Za-z0-9._%+-]{1,64}@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)+$)"));
+    return address.size() <= 254 && plain.match(address).hasMatch();
+}
+
+QUrl ProgramAddress(const QString& address) {
+    const QUrl url(address);
+    if (url.scheme().compare(u"file", Qt::CaseInsensitive) == 0 && url.host().isEmpty() &&
+        !url.path().isEmpty() && !url.path().startsWith(u'/'))
+        return QUrl::fromLocalFile(ProgramPath(url.path()));
+    return url;
 }
 
 }  // namespace gaon

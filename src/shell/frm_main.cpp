@@ -176,11 +176,7 @@ void frm_main::Form_Load() {
     }
     ShowPromotionPictures();
     // 7. The current person, from the database to the user file.
-    const gaon::Status exported = gaon::frame::ExportCurrentPerson();
-    if (!exported.ok())
-        gaon::MsgBox(QStringLiteral("등록된 사용자 정보를 읽을 수 없어 현재 사용자 파일을 고치지 못했습니다.\n%1")
-                         .arg(exported.error()),
-                     gaon::MsgIcon::Critical, QStringLiteral("[경고] 사용자정보 에러"));
+    for (const gaon::Message& message : gaon::frame::ExportCurrentPerson()) gaon::MsgBox(message);
 }
 
 void frm_main::ReadPromoSettings() {
@@ -202,9 +198,9 @@ void frm_main::ShowPromotionPictures() {
     DownloadPromotionPictures(top, bottom);
     // A picture that is missing or not a picture leaves the box with its own artwork.
     Pic_상단홍보->ClearPicture();
-    if (promotion::IsSafeCode(MemberCode)) Pic_상단홍보->LoadPicture(PromotionPicturePath(top));
+    if (promotion::IsSafePictureName(top)) Pic_상단홍보->LoadPicture(PromotionPicturePath(top));
     Pic_하단홍보->ClearPicture();
-    if (promotion::IsSafeCode(SalespersonCode)) Pic_하단홍보->LoadPicture(PromotionPicturePath(bottom));
+    if (promotion::IsSafePictureName(bottom)) Pic_하단홍보->LoadPicture(PromotionPicturePath(bottom));
 }
 
 bool frm_main::fctDownloadImage(const QString& strIMGSource, const QString& strIMGTarget, bool bitMsg) {

@@ -36,11 +36,7 @@ void frm_Scroll::Form_Load() {
                                main_picForm->width() * gaon::kTwipsPerPixel) / 2.0;
         main_picForm->move(int(std::floor(leftTw / gaon::kTwipsPerPixel)), 0);
     }
-    const gaon::Status exported = gaon::frame::ExportCurrentPerson();
-    if (!exported.ok())
-        gaon::MsgBox(QStringLiteral("등록된 사용자 정보를 읽을 수 없어 현재 사용자 파일을 고치지 못했습니다.\n%1")
-                         .arg(exported.error()),
-                     gaon::MsgIcon::Critical, QStringLiteral("[경고] 사용자정보 에러"));
+    for (const gaon::Message& message : gaon::frame::ExportCurrentPerson()) gaon::MsgBox(message);
 }
 
 }  // namespace gaon::shell

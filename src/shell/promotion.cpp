@@ -28,9 +28,10 @@ QString BottomPictureName(const QString& salespersonCode) {
     return QStringLiteral("kkk-") + salespersonCode + QStringLiteral(".jpg");
 }
 
-bool IsSafeCode(const QString& code) {
-    if (code.contains(u'/') || code.contains(u'\\') || code.contains(QStringLiteral(".."))) return false;
-    for (const QChar c : code)
+bool IsSafePictureName(const QString& fileName) {
+    if (fileName.isEmpty() || fileName == u"." || fileName == u"..") return false;
+    if (fileName.contains(u'/') || fileName.contains(u'\\')) return false;
+    for (const QChar c : fileName)
         if (c.category() == QChar::Other_Control) return false;
     return true;
 }
@@ -38,7 +39,7 @@ bool IsSafeCode(const QString& code) {
 QUrl PictureAddress(const QString& base, const QString& folder, const QString& fileName) {
     QString b = base;
     while (b.endsWith(u'/')) b.chop(1);
-    QUrl url(b);
+    QUrl url = gaon::ProgramAddress(b);
     QString path = url.path();
     path += u'/' + folder + u'/' + fileName;
     url.setPath(path, QUrl::DecodedMode);

@@ -29,9 +29,10 @@ PromoValues DefaultPromoValues(const gaon::AppSettings& settings);
 QString TopPictureName(const QString& memberCode);
 QString BottomPictureName(const QString& salespersonCode);
 
-// A code may go into a file name and an address only when it cannot leave its folder: no
-// "/", "\", "..", nor control characters.
-bool IsSafeCode(const QString& code);
+// A picture file name built from a code may be fetched, written and loaded only when it
+// cannot leave its folder: no "/", "\" nor control characters, and not "." or "..". The
+// download and the picture load both ask this of the name.
+bool IsSafePictureName(const QString& fileName);
 
 // base + "/aaa/" (or "/bbb/") + file name; a blank in the name is kept, percent-encoded.
 QUrl PictureAddress(const QString& base, const QString& folder, const QString& fileName);

@@ -13,6 +13,20 @@ namespace gaon::shell {
 
 namespace {
 
+quint32 Le32(const QByteArray& b, int at) {
+    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
+           quint32(quint8(b[at + 3])) << 24;
+}
+
+// Whether the bytes end where their format says a picture ends.
+bool EndsWhole(const QByteArray& b) {
+    if (b.startsWith("\xFF\xD8\xFF")) return b.endsWith("\xFF\xD9");
+    if (b.startsWith("\x89PNG\r\n\x1A\n")) return b.endsWith(QByteArray("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
+    if (b.startsWith("GIF87a") || b.startsWith("GIF89a")) return b.endsWith('\x3B');
+    if (b.startsWith("BM") && b.size() >= 6) return Le32(b, 2) == quint32(b.size());
+    return false;
+}
+
 struct Picture {
     QString name;
     QString folder;      // "aaa" or "bbb" on the server
@@ -27,7 +41,7 @@ Picture Bottom(const QString& name) { return {name, QStringLiteral("bbb"), QStri
 QString Store(const gaon::FetchResult& fetched, const QString& target) {
     if (!fetched.ok) return fetched.error;
     if (fetched.body.isEmpty()) return QStringLiteral("서버에서 받은 내용이 비어 있습니다.");
-    if (QImage::fromData(fetched.body).isNull()) return QStringLiteral("서버에서 받은 내용이 그림 파일이 아닙니다.");
+    if (!IsWholePicture(fetched.body)) return QStringLiteral("서버에서 받은 내용이 온전한 그림 파일이 아닙니다.");
     const gaon::Status written = gaon::TextFile::WriteBytes(target, fetched.body);
     if (!written.ok()) return QStringLiteral("그림 파일을 저장할 수 없습니다. (%1)").arg(written.error());
     return QString();
@@ -44,20 +58,16 @@ void ShowCallerBox(const Picture& picture) {
                  picture.errorTitle);
 }
 
-bool IsSafe(const QString& name) {
-    // The name was built from a code; a name that could leave the folder is refused whole.
-    return promotion::IsSafeCode(name);
-}
-
 void DownloadAll(const QList<Picture>& pictures) {
     const gaon::AppSettings settings = gaon::LoadSettings();
     QList<QUrl> urls;
     QList<int> fetchedIndex;
     for (const Picture& p : pictures) {
-        fetchedIndex.append(IsSafe(p.name) ? int(urls.size()) : -1);
-        if (IsSafe(p.name)) urls.append(promotion::PictureAddress(settings.promoBaseAddress, p.folder, p.name));
+        const bool safe = promotion::IsSafePictureName(p.name);
+        fetchedIndex.append(safe ? int(urls.size()) : -1);
+        if (safe) urls.append(promotion::PictureAddress(settings.promoBaseAddress, p.folder, p.name));
     }
-    const QList<gaon::FetchResult> results = gaon::FetchAll(urls, settings.downloadTimeoutMs);
+    const QList<gaon::FetchResult> results = gaon::FetchAll(urls, settings.downloadTimeoutMs, settings.downloadMaxBytes);
     for (int i = 0; i < pictures.size(); ++i) {
         const QString reason = fetchedIndex[i] < 0
                                    ? UnsafeNameReason()
@@ -70,6 +80,8 @@ void DownloadAll(const QList<Picture>& pictures) {
 
 }  // namespace
 
+bool IsWholePicture(const QByteArray& bytes) { return EndsWhole(bytes) && !QImage::fromData(bytes).isNull(); }
+
 QString ApplicationTitle() { return QStringLiteral("가온별빛"); }
 
 QString PromotionPicturePath(const QString& fileName) {
@@ -77,7 +89,9 @@ QString PromotionPicturePath(const QString& fileName) {
 }
 
 bool DownloadPicture(const QUrl& source, const QString& target) {
-    const gaon::FetchResult fetched = gaon::FetchAll({source}, gaon::LoadSettings().downloadTimeoutMs).value(0);
+    const gaon::AppSettings settings = gaon::LoadSettings();
+    const gaon::FetchResult fetched =
+        gaon::FetchAll({source}, settings.downloadTimeoutMs, settings.downloadMaxBytes).value(0);
     const QString reason = Store(fetched, target);
     if (reason.isEmpty()) return true;
     ShowFailure(reason);

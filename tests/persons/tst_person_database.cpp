@@ -68,11 +68,13 @@ private slots:
             auto db = PersonDatabase::Open();
             QVERIFY2(db.ok(), qPrintable(db.error()));
             QVERIFY(QFile::exists(dir_.filePath(QStringLiteral("데이타/운세화일/운세사용자.mdb"))));
+            QVERIFY(db.value().madeNew());
             QCOMPARE(db.value().AllPersons().value().size(), 0);
             QVERIFY(db.value().Insert(Person(QStringLiteral("홍길동"))).ok());
         }
         auto again = PersonDatabase::Open();
         QVERIFY(again.ok());
+        QVERIFY(!again.value().madeNew());
         const auto rows = again.value().AllPersons().value();
         QCOMPARE(Names(rows), QStringList{QStringLiteral("홍길동")});
         QCOMPARE(rows[0].Id, QString());  // a new row does not carry the mark
@@ -166,6 +168,26 @@ private slots:
         QCOMPARE(Marks(db.AllPersons().value()), (QStringList{CurrentUserMark, QString()}));
         // The connection is usable again after the rollback.
         QVERIFY(db.Insert(Person(QStringLiteral("병"))).ok());
+    }
+
+    // What is written along with the mark decides: when it fails, the mark goes back.
+    void aFailureAlongsideTheMarkLeavesItWhereItWas() {
+        PersonDatabase db = OpenFresh();
+        for (const char* n : {"갑", "을"}) QVERIFY(db.Insert(Person(QString::fromUtf8(n))).ok());
+        QVERIFY(db.MarkCurrent(QStringLiteral("갑")).value());
+        int calls = 0;
+        const auto failed = db.MarkCurrent(QStringLiteral("을"), [&] {
+            ++calls;
+            return gaon::Status(gaon::Fail(QStringLiteral("disk full")));
+        });
+        QCOMPARE(calls, 1);
+        QVERIFY(!failed.ok() && failed.error().contains(QStringLiteral("disk full")));
+        QCOMPARE(Marks(db.AllPersons().value()), (QStringList{CurrentUserMark, QString()}));
+        QVERIFY(db.MarkCurrent(QStringLiteral("을"), [] { return gaon::Status(); }).value());
+        QCOMPARE(Marks(db.AllPersons().value()), (QStringList{QString(), CurrentUserMark}));
+        // A name that is not there runs nothing alongside.
+        QVERIFY(!db.MarkCurrent(QStringLiteral("없음"), [&] { ++calls; return gaon::Status(); }).value());
+        QCOMPARE(calls, 1);
     }
 
     void refusedWritesReportTheDatabaseError() {

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -415,6 +416,38 @@ private slots:
         QCOMPARE(Stored()[0].Id, CurrentUserMark);
         QCOMPARE(UserFileBytes(), Encoded({"김하늘", "1990", "03", "15", BirthHourList()[3], "여자", "양력", "평달",
                                            "2024", "3", "5"}));
+    }
+
+    // 확인 with a user file that cannot be written: the message names the file, and the mark
+    // stays where it was, so the table and the file still name the same person.
+    void confirmWithAnUnwritableUserFileMovesNoMark() {
+        auto* w = Open();
+        QVERIFY(QFile::remove(UserFilePath()));
+        QVERIFY(QDir().mkpath(UserFilePath()));  // a folder where the file should be: no write can succeed
+        w->List1->setCurrentRow(1);              // 이준호
+        w->Cmd확인->click();
+        QCOMPARE(seams_->messages.size(), 1);
+        QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] 사용자 파일 에러"));
+        QCOMPARE(seams_->messages[0].icon, MsgIcon::Critical);
+        QVERIFY(IsOpen());
+        const auto rows = Stored();
+        QCOMPARE(rows[0].Id, CurrentUserMark);  // 김하늘 keeps the mark
+        QCOMPARE(rows[1].Id, QString());
+        QVERIFY(QDir(UserFilePath()).removeRecursively());
+    }
+
+    // 취소 on a full disk: the old user file stays whole and the window says so.
+    void cancelOnAFullDiskKeepsTheOldUserFile() {
+        SetPersons({Person(QStringLiteral("갑"))});
+        SetUserFile({QStringLiteral("old")});
+        gaontest::SmallDisk disk(QFileInfo(UserFilePath()).path());
+        if (!disk.ok()) QSKIP("this machine does not allow mounting a small tmpfs");
+        auto* w = Open();
+        disk.Fill();
+        w->Cmd취소->click();
+        QCOMPARE(seams_->messages.size(), 1);
+        QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] 사용자 파일 에러"));
+        QCOMPARE(UserFileBytes(), QByteArray("old\r\n"));
     }
 
     void confirmRefusals_data() {

@@ -88,7 +88,7 @@ private slots:
         QFETCH(QStringList, lines);
         SetPersons(rows);
         WriteOldFile();
-        const gaon::Status done = ExportCurrentUser();
+        const ExportOutcome done = ExportCurrentUser();
         QVERIFY2(done.ok(), qPrintable(done.error()));
         QCOMPARE(FileBytes(UserFilePath()), Bytes(lines));
         QCOMPARE(lines.size() % kUserFileLinesPerPerson, 0);
@@ -116,7 +116,7 @@ private slots:
         // The database cannot be opened: the path is a folder.
         QFile::remove(PersonDatabasePath());
         QVERIFY(QDir().mkpath(PersonDatabasePath()));
-        const gaon::Status failed = ExportCurrentUser();
+        const ExportOutcome failed = ExportCurrentUser();
         QVERIFY(!failed.ok());
         QVERIFY(!failed.error().isEmpty());
         QCOMPARE(FileBytes(UserFilePath()), kOld);
@@ -124,7 +124,7 @@ private slots:
 
         // A marked name that code page 949 cannot hold would not find its row again.
         SetPersons({Row(CurrentUserMark, QStringLiteral("별😀"), "19900707")});
-        const gaon::Status refused = ExportCurrentUser();
+        const ExportOutcome refused = ExportCurrentUser();
         QVERIFY(!refused.ok());
         QVERIFY(refused.error().contains(QStringLiteral("별😀")));
         QCOMPARE(FileBytes(UserFilePath()), kOld);

@@ -4,7 +4,10 @@
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "platform/text_file.h"
+#include "test_support.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -66,12 +69,113 @@ private slots:
         QCOMPARE(Cp949::Decode(bytes), QStringLiteral("A\uFFFD가"));
     }
 
+    // Every pair of a byte from 0x80 to 0xFF and any second byte: a character decodes to
+    // itself and encodes back to the same two bytes; anything else becomes U+FFFD without
+    // taking the line end after it, nor an ASCII second byte.
+    void cp949EveryPairRoundTrip() {
+        int characters = 0;
+        for (int lead = 0x80; lead <= 0xFF; ++lead) {
+            for (int trail = 0x00; trail <= 0xFF; ++trail) {
+                const char raw[2] = {char(lead), char(trail)};
+                const QByteArray pair(raw, 2);
+                const QString text = Cp949::Decode(pair + "\r\n");
+                QVERIFY2(text.endsWith(u"\r\n"), pair.toHex().constData());
+                const QString decoded = text.chopped(2);
+                if (decoded.size() == 1 && decoded[0] != QChar(0xFFFD)) {
+                    ++characters;
+                    QCOMPARE(Cp949::Encode(decoded).value_or("<none>"), pair);
+                    continue;
+                }
+                QVERIFY2(decoded.startsWith(QChar(0xFFFD)), pair.toHex().constData());
+                // An ASCII second byte is never taken into the broken pair.
+                if (trail < 0x80) QCOMPARE(decoded, QString(QChar(0xFFFD)) + QChar(trail));
+            }
+        }
+        QVERIFY2(characters > 17000, qPrintable(QString::number(characters)));
+    }
+
+    void cp949BrokenPairsKeepWhatFollows_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        const QByteArray ga = *Cp949::Encode(QStringLiteral("가"));
+        QTest::newRow("A2 E8 ending a line") << ("x" + ga + "\xA2\xE8\r\n2\r\n") << QStringList{"x가\uFFFD", "2"};
+        QTest::newRow("A2 E8 ending the file") << ("x" + ga + "\xA2\xE8") << QStringList{"x가\uFFFD"};
+        QTest::newRow("A2 E8 mid-line") << QByteArray("a\xA2\xE8" "b\r\n") << QStringList{"a\uFFFDb"};
+        QTest::newRow("lead byte before the line end") << QByteArray("a\xB0\r\nb\r\n") << QStringList{"a\uFFFD", "b"};
+        QTest::newRow("lead byte ending the file") << QByteArray("a\xB0") << QStringList{"a\uFFFD"};
+        QTest::newRow("single 80 and FF") << QByteArray("\x80" "a\xFF" "b") << QStringList{"\uFFFDa\uFFFDb"};
+    }
+    void cp949BrokenPairsKeepWhatFollows() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("user.txt"));
+        QVERIFY(TextFile::WriteBytes(path, bytes).ok());
+        QCOMPARE(TextFile::ReadLines(path).value(), lines);
+    }
+
+    // A file from any editor reads the same, and writing keeps CR LF.
+    void lfCrLfAndCrFilesReadTheSame() {
+        QTemporaryDir dir;
+        const QStringList lines{QStringLiteral("김하늘"), "1990", "07", "07", QStringLiteral("여자")};
+        const QByteArray crlf = TextFile::WriteLines(dir.filePath("crlf.txt"), lines).ok()
+                                    ? gaontest::ReadBytes(dir.filePath("crlf.txt"))
+                                    : QByteArray();
+        QVERIFY(crlf.endsWith("07\r\n" + *Cp949::Encode(QStringLiteral("여자")) + "\r\n"));
+        for (const char* end : {"\n", "\r"}) {
+            QByteArray other = crlf;
+            other.replace("\r\n", end);
+            const QString path = dir.filePath(QStringLiteral("other.txt"));
+            QVERIFY(TextFile::WriteBytes(path, other).ok());
+            QCOMPARE(TextFile::ReadLines(path, 12).value(), lines);
+        }
+    }
+
+    // A reader of a few lines reads no further than it needs, however long the file.
+    void fewLinesOfAHugeFileAreReadQuickly() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("user.txt"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray block = QByteArray("0001\r\n").repeated(1024 * 1024 / 6);
+            for (int i = 0; i < 50; ++i) QVERIFY(f.write(block) == block.size());
+        }
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 7; ++i) QCOMPARE(TextFile::ReadLines(path, 12).value().size(), 12);
+        QVERIFY2(timer.elapsed() < 250, qPrintable(QString::number(timer.elapsed())));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(TextFile::ReadLines(f, 12), QStringList(12, QStringLiteral("0001")));
+        QVERIFY(f.pos() <= 64 * 1024);
+    }
+
+    // A full disk: the write fails, says so, and the old file stays whole.
+    void aFullDiskKeepsTheOldFile() {
+        QTemporaryDir dir;
+        gaontest::SmallDisk disk(dir.path());
+        if (!disk.ok()) QSKIP("this machine does not allow mounting a small tmpfs");
+        const QString path = dir.filePath(QStringLiteral("user.txt"));
+        QVERIFY(TextFile::WriteLines(path, {QStringLiteral("old")}).ok());
+        disk.Fill();
+        const Status failed = TextFile::WriteLines(path, QStringList(40, QStringLiteral("새로운 사용자")));
+        QVERIFY(!failed.ok());
+        QVERIFY(!failed.error().isEmpty());
+        QCOMPARE(gaontest::ReadBytes(path), QByteArray("old\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary file left
+    }
+
     void lineEnds_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QList<QByteArray>>("lines");
         QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QList<QByteArray>{"a", "b"};
         QTest::newRow("CR alone") << QByteArray("a\rb\r") << QList<QByteArray>{"a", "b"};
-        QTest::newRow("LF alone stays in the line") << QByteArray("a\nb\r\n") << QList<QByteArray>{"a\nb"};
+        QTest::newRow("LF alone") << QByteArray("a\nb\n") << QList<QByteArray>{"a", "b"};
+        QTest::newRow("mixed ends") << QByteArray("a\nb\r\nc\rd") << QList<QByteArray>{"a", "b", "c", "d"};
+        QTest::newRow("LF CR is two ends") << QByteArray("a\n\rb") << QList<QByteArray>{"a", "", "b"};
+        QTest::newRow("CR LF split over two pieces of reading")
+            << (QByteArray(64 * 1024 - 1, 'x') + "\r\nb") << QList<QByteArray>{QByteArray(64 * 1024 - 1, 'x'), "b"};
         QTest::newRow("last line without end") << QByteArray("a\r\nb") << QList<QByteArray>{"a", "b"};
         QTest::newRow("empty lines count") << QByteArray("\r\n\r\nx\r\n") << QList<QByteArray>{"", "", "x"};
         QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{};
@@ -124,14 +228,62 @@ private slots:
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("데이타/운세화일"))));
         QFile f(SettingsFilePath());
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("# comment\npromo_base_address = http://127.0.0.1:1/p\ndownload_timeout_ms=250\n"
+        f.write("# comment\npromo_base_address = http://127.0.0.1:1/p\ndownload_timeout_ms=1500\n"
                 "support_mail_address=a@b.example\nunknown=1\ndownload_timeout_ms_extra=9\n");
         f.close();
         const AppSettings s = LoadSettings();
         QCOMPARE(s.promoBaseAddress, QStringLiteral("http://127.0.0.1:1/p"));
-        QCOMPARE(s.downloadTimeoutMs, 250);
+        QCOMPARE(s.downloadTimeoutMs, 1500);
         QCOMPARE(s.supportMailAddress, QStringLiteral("a@b.example"));
         QCOMPARE(s.makerSiteAddress, defaults.makerSiteAddress);
+    }
+
+    void settingValuesOutsideTheirRulesKeepTheDefault_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("taken");  // empty: the default stays
+        QTest::newRow("time limit in range") << "download_timeout_ms" << "1500" << "1500";
+        QTest::newRow("time limit of ten minutes") << "download_timeout_ms" << "600000" << "";
+        QTest::newRow("time limit as 1e3") << "download_timeout_ms" << "1e3" << "";
+        QTest::newRow("time limit with a fraction") << "download_timeout_ms" << "2000.5" << "";
+        QTest::newRow("negative time limit") << "download_timeout_ms" << "-2000" << "";
+        QTest::newRow("time limit of 1 ms") << "download_timeout_ms" << "1" << "";
+        QTest::newRow("huge number") << "download_timeout_ms" << "99999999999999999999999" << "";
+        QTest::newRow("size limit in range") << "download_max_bytes" << "500000" << "500000";
+        QTest::newRow("size limit too large") << "download_max_bytes" << "1000000000" << "";
+        QTest::newRow("size limit as text") << "download_max_bytes" << "4MB" << "";
+        QTest::newRow("plain mail address") << "support_mail_address" << "help.desk+1@mail.example.com"
+                                             << "help.desk+1@mail.example.com";
+        QTest::newRow("mail address carrying a query") << "support_mail_address"
+                                                       << "a@b.example?attach=/etc/passwd&body=hi" << "";
+        QTest::newRow("two mail addresses") << "support_mail_address" << "a@b.example,c@d.example" << "";
+        QTest::newRow("mail address as a link") << "support_mail_address" << "mailto:a@b.example" << "";
+        QTest::newRow("mail address with a blank") << "support_mail_address" << "a b@c.example" << "";
+        QTest::newRow("mail address without a dotted host") << "support_mail_address" << "a@localhost" << "";
+    }
+    void settingValuesOutsideTheirRulesKeepTheDefault() {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, taken);
+        const AppSettings defaults;
+        const AppSettings s = ParseSettings((key + u'=' + value + u'\n').toUtf8());
+        auto field = [&](const AppSettings& x) {
+            if (key == u"download_timeout_ms") return QString::number(x.downloadTimeoutMs);
+            if (key == u"download_max_bytes") return QString::number(x.downloadMaxBytes);
+            return x.supportMailAddress;
+        };
+        QCOMPARE(field(s), taken.isEmpty() ? field(defaults) : taken);
+    }
+
+    void relativeFileAddressesLieUnderTheProgramFolder() {
+        SetProgramFolder(QStringLiteral("/opt/가온"));
+        QCOMPARE(ProgramAddress(QStringLiteral("file:데이타/홍보서버")),
+                 QUrl::fromLocalFile(QStringLiteral("/opt/가온/데이타/홍보서버")));
+        SetProgramFolder(QStringLiteral("/srv/copy"));
+        QCOMPARE(ProgramAddress(QStringLiteral("file:데이타/홍보서버")).toLocalFile(),
+                 QStringLiteral("/srv/copy/데이타/홍보서버"));
+        for (const char* kept : {"file:///var/promo", "http://promo.example/p", "https://h.example"})
+            QCOMPARE(ProgramAddress(QString::fromUtf8(kept)), QUrl(QString::fromUtf8(kept)));
     }
 };
 

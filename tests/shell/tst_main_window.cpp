@@ -23,7 +23,7 @@ class TestMainWindow : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        gaon::frame::SetCurrentPersonExport(&gaon::persons::ExportCurrentUser);
+        gaon::frame::SetCurrentPersonExport(&gaon::persons::ExportCurrentUserWithMessages);
         QStringList names = probe::AllWindowNames();
         names << QStringLiteral("Frm음양력변환기C") << QStringLiteral("frm_사용자등록C");
         probe::RegisterAll(names);
@@ -116,6 +116,20 @@ private slots:
         QTest::mouseClick(main->Label(QStringLiteral("Lbl꿈해몽")), Qt::LeftButton);
         QTest::mouseClick(main->Label(QStringLiteral("Lbl사이트_홍보용파일다운로드")), Qt::LeftButton);
         QCOMPARE(gaon::Forms::OpenForms(), QList<gaon::Form*>{main});
+    }
+
+    // A mail address setting that would carry more into the link is not used.
+    void theMailLinkTakesOnlyAPlainAddress() {
+        const QString settings = gaon::SettingsFilePath();
+        const QByteArray before = gaontest::ReadBytes(settings);
+        QFile f(settings);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("\nsupport_mail_address=a@b.example?attach=/etc/passwd&body=hi\n");
+        f.close();
+        QTest::mouseClick(main->Label(QStringLiteral("Lbl메일보내기")), Qt::LeftButton);
+        QCOMPARE(seams.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:help@gaonbyeolbit.example"))});
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(before);
     }
 
     void handCursorsAndToolTips() {

@@ -13,9 +13,14 @@
 #include "test_support.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace gaon::frame;
 using namespace gaon::shell;
@@ -34,6 +39,38 @@ QByteArray Jpeg(int width, int height, QColor color) {
 }
 
 QString Picture(const QString& name) { return PromotionPicturePath(name); }
+
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// The resident memory of this process, in bytes.
+qint64 Resident() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// The highest resident memory seen while the event loop runs (the downloads run it).
+class MemoryPeak {
+public:
+    MemoryPeak() : start_(Resident()), peak_(start_) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { peak_ = std::max(peak_, Resident()); });
+        timer_.start();
+    }
+    qint64 riseMb() const { return (std::max(peak_, Resident()) - start_) / (1024 * 1024); }
+
+private:
+    QTimer timer_;
+    qint64 start_;
+    qint64 peak_;
+};
 
 const QString kTopError = QStringLiteral("상단이미지Err");
 const QString kBottomError = QStringLiteral("하단이미지Err");
@@ -80,6 +117,9 @@ private slots:
         QTest::addColumn<QString>("site");
         QTest::newRow("trailing blank kept") << QStringList{"0001 ", "123", "www.member.example"} << "/aaa/a0001 .jpg"
                                              << "/bbb/kkk-123.jpg" << "www.member.example";
+        // One rule for the download and the picture load: a harmless code ending in "." passes both.
+        QTest::newRow("code ending in a dot") << QStringList{"0001.", "12.", ""} << "/aaa/a0001..jpg"
+                                              << "/bbb/kkk-12..jpg" << "";
         QTest::newRow("fewer than three lines") << QStringList{"0007"} << "/aaa/a0007.jpg" << "/bbb/kkk-.jpg" << "";
         QTest::newRow("more than twelve lines") << (QStringList{"0002", "002", "http://s.example"} << QStringList(20, "x"))
                                                 << "/aaa/a0002.jpg"
@@ -94,11 +134,14 @@ private slots:
         QVERIFY(gaon::TextFile::WriteLines(promotion::PromoSettingsFile(), lines).ok());
         server->set(top, {200, Jpeg(40, 20, Qt::green)});
         server->set(bottom, {200, Jpeg(30, 10, Qt::green)});
-        QVERIFY(gaon::Forms::Show<frm_main>());
+        auto* main = gaon::Forms::Show<frm_main>();
+        QVERIFY(main);
         QCOMPARE(QSet<QString>(server->requested.begin(), server->requested.end()), (QSet<QString>{top, bottom}));
         QCOMPARE(SiteAddress, site);
         QVERIFY(QFile::exists(Picture(top.mid(5))));
         QVERIFY(seams.messages.isEmpty());
+        QCOMPARE(main->Pic_상단홍보->Picture().size(), QSize(40, 20));
+        QCOMPARE(main->Pic_하단홍보->Picture().size(), QSize(30, 10));
     }
 
     void serverDownShowsFourBoxesAndTheOldPictures() {
@@ -130,7 +173,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(bool, stall);
-        WriteSettings(server->base(), 300);
+        WriteSettings(server->base(), 1000);
         const QByteArray old = Jpeg(64, 32, Qt::cyan);
         QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), old).ok());
         server->set("/aaa/a0000.jpg", {status, body, stall});
@@ -164,9 +207,129 @@ private slots:
         QCOMPARE(seams.messages[1].title, kTopError);
     }
 
+    // An answer longer than the limit is cut off as soon as it passes it: memory stays small,
+    // the start-up does not wait for the time limit, and the old picture stays.
+    void anOverlongAnswerIsRefusedAndTheOldPictureKept_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<qint64>("junk");
+        const QByteArray picture = Jpeg(969, 201, Qt::red);
+        QTest::newRow("endless body") << QByteArray() << qint64(300) * 1024 * 1024;
+        QTest::newRow("picture followed by 200 MB") << picture << qint64(200) * 1024 * 1024;
+        QTest::newRow("length announced over the limit") << (picture + QByteArray(3 * 1024 * 1024, 'j')) << qint64(0);
+    }
+    void anOverlongAnswerIsRefusedAndTheOldPictureKept() {
+        QFETCH(QByteArray, body);
+        QFETCH(qint64, junk);
+        WriteSettings(server->base(), 10000);
+        const QByteArray old = Jpeg(64, 32, Qt::cyan);
+        QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), old).ok());
+        server->set("/aaa/a0000.jpg", {200, body, false, junk});
+        server->set("/bbb/kkk-000.jpg", {200, Jpeg(10, 10, Qt::black)});
+        QElapsedTimer timer;
+        timer.start();
+        MemoryPeak memory;
+        DownloadPromotionPictures("a0000.jpg", "kkk-000.jpg");
+        QVERIFY2(memory.riseMb() < 48, qPrintable(QString::number(memory.riseMb())));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(gaontest::ReadBytes(Picture("a0000.jpg")), old);
+        QCOMPARE(seams.messages.size(), 2);
+        QVERIFY(seams.messages[0].prompt.contains(QStringLiteral("너무 큽니다")));
+        QCOMPARE(seams.messages[1].title, kTopError);
+        QVERIFY(QFile::exists(Picture("kkk-000.jpg")));
+    }
+
+    void onlyWholePicturesAreKept_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("whole");
+        const QImage image = QImage(300, 120, QImage::Format_RGB32);
+        const QByteArray jpeg = Jpeg(300, 120, Qt::darkGreen);
+        const QByteArray png = Encoded(image, "PNG");
+        const QByteArray bmp = Encoded(image, "BMP");
+        QTest::newRow("JPEG") << jpeg << true;
+        QTest::newRow("half a JPEG") << jpeg.left(jpeg.size() / 2) << false;
+        QTest::newRow("JPEG without its last byte") << jpeg.chopped(1) << false;
+        QTest::newRow("JPEG followed by junk") << (jpeg + "junk") << false;
+        QTest::newRow("PNG") << png << true;
+        QTest::newRow("cut PNG") << png.chopped(20) << false;
+        QTest::newRow("bitmap") << bmp << true;
+        QTest::newRow("cut bitmap") << bmp.chopped(100) << false;
+        QTest::newRow("HTML") << QByteArray("<html>error</html>") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void onlyWholePicturesAreKept() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, whole);
+        QCOMPARE(IsWholePicture(bytes), whole);
+    }
+
+    void aHalfPictureIsRefusedAndTheOldOneKept() {
+        const QByteArray old = Jpeg(64, 32, Qt::cyan);
+        QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), old).ok());
+        const QByteArray full = Jpeg(969, 201, Qt::red);
+        server->set("/aaa/a0000.jpg", {200, full.left(full.size() / 2)});
+        QVERIFY(!DownloadPicture(QUrl(server->base() + "/aaa/a0000.jpg"), Picture("a0000.jpg")));
+        QCOMPARE(gaontest::ReadBytes(Picture("a0000.jpg")), old);
+        QCOMPARE(seams.messages.size(), 1);
+    }
+
+    // A local promotion address reads regular files only: a pipe or a device would block the
+    // start-up for ever or never end.
+    void aLocalAddressReadsOnlyRegularFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("regular file") << "file" << true;
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("link to a device") << "device" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("file over the limit") << "large" << false;
+    }
+    void aLocalAddressReadsOnlyRegularFiles() {
+        QFETCH(QString, kind);
+        QFETCH(bool, taken);
+        QTemporaryDir server;
+        QVERIFY(QDir().mkpath(server.filePath("aaa")) && QDir().mkpath(server.filePath("bbb")));
+        QVERIFY(gaon::TextFile::WriteBytes(server.filePath("bbb/kkk-000.jpg"), Jpeg(10, 10, Qt::black)).ok());
+        const QString top = server.filePath("aaa/a0000.jpg");
+        const QByteArray fresh = Jpeg(20, 20, Qt::blue);
+        const QByteArray fileName = QFile::encodeName(top);
+        if (kind == u"file") QVERIFY(gaon::TextFile::WriteBytes(top, fresh).ok());
+        if (kind == u"fifo") QCOMPARE(mkfifo(fileName.constData(), 0644), 0);
+        if (kind == u"device") QCOMPARE(symlink("/dev/zero", fileName.constData()), 0);
+        if (kind == u"folder") QVERIFY(QDir().mkpath(top));
+        if (kind == u"large") QVERIFY(gaon::TextFile::WriteBytes(top, fresh + QByteArray(3 * 1024 * 1024, 0)).ok());
+        WriteSettings(QUrl::fromLocalFile(server.path()).toString(), 5000);
+        const QByteArray old = Jpeg(64, 32, Qt::cyan);
+        QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), old).ok());
+        QElapsedTimer timer;
+        timer.start();
+        DownloadPromotionPictures("a0000.jpg", "kkk-000.jpg");
+        QVERIFY(timer.elapsed() < 2000);
+        QCOMPARE(gaontest::ReadBytes(Picture("a0000.jpg")), taken ? fresh : old);
+        QCOMPARE(seams.messages.size(), taken ? 0 : 2);
+        QVERIFY(QFile::exists(Picture("kkk-000.jpg")));
+    }
+
+    // The sample settings name the promotion folder relative to the program folder, so a copy
+    // of the program folder starts quietly with the pictures of its own folder.
+    void aCopiedProgramFolderShowsItsOwnPictures() {
+        QFile::remove(gaon::SettingsFilePath());
+        QVERIFY(QFile::copy(QStringLiteral(GAON_SAMPLE_DATA_DIR "/데이타/운세화일/settings.ini"), gaon::SettingsFilePath()));
+        const promotion::PromoValues values = promotion::ReadPromoValues(promotion::PromoSettingsFile());
+        const QString top = promotion::TopPictureName(values.memberCode);
+        // A picture only this copy has: the one shown must come from here.
+        QVERIFY(gaon::TextFile::WriteBytes(caseFolder->file("데이타/홍보서버/aaa/" + top), Jpeg(33, 17, Qt::green)).ok());
+        QFile::remove(Picture(top));
+        auto* main = gaon::Forms::Show<frm_main>();
+        QVERIFY(main);
+        QVERIFY(seams.messages.isEmpty());
+        QCOMPARE(main->Pic_상단홍보->Picture().size(), QSize(33, 17));
+        QVERIFY(!main->Pic_하단홍보->Picture().isNull());
+    }
+
     void codeRulesAndAddresses() {
-        QVERIFY(promotion::IsSafeCode("0001 "));
-        for (const char* bad : {"a/b", "a\\b", "..", "x\ty"}) QVERIFY2(!promotion::IsSafeCode(bad), bad);
+        for (const char* good : {"a0001 .jpg", "a1..jpg", "a...jpg"}) QVERIFY2(promotion::IsSafePictureName(good), good);
+        for (const char* bad : {"a/b.jpg", "a\\b.jpg", "..", ".", "", "ax\ty.jpg"})
+            QVERIFY2(!promotion::IsSafePictureName(bad), bad);
         QCOMPARE(promotion::PictureAddress("http://h.example/promo/", "aaa", "a0001 .jpg").toString(QUrl::FullyEncoded),
                  QStringLiteral("http://h.example/promo/aaa/a0001%20.jpg"));
         QCOMPARE(promotion::WebAddress("www.member.example"), QUrl("http://www.member.example"));

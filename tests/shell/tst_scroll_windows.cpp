@@ -37,7 +37,7 @@ class TestScrollWindows : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        gaon::frame::SetCurrentPersonExport(&gaon::persons::ExportCurrentUser);
+        gaon::frame::SetCurrentPersonExport(&gaon::persons::ExportCurrentUserWithMessages);
         probe::RegisterAll(probe::AllWindowNames() + QStringList{"Frm음양력변환기C", "frm_사용자등록C"});
     }
     void init() {

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTcpServer>
 
+class QTcpSocket;
+
 namespace gaontest {
 
 class HttpServer : public QObject {
@@ -15,6 +17,9 @@ public:
         int status = 200;
         QByteArray body;
         bool stall = false;  // accept the request and never answer
+        // Bytes of junk streamed after the body, without a length in the header, for as long
+        // as the client keeps reading (an endless answer is a very large number here).
+        qint64 junkAfter = 0;
     };
 
     HttpServer();
@@ -27,6 +32,7 @@ public:
 
 private:
     void onConnection();
+    void Stream(QTcpSocket* socket, const Reply& reply);
     QTcpServer server_;
     QHash<QString, Reply> replies_;
 };

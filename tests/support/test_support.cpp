@@ -9,9 +9,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPrinter>
 
 #include <filesystem>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace gaontest {
 namespace {
@@ -65,6 +70,34 @@ void Seams::clear() {
     opened.clear();
     printPreviews = 0;
     exits = 0;
+}
+
+SmallDisk::SmallDisk(const QString& folder, int kilobytes) : folder_(folder) {
+    QHash<QString, QByteArray> files;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        files.insert(info.fileName(), ReadBytes(info.filePath()));
+    }
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+    if (!mounted_) return;
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        QFile f(QDir(folder).filePath(it.key()));
+        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size()) copied_ = false;
+    }
+}
+
+SmallDisk::~SmallDisk() {
+    if (mounted_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+}
+
+void SmallDisk::Fill() {
+    const int fd = ::open(QFile::encodeName(QDir(folder_).filePath(QStringLiteral(".filler"))).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    const QByteArray block(512, 'x');
+    while (::write(fd, block.constData(), size_t(block.size())) > 0) {
+    }
+    ::close(fd);
 }
 
 namespace {

@@ -44,6 +44,24 @@ private:
     QTemporaryDir pdfDir_;
 };
 
+// A small tmpfs mounted over a folder, its files carried over, for tests of a full disk.
+// Mounting needs the right to mount; ok() is false where the machine does not allow it.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder, int kilobytes = 64);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool ok() const { return mounted_ && copied_; }
+    // Takes every free byte of the disk.
+    void Fill();
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+    bool copied_ = true;
+};
+
 // The state every window suite starts each case from. A suite's test class derives from it
 // (after QObject) and calls ResetWindowState() in its init(): no window open, the shared
 // reading variables as at program start, no recorded message, link or preview, today's date

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
-#include <QUrl>
 
 namespace {
 
@@ -33,15 +32,15 @@ SAMPLE_DATA_WRITER(10, WriteFoundation) {
     data.Bytes(QStringLiteral("Hand.cur"), EncodeCursor(HandCursorImage(), QPoint(11, 1)));
     data.Folder(QStringLiteral("영업홍보이미지"));
     data.Folder(QStringLiteral("데이타/운세화일"));
-    const QString promoServer = QUrl::fromLocalFile(data.Path(QStringLiteral("데이타/홍보서버"))).toString();
     data.Bytes(QStringLiteral("데이타/운세화일/settings.ini"),
                QStringLiteral("# 가온별빛 settings (UTF-8). A missing key keeps its built-in default.\n"
-                              "# Promotion pictures are fetched from <promo_base_address>/aaa/ and /bbb/.\n"
-                              "promo_base_address=%1\n"
+                              "# Promotion pictures are fetched from <promo_base_address>/aaa/ and /bbb/;\n"
+                              "# a file: address with a relative path lies under the program folder.\n"
+                              "promo_base_address=file:데이타/홍보서버\n"
                               "maker_site_address=http://www.gaonbyeolbit.example\n"
                               "default_portal_address=http://www.example.com\n"
                               "support_mail_address=help@gaonbyeolbit.example\n"
-                              "download_timeout_ms=5000\n")
-                   .arg(promoServer)
+                              "download_timeout_ms=5000\n"
+                              "download_max_bytes=2097152\n")
                    .toUtf8());
 }

@@ -1,0 +1,27 @@
+// The user file as the reading windows and the registry read it: at most twelve lines, the
+// person filled from them and the birth date weighed.
+#include "fuzz_input.h"
+
+#include "platform/numeric_value.h"
+#include "platform/text_file.h"
+#include "readings/person_loading.h"
+#include "readings/scores.h"
+
+namespace readings = gaon::readings;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString path = gaonfuzz::InputFile(gaonfuzz::Bytes(data, size), "user.txt");
+    const readings::UserFileContents contents = readings::UserFileReader(path);
+    gaonfuzz::Require(!contents.missing);
+    gaonfuzz::Require(contents.lines.size() == readings::kUserLineSlots);
+    const auto lines = gaon::TextFile::ReadLines(path, 12);
+    gaonfuzz::Require(lines && lines->size() <= 12);
+    readings::InputEntries entries;
+    readings::FillFromUserFile(entries, contents.lines, contents.registeredName, true);
+    (void)readings::BirthDateForScore(entries.person);
+    const readings::Score score = readings::BirthScore(contents, entries.person, {true, readings::SexTerm::UserFileLine6},
+                                                       readings::kBirthWeights);
+    (void)score;
+    for (const QString& line : contents.lines) (void)gaon::NumericValue(line);
+    return 0;
+}

@@ -1,0 +1,133 @@
+// The last step of the start-up, the current person written to the user file: a new, empty
+// person database is announced once, and a failure names what actually failed and keeps the
+// old user file.
+#include "frame/current_person.h"
+#include "frame/reading_state.h"
+#include "persons/person_database.h"
+#include "persons/user_file.h"
+#include "platform/forms.h"
+#include "platform/paths.h"
+#include "platform/sqlite_db.h"
+#include "shell/frm_main.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+namespace persons = gaon::persons;
+using gaon::shell::frm_main;
+
+namespace {
+
+const QString kNoticeTitle = QStringLiteral("사용자정보 안내");
+const QString kFileError = QStringLiteral("[경고] 사용자 파일 에러");
+
+}  // namespace
+
+class TestStartUpUserFile : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { gaon::frame::SetCurrentPersonExport(&persons::ExportCurrentUserWithMessages); }
+    void init() {
+        gaon::Forms::ResetForTests();
+        gaon::frame::Mod운세변수::ResetForTests();
+        folder = std::make_unique<gaontest::SampleFolder>();
+        QVERIFY(folder->ok());
+        seams.clear();
+    }
+    void cleanup() {
+        gaon::Forms::ResetForTests();
+        folder.reset();
+    }
+
+    void aNewEmptyDatabaseIsAnnouncedOnce_data() {
+        QTest::addColumn<QString>("database");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("without its table") << "no table";
+    }
+    void aNewEmptyDatabaseIsAnnouncedOnce() {
+        QFETCH(QString, database);
+        const QString db = persons::PersonDatabasePath();
+        QVERIFY(QFile::remove(db));
+        if (database == u"empty") QVERIFY(QFile(db).open(QIODevice::WriteOnly));
+        if (database == u"no table") {
+            auto raw = gaon::SqliteDb::Open(db, gaon::SqliteDb::OpenMode::ReadWriteCreate);
+            QVERIFY(raw.value().Exec(QStringLiteral("CREATE TABLE 다른표 (x TEXT)")).ok());
+        }
+        QVERIFY(!gaontest::ReadBytes(persons::UserFilePath()).isEmpty());
+        QVERIFY(gaon::Forms::Show<frm_main>());
+        QCOMPARE(seams.messages.size(), 1);
+        QCOMPARE(seams.messages[0].title, kNoticeTitle);
+        QCOMPARE(seams.messages[0].icon, gaon::MsgIcon::None);
+        QCOMPARE(gaontest::ReadBytes(persons::UserFilePath()), QByteArray());  // the order of things stays
+
+        // The next start finds the database it made and says nothing.
+        gaon::Forms::ResetForTests();
+        seams.clear();
+        QVERIFY(gaon::Forms::Show<frm_main>());
+        QVERIFY(seams.messages.isEmpty());
+    }
+
+    void aFailureNamesWhatFailed_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("user file cannot be written") << "folder" << kFileError << "저장하지 못해";
+        QTest::newRow("name outside the code page") << "name" << kFileError << "별😀";
+        QTest::newRow("database cannot be read") << "database" << "[경고] 사용자정보 에러" << "읽을 수 없어";
+    }
+    void aFailureNamesWhatFailed() {
+        QFETCH(QString, fault);
+        QFETCH(QString, title);
+        QFETCH(QString, says);
+        const QString userFile = persons::UserFilePath();
+        const QByteArray before = gaontest::ReadBytes(userFile);
+        if (fault == u"folder") {
+            QVERIFY(QFile::remove(userFile));
+            QVERIFY(QDir().mkpath(userFile));
+        }
+        if (fault == u"name") {
+            auto db = persons::PersonDatabase::Open();
+            persons::PersonRecord odd = db.value().AllPersons().value().first();
+            odd.이름 = QStringLiteral("별😀");
+            QVERIFY(db.value().Insert(odd).ok());
+            QVERIFY(db.value().MarkCurrent(odd.이름).value());
+        }
+        if (fault == u"database") {
+            QVERIFY(QFile::remove(persons::PersonDatabasePath()));
+            QVERIFY(QDir().mkpath(persons::PersonDatabasePath()));
+        }
+        auto* main = gaon::Forms::Show<frm_main>();
+        QVERIFY(main && main->isVisible());
+        QCOMPARE(seams.messages.size(), 1);
+        QCOMPARE(seams.messages[0].title, title);
+        QCOMPARE(seams.messages[0].icon, gaon::MsgIcon::Critical);
+        QVERIFY2(seams.messages[0].prompt.contains(says), qPrintable(seams.messages[0].prompt));
+        if (fault != u"folder") QCOMPARE(gaontest::ReadBytes(userFile), before);
+    }
+
+    // A full disk at the start: the user file keeps the last current person and the start-up
+    // says that it could not write it.
+    void aFullDiskKeepsTheUserFileAndSaysSo() {
+        const QString userFile = persons::UserFilePath();
+        const QByteArray before = gaontest::ReadBytes(userFile);
+        QVERIFY(!before.isEmpty());
+        gaontest::SmallDisk disk(QFileInfo(userFile).path());
+        if (!disk.ok()) QSKIP("this machine does not allow mounting a small tmpfs");
+        disk.Fill();
+        QVERIFY(gaon::Forms::Show<frm_main>());
+        QCOMPARE(seams.messages.size(), 1);
+        QCOMPARE(seams.messages[0].title, kFileError);
+        QCOMPARE(gaontest::ReadBytes(userFile), before);
+    }
+
+private:
+    std::unique_ptr<gaontest::SampleFolder> folder;
+    gaontest::Seams seams;
+};
+
+QTEST_MAIN(TestStartUpUserFile)
+#include "tst_start_up_user_file.moc"
