@@ -12,7 +12,7 @@ for b in build/bench/*/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   case "$(basename "$b")" in
-    bench_shell) copy; "$b" browser "$folder"; copy; "$b" startup "$folder" ;;
+    bench_shell) copy; "$b" browser "$folder"; copy; "$b" startup "$folder"; copy; "$b" memory "$folder" ;;
     *) "$b" ;;
   esac
 done

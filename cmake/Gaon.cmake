@@ -1,12 +1,17 @@
-# gaon_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB] [WEBENGINE])
+# gaon_add_test(<name> SOURCES <files...> LIBS <targets...> [XVFB] [DESKTOP] [WEBENGINE])
 # Builds one QtTest executable under tests/ and registers it with ctest.
-# Every test runs headless; XVFB runs it under a 1024x768 virtual screen.
+# Every test runs headless; XVFB runs it under a 1024x768 virtual screen, DESKTOP under a
+# 1280x1024 virtual screen with a window manager (windows get a frame and a title bar).
 function(gaon_add_test name)
-  cmake_parse_arguments(T "XVFB;WEBENGINE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "XVFB;DESKTOP;WEBENGINE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test gaon_test_support ${T_LIBS})
   add_dependencies(${name} gaon_sample_data)
-  if(T_XVFB)
+  if(T_DESKTOP)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24"
+             ${CMAKE_SOURCE_DIR}/cmake/with_window_manager.sh $<TARGET_FILE:${name}>)
+    set(platform xcb)
+  elseif(T_XVFB)
     add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1024x768x24" $<TARGET_FILE:${name}>)
     set(platform xcb)
   else()

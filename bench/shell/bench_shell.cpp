@@ -2,6 +2,9 @@
 //   bench_shell browser <program folder>  first local page in a browser view, then later pages
 //   bench_shell startup <program folder>  main window shown (promotion pictures from a local
 //                                          HTTP server), then result pages in the viewer
+//   bench_shell memory <program folder>   proportional set size (PSS) of the program and of all
+//                                          its browser processes: main window only, then with a
+//                                          result page shown in the viewer
 // The program folder is a copy of the sample data folder (run_benchmarks.sh makes one).
 #include "frame/frm_result_viewer.h"
 #include "frame/reading_state.h"
@@ -18,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -114,6 +118,90 @@ int Browser() {
     return 0;
 }
 
+// PSS in kB of one process (shared pages counted by their share) and its private part, which
+// other programs mapping the same libraries do not change, from smaps_rollup.
+struct Memory {
+    qint64 pss = 0;
+    qint64 own = 0;
+};
+Memory MemoryKb(qint64 pid) {
+    Memory m;
+    QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return m;
+    const auto kb = [](const QByteArray& line) { return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLongLong(); };
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.startsWith("Pss:")) m.pss = kb(line);
+        else if (line.startsWith("Private_Clean:") || line.startsWith("Private_Dirty:")) m.own += kb(line);
+    }
+    return m;
+}
+
+// The processes started by this one, at any depth (the browser engine's helpers).
+QList<qint64> Descendants(qint64 root) {
+    QMap<qint64, qint64> parentOf;
+    QDirIterator it(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        bool ok = false;
+        const qint64 pid = it.next().section(u'/', -1).toLongLong(&ok);
+        if (!ok) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+        parentOf[pid] = fields.value(1).toLongLong();
+    }
+    QList<qint64> found{root};
+    for (int i = 0; i < found.size(); ++i)
+        for (auto p = parentOf.cbegin(); p != parentOf.cend(); ++p)
+            if (p.value() == found[i]) found << p.key();
+    found.removeFirst();
+    return found;
+}
+
+QString ProcessName(qint64 pid) {
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> args = f.readAll().split('\0');
+    QString name = QString::fromLocal8Bit(args.value(0)).section(u'/', -1);
+    for (const QByteArray& a : args)
+        if (a.startsWith("--type=")) name += u' ' + QString::fromLatin1(a.mid(7));
+    return name;
+}
+
+// Lets the engine settle (its processes start and trim after the page), then reports.
+void ReportMemory(const char* moment) {
+    QEventLoop settle;
+    QTimer::singleShot(3000, &settle, &QEventLoop::quit);
+    settle.exec();
+    const qint64 self = getpid();
+    Memory total = MemoryKb(self);
+    std::printf("%s: program %.1f MB", moment, total.pss / 1024.0);
+    for (qint64 pid : Descendants(self)) {
+        const Memory m = MemoryKb(pid);
+        total.pss += m.pss;
+        total.own += m.own;
+        std::printf(", %s %.1f MB", qPrintable(ProcessName(pid)), m.pss / 1024.0);
+    }
+    std::printf("; total PSS %.1f MB (private %.1f MB)\n", total.pss / 1024.0, total.own / 1024.0);
+}
+
+int Memory() {
+    PictureServer server;
+    QFile settings(gaon::SettingsFilePath());
+    settings.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    settings.write(QStringLiteral("promo_base_address=http://127.0.0.1:%1\n").arg(server.serverPort()).toUtf8());
+    settings.close();
+    gaon::Forms::Register<frm_main>();
+    gaon::Forms::Register<Frm인터넷결과C>();
+    if (!gaon::Forms::Show(QStringLiteral("frm_main"))) return 1;
+    ReportMemory("main window only");
+    Mod운세변수::CurrentReading.ReadingTitle = QStringLiteral("오늘의 운세");
+    Mod운세변수::ResultPagePath = SomePages(1).value(0);
+    auto* viewer = static_cast<Frm인터넷결과C*>(gaon::Forms::Show(QStringLiteral("Frm인터넷결과C")));
+    if (!WaitFor(viewer->WebBrowser1)) return 1;
+    ReportMemory("result page shown");
+    return 0;
+}
+
 int Startup() {
     PictureServer server;
     QFile settings(gaon::SettingsFilePath());
@@ -153,12 +241,13 @@ int main(int argc, char** argv) {
     gaon::WebBrowser::RegisterScheme();
     QApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: bench_shell browser|startup <program folder>\n");
+        std::fprintf(stderr, "usage: bench_shell browser|startup|memory <program folder>\n");
         return 2;
     }
     gaon::SetProgramFolder(QString::fromLocal8Bit(argv[2]));
     gaon::SetMessageSeam([](const gaon::Message& m) { std::fprintf(stderr, "message: %s\n", qPrintable(m.prompt)); });
-    const int code = QByteArray(argv[1]) == "browser" ? Browser() : Startup();
+    const QByteArray mode(argv[1]);
+    const int code = mode == "browser" ? Browser() : mode == "memory" ? Memory() : Startup();
     gaon::Forms::DestroyAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return code;

@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
     gaon::WebBrowser::RegisterScheme();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("가온별빛"));
+    // The platform's own dialogs carry the icon too; the desktop entry names the program.
+    QApplication::setWindowIcon(gaon::Art::ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("gaonbyeolbit"));
     QApplication::setFont(gaon::Art::Font(9));
 
     // The platform's own dialogs (print preview, message box buttons) speak Korean.

@@ -2,6 +2,7 @@
 
 #include "platform/artwork.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -82,7 +83,8 @@ void ShockwaveFlash::paintEvent(QPaintEvent*) {
     for (int i = 0; i < Families().size(); ++i) {
         const FamilyStyle& f = Families()[i];
         const QRectF t = TabRect(i);
-        QColor base = f.color;
+        // The family colour, deep enough for the white name to read on it, lit or not.
+        QColor base = CardBase(f.color);
         if (i == hover_) base = base.lighter(125);
         p.setPen(QPen(i == hover_ ? Color::PaleGold : QColor(255, 255, 255, 70), 1));
         QLinearGradient g(t.topLeft(), t.bottomLeft());
@@ -136,6 +138,12 @@ void ShockwaveFlash::OpenFamily(int index) {
     }
     const QRectF t = TabRect(index);
     QAction* chosen = menu.exec(mapToGlobal(QPointF(t.left(), t.bottom() + 2).toPoint()));
+    // The open list held the mouse, so no leave event came: the tab is lit only if the mouse
+    // is still on it.
+    const QPointF mouse = mapFromGlobal(QCursor::pos());
+    hover_ = rect().contains(mouse.toPoint()) ? TabAt(mouse) : -1;
+    setCursor(hover_ >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    update();
     if (chosen) Pick(chosen->data().toString());
 }
 

@@ -4,6 +4,8 @@
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
+
+#include <QPainter>
 #include "reading_frame.h"
 #include "window_actions.h"
 
@@ -18,6 +20,12 @@ ReadingWindow::ReadingWindow(const QString& formName, int clientWidthTw, int cli
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ReadingFrame::PaintPaperBehind(this);
     picForm = ReadingFrame::CreateBackground(this, picWidthTw, picHeightTw);
+}
+
+void ReadingWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    Paper(p, rect());
+    NightBand(p, QRectF(0, 0, width(), 96), width());
 }
 
 gaon::PaintedButton* ReadingWindow::CreateMailLabel(int left, int top, int width, int height) {

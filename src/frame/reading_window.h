@@ -27,6 +27,10 @@ public:
     virtual void ShowLaunchedPage(const QString& path) { Q_UNUSED(path); }
 
 protected:
+    // Behind the background picture: where the window is wider than the picture, the title
+    // band and the page go on to the window's edge.
+    void paintEvent(QPaintEvent* event) override;
+
     // The inner area and the background box, in twips.
     ReadingWindow(const QString& formName, int clientWidthTw, int clientHeightTw, int picWidthTw = 14895,
                   int picHeightTw = 12135);

@@ -358,9 +358,15 @@ void frm_사용자등록C::Cmd확인_Click() {
 
 void frm_사용자등록C::Cmd취소_Click() {
     if (List1->count() <= 1) {
-        if (const gaon::Status saved = persons::SaveUserFile(Entry()); !saved)
+        // The readings trust the user file, so 취소 writes only what 확인 would: checked and
+        // with the date as stored. A refused entry leaves the file as it was, and says so.
+        const persons::PersonEntry entry = Entry();
+        if (const auto refused = persons::CheckEntry(entry)) {
+            Critical(refused->prompt + QStringLiteral("\n\n사용자 파일(user.txt)은 바꾸지 않았습니다."), refused->title);
+        } else if (const gaon::Status saved = persons::SaveUserFile(persons::NormalizedEntry(entry)); !saved) {
             Critical(QStringLiteral("사용자 파일(user.txt)을 저장하지 못했습니다!\n\n") + saved.error(),
                      QStringLiteral("[경고] 사용자 파일 에러"));
+        }
     }
     Release();
     Unload();
@@ -369,11 +375,20 @@ void frm_사용자등록C::Cmd취소_Click() {
 void frm_사용자등록C::Cmd신규등록_Click() {
     txt이름->clear();
     SetEntryState(true);
+    FocusName();
 }
 
 void frm_사용자등록C::cmd수정_Click() {
     EditMode = true;
     SetEntryState(true);
+    FocusName();
+}
+
+void frm_사용자등록C::FocusName() {
+    // Hiding the clicked button passes the focus on to the next control (the sex list), where
+    // a name typed at once would land; the name is what the user types first.
+    txt이름->setFocus(Qt::OtherFocusReason);
+    txt이름->selectAll();
 }
 
 void frm_사용자등록C::Cmd_Save_Click() {

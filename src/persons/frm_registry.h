@@ -76,6 +76,7 @@ private:
     // The text of the selected item of the list (empty when nothing is selected).
     QString SelectedName() const;
     void SetEntryState(bool entry);
+    void FocusName();
     void ReloadAndSelectLast();
     void Release();
 

@@ -1,6 +1,8 @@
 #include "artwork.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPixmap>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -27,7 +29,68 @@ struct Lcg {
     }
 };
 
+// The text places of the artwork being painted, in device pixels; see PaintKeepingTextClear.
+struct TextPass {
+    bool noting = true;
+    QList<QRectF> text;
+};
+thread_local TextPass* tCurrentPass = nullptr;
+
+void NoteText(QPainter& p, const QRectF& r) {
+    if (tCurrentPass && tCurrentPass->noting) tCurrentPass->text.append(p.transform().mapRect(r));
+}
+
+bool OnText(QPainter& p, const QRectF& r) {
+    if (!tCurrentPass || tCurrentPass->noting) return false;
+    const QRectF device = p.transform().mapRect(r).adjusted(-1.5, -1.5, 1.5, 1.5);
+    for (const QRectF& t : tCurrentPass->text)
+        if (t.intersects(device)) return true;
+    return false;
+}
+
+double Luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : qPow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
 }  // namespace
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QColor CardBase(const QColor& base) {
+    QColor c = base;
+    // Card gradients start at lighter(125); text sits on that end too.
+    for (int i = 0; i < 40 && Contrast(Qt::white, c.lighter(125)) < kTextContrast; ++i) c = c.darker(106);
+    return c;
+}
+
+QColor TextOnCard(const QColor& base, const QColor& preferred) {
+    return Contrast(preferred, CardBase(base).lighter(125)) >= kTextContrast ? preferred : QColor(Qt::white);
+}
+
+void PaintKeepingTextClear(QPainter& p, const std::function<void(QPainter&)>& paint) {
+    TextPass pass;
+    TextPass* outer = tCurrentPass;
+    tCurrentPass = &pass;
+    {
+        // The noting pass draws onto one pixel of the same resolution, so fonts measure alike.
+        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+        if (QPaintDevice* device = p.device()) {
+            scratch.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
+            scratch.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
+        }
+        QPainter noting(&scratch);
+        noting.setClipRect(QRect(0, 0, 1, 1));
+        noting.setTransform(p.transform());
+        paint(noting);
+    }
+    pass.noting = false;
+    paint(p);
+    tCurrentPass = outer;
+}
 
 QFont Font(double pointSize, bool bold, Face face) {
     QFont f;
@@ -73,6 +136,7 @@ void StarShape(QPainter& p, const QPointF& c, qreal radius, const QColor& color)
 }
 
 void Stars(QPainter& p, const QRectF& r, int count, int seed, const QColor& color) {
+    if (tCurrentPass && tCurrentPass->noting) return;
     Lcg rng{quint32(seed * 7919 + 17)};
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -82,6 +146,8 @@ void Stars(QPainter& p, const QRectF& r, int count, int seed, const QColor& colo
         const qreal size = 0.6 + rng.next() * 1.6;
         QColor col = color;
         col.setAlphaF(0.35 + rng.next() * 0.65);
+        const qreal reach = size > 1.9 ? size * 1.8 : size * 0.7;
+        if (OnText(p, QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach))) continue;
         if (size > 1.9) StarShape(p, c, size * 1.8, col);
         else {
             p.setBrush(col);
@@ -247,9 +313,10 @@ void Card(QPainter& p, const QRectF& r, const QColor& base, qreal radius) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 20, 40, 40));
     p.drawRoundedRect(r.translated(2, 3), radius, radius);
+    const QColor ground = CardBase(base);
     QLinearGradient g(r.topLeft(), r.bottomRight());
-    g.setColorAt(0, base.lighter(125));
-    g.setColorAt(1, base.darker(118));
+    g.setColorAt(0, ground.lighter(125));
+    g.setColorAt(1, ground.darker(118));
     p.setBrush(g);
     p.setPen(QPen(Color::Gold, 1.5));
     p.drawRoundedRect(r.adjusted(0.75, 0.75, -0.75, -0.75), radius, radius);
@@ -259,7 +326,7 @@ void Card(QPainter& p, const QRectF& r, const QColor& base, qreal radius) {
     p.restore();
 }
 
-void FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, const QColor& color, int flags) {
+QRectF FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, const QColor& color, int flags) {
     qreal size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
     font.setPixelSize(qMax(6, int(size)));
     while (size > 7) {
@@ -271,8 +338,11 @@ void FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, cons
     p.save();
     p.setFont(font);
     p.setPen(color);
-    p.drawText(r, flags | Qt::TextSingleLine, text);
+    QRectF used;
+    p.drawText(r, flags | Qt::TextSingleLine, text, &used);
+    NoteText(p, used);
     p.restore();
+    return used;
 }
 
 void Banner(QPainter& p, const QRectF& r, const QColor& base, const QString& title, const QString& subtitle,
@@ -293,7 +363,8 @@ void Banner(QPainter& p, const QRectF& r, const QColor& base, const QString& tit
         const QRectF bottom(textArea.left(), top.bottom(), textArea.width(), textArea.height() * 0.38);
         FitText(p, top, title, PixelFont(int(r.height() * 0.32), true, Face::Myeongjo), Qt::white,
                 Qt::AlignLeft | Qt::AlignBottom);
-        FitText(p, bottom, subtitle, PixelFont(int(r.height() * 0.14)), Color::PaleGold, Qt::AlignLeft | Qt::AlignTop);
+        FitText(p, bottom, subtitle, PixelFont(int(r.height() * 0.14)), TextOnCard(base, Color::PaleGold),
+                Qt::AlignLeft | Qt::AlignTop);
     }
     p.restore();
 }
@@ -315,7 +386,9 @@ void FramedBox(QPainter& p, const QRectF& r, const QString& heading, const QColo
         p.drawRoundedRect(tab, 9, 9);
         p.setFont(f);
         p.setPen(Qt::white);
-        p.drawText(tab, Qt::AlignCenter, heading);
+        QRectF used;
+        p.drawText(tab, Qt::AlignCenter, heading, &used);
+        NoteText(p, used);
     }
     p.restore();
 }
@@ -386,6 +459,35 @@ void WindowBackground(QPainter& p, const QRectF& r, qreal bandHeight) {
     const QRectF band(r.left(), r.top(), r.width(), bandHeight);
     NightBand(p, band, int(r.width()));
     Logo(p, QRectF(band.left() + 14, band.top() + band.height() * 0.22, 170, band.height() * 0.56));
+}
+
+QImage ProgramIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const QRectF tile(s * 0.04, s * 0.04, s * 0.92, s * 0.92);
+    QLinearGradient sky(tile.topLeft(), tile.bottomRight());
+    sky.setColorAt(0, Color::Navy);
+    sky.setColorAt(0.6, Color::Indigo);
+    sky.setColorAt(1, QColor(0x4a, 0x2f, 0x7a));
+    p.setBrush(sky);
+    p.setPen(QPen(Color::Gold, qMax(1.0, s / 24)));
+    p.drawRoundedRect(tile, s * 0.2, s * 0.2);
+    // Small sizes keep only the star, which still reads at 16 pixels.
+    if (size >= 32) DrawMotif(p, QPointF(s * 0.7, s * 0.3), s * 0.32, Motif::Moon, Color::PaleGold);
+    StarShape(p, QPointF(s * 0.4, s * 0.6), s * (size >= 32 ? 0.27 : 0.38), Color::Gold);
+    return image;
+}
+
+const QIcon& ProgramIcon() {
+    static const QIcon icon = [] {
+        QIcon i;
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) i.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+        return i;
+    }();
+    return icon;
 }
 
 }  // namespace gaon::Art

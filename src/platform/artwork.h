@@ -5,9 +5,12 @@
 // place of its hot-spot.
 #include <QColor>
 #include <QFont>
+#include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 namespace gaon::Art {
 
@@ -45,6 +48,21 @@ QFont PixelFont(int pixels, bool bold = false, Face face = Face::Gothic);
 
 enum class Motif { Star, Moon, Sun, Heart, Cards, Brush, Clover, Taeguk, Person, Book, Crown, Dice, Flower, Horse };
 
+// Contrast ratio of two colours (1 to 21); text needs at least kTextContrast on its ground.
+double Contrast(const QColor& a, const QColor& b);
+inline constexpr double kTextContrast = 4.5;
+// The colour a card of `base` is drawn in: the family colour, darkened where white text on
+// the card's lightest part would not reach kTextContrast.
+QColor CardBase(const QColor& base);
+// `preferred` when it reads on a card of `base`, else white (which always does).
+QColor TextOnCard(const QColor& base, const QColor& preferred);
+
+// Paints artwork so that no star lands on its text: a first pass only notes where the text
+// of FitText, Logo, FramedBox headings and pill buttons goes, the second paints, and stars
+// falling on a noted place are left out. Every window picture and generated picture is
+// painted through it.
+void PaintKeepingTextClear(QPainter& p, const std::function<void(QPainter&)>& paint);
+
 void Paper(QPainter& p, const QRectF& r);
 void NightBand(QPainter& p, const QRectF& r, int seed = 1);
 void Stars(QPainter& p, const QRectF& r, int count, int seed, const QColor& color);
@@ -58,8 +76,9 @@ void Banner(QPainter& p, const QRectF& r, const QColor& base, const QString& tit
             const QString& subtitle = {}, Motif motif = Motif::Star);
 // A framed box on the page with an optional heading tab.
 void FramedBox(QPainter& p, const QRectF& r, const QString& heading = {}, const QColor& accent = Color::Gold);
-// Text fitted into a rectangle: the font shrinks until the text fits on one line.
-void FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, const QColor& color,
+// Text fitted into a rectangle: the font shrinks until the text fits on one line. Returns
+// the place the text took.
+QRectF FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, const QColor& color,
              int flags = Qt::AlignCenter);
 // An entry of a list of text links: a small star and the text.
 void LinkEntry(QPainter& p, const QRectF& r, const QString& text, const QColor& color = Color::Ink);
@@ -70,6 +89,10 @@ void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor&
 void TalismanSlip(QPainter& p, const QRectF& r, int seed = 0);
 // The product's word mark.
 void Logo(QPainter& p, const QRectF& r, bool light = true);
+// The program's icon: a gold star and crescent on the night sky, with a gold edge.
+QImage ProgramIconImage(int size);
+// The icon every window carries, at the sizes desktops ask for.
+const QIcon& ProgramIcon();
 // The common background of a reading window: page, title band with the word mark.
 void WindowBackground(QPainter& p, const QRectF& r, qreal bandHeight);
 

@@ -3,6 +3,8 @@
 #include "artwork.h"
 
 #include <QKeyEvent>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -49,21 +51,25 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     if (back_.isValid()) p.fillRect(r, back_);
-    if (artwork_ && (picture_.isNull() || picture_.width() < r.width() || picture_.height() < r.height())) {
-        p.save();
-        artwork_(p, r);
-        p.restore();
-    }
-    if (!picture_.isNull()) {
-        p.setClipRect(r);
-        p.drawImage(QPoint(border_ ? 2 : 0, border_ ? 2 : 0), picture_);
-    }
-    p.setClipping(false);
-    for (const Painter& overlay : overlays_) {
-        p.save();
-        overlay(p, r);
-        p.restore();
-    }
+    // Artwork and overlays together, so that no star of either lands on the text of either.
+    Art::PaintKeepingTextClear(p, [&](QPainter& q) {
+        if (artwork_ && (picture_.isNull() || picture_.width() < r.width() || picture_.height() < r.height())) {
+            q.save();
+            artwork_(q, r);
+            q.restore();
+        }
+        if (!picture_.isNull()) {
+            q.save();
+            q.setClipRect(r, Qt::IntersectClip);
+            q.drawImage(QPoint(border_ ? 2 : 0, border_ ? 2 : 0), picture_);
+            q.restore();
+        }
+        for (const Painter& overlay : overlays_) {
+            q.save();
+            overlay(q, r);
+            q.restore();
+        }
+    });
     if (border_) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawLine(r.topLeft(), r.topRight());
@@ -130,9 +136,31 @@ void PaintedButton::SetArtworkWidth(int pixels) {
     update();
 }
 
+QRectF PaintedButton::FreePill() const {
+    constexpr int kGap = 10;  // clear of a neighbour's frame drawn around it
+    int left = 0;
+    int right = artworkWidth_ > 0 ? qMin(artworkWidth_, width()) : width();
+    if (QWidget* parent = parentWidget()) {
+        for (QObject* child : parent->children()) {
+            auto* other = qobject_cast<QWidget*>(child);
+            if (!other || other == this || other->isHidden() || other->isWindow() || qobject_cast<HotSpot*>(other))
+                continue;
+            const QRect near = other->geometry().adjusted(-kGap, -kGap, kGap, kGap).intersected(geometry());
+            // Only a neighbour beside the button narrows it, not one grazing its top or bottom.
+            if (near.isEmpty() || near.height() < height() / 2) continue;
+            if (other->geometry().center().x() < geometry().center().x())
+                left = qMax(left, near.right() - x() + 1);
+            else
+                right = qMin(right, near.left() - x());
+        }
+    }
+    if (right - left < width() / 2) return QRectF(0, 0, right > 0 ? right : width(), height());
+    return QRectF(left, 0, right - left, height());
+}
+
 void PaintedButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QRectF pill = QRectF(0, 0, artworkWidth_ > 0 ? qMin(artworkWidth_, width()) : width(), height());
+    QRectF pill = FreePill();
     pill.adjust(1, 1, -1, -1);
     QColor base = color_;
     if (isDown()) {
@@ -152,15 +180,39 @@ EntryList::EntryList(QWidget* parent, const QString& name, const QFont& font) : 
     setMaxVisibleItems(12);
     setFont(font);
     setStyleSheet(StyleSheet());
+    connect(this, &QComboBox::editTextChanged, this, [this] { FitText(); });
+}
+
+void EntryList::FitText() {
+    QLineEdit* edit = lineEdit();
+    if (!edit) return;
+    const int room = edit->width() - 4;  // a little air on both sides of the text
+    QFont f = font();
+    qreal points = f.pointSizeF();
+    while (points > 7 && QFontMetricsF(f).horizontalAdvance(currentText()) > room) {
+        points -= 0.5;
+        f.setPointSizeF(points);
+    }
+    if (edit->font() != f) edit->setFont(f);
+}
+
+void EntryList::resizeEvent(QResizeEvent* event) {
+    QComboBox::resizeEvent(event);
+    FitText();
+}
+
+void EntryList::showEvent(QShowEvent* event) {
+    QComboBox::showEvent(event);
+    FitText();
 }
 
 const QString& EntryList::StyleSheet() {
     // A thin warm frame, a narrow drop-down button, and the accent colour once focused.
     static const QString style = QStringLiteral(
         "QComboBox, QLineEdit{background:white;color:#2b253a;border:1px solid #bfae86;border-radius:3px;"
-        "padding:0px 1px 0px 3px}"
+        "padding:0px 1px 0px 4px}"
         "QComboBox:focus, QLineEdit:focus{border:1px solid #2e3a86}"
-        "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:center right;width:13px;"
+        "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:center right;width:15px;"
         "border-left:1px solid #e6dcc4}");
     return style;
 }
@@ -170,7 +222,8 @@ void EntryList::paintEvent(QPaintEvent* event) {
     QComboBox::paintEvent(event);
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPointF centre(width() - 7.5, height() / 2.0 + 1);
+    // Kept inside the button, clear of a unit label ("년", "월", "일") right beside the box.
+    const QPointF centre(width() - 8.5, height() / 2.0 + 1);
     const QPointF arrow[3] = {centre + QPointF(-3.5, -2), centre + QPointF(3.5, -2), centre + QPointF(0, 2.5)};
     p.setPen(Qt::NoPen);
     p.setBrush(isEnabled() ? Art::Color::SoftInk : Art::Color::Line);

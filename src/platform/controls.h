@@ -81,6 +81,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The part of the button no other control of its parent covers or touches: a button
+    // placed partly under a panel or a page draws its pill beside it, whole and readable.
+    QRectF FreePill() const;
+
     QColor color_;
     int artworkWidth_ = 0;
 };
@@ -97,6 +101,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // A text wider than the box is shown in a smaller size, so its digits keep clear of the
+    // frame; the list keeps the window's size.
+    void FitText();
 };
 
 }  // namespace gaon

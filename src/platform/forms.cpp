@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "artwork.h"
 #include "geometry.h"
 #include "seams.h"
 
@@ -53,6 +54,7 @@ void ScheduleEndCheck() {
 
 Form::Form(const QString& formName) {
     setObjectName(formName);
+    setWindowIcon(Art::ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);  // the registry decides when the program ends
     ++R().alive;

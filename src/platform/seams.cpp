@@ -1,7 +1,9 @@
 #include "seams.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -48,10 +50,29 @@ void RunPrintPreview(QWidget* owner, const std::function<void(QPrinter*)>& paint
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setResolution(300);
+    // The browser lays its pages out inside the page layout's margins and paints them from the
+    // paper's corner; painting from the printable area's corner instead would push the right
+    // edge of every page off the paper.
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     QPrintPreviewDialog dialog(&printer, owner);
     dialog.setWindowTitle(QStringLiteral("인쇄 미리보기"));
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* p) { paint(p); });
+    ArrangePrintPreview(dialog, owner);
     dialog.exec();
+}
+
+void ArrangePrintPreview(QPrintPreviewDialog& dialog, QWidget* owner) {
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // The dialog's own default size shows a whole page at well under half its size; the text
+    // is then too small to read. Leave room for the frame, which is not known before mapping.
+    const QRect area = screen->availableGeometry();
+    const QSize size(area.width() - 16, area.height() - 48);
+    dialog.resize(size);
+    dialog.move(area.left() + (area.width() - size.width()) / 2, area.top());
+    // Through the dialog's own action, so its tool bar shows the mode in use.
+    if (auto* fitWidth = dialog.findChild<QAction*>(QStringLiteral("fitWidthAction"))) fitWidth->trigger();
 }
 
 void RequestProgramExit() {

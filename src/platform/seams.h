@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <functional>
 
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -23,6 +24,10 @@ bool OpenExternal(const QUrl& url);
 // Shows a print preview whose pages are painted by `paint` (called again whenever the
 // preview needs the pages, for example after a change of paper).
 void RunPrintPreview(QWidget* owner, const std::function<void(QPrinter*)>& paint);
+
+// Sizes a print preview to be read at once: nearly the whole available area of the owner's
+// screen, the page fitted to the width. RunPrintPreview does this before it shows the dialog.
+void ArrangePrintPreview(QPrintPreviewDialog& dialog, QWidget* owner);
 
 // Ends the program at once: no window's close handling runs.
 void RequestProgramExit();

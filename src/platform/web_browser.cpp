@@ -150,11 +150,23 @@ void OneRendererForThePages() {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --process-per-site").trimmed());
 }
 
+// The pages are still pictures and text. Drawing them through the platform's OpenGL holds a
+// GL driver and its compiler in the program (some 30 MB with a software driver) and made no
+// page faster; the engine's software path shows them at least as quickly. Both are read at
+// the first view; a value the user has set is kept.
+void DrawPagesInSoftware() {
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains("--disable-gpu")) return;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
+}
+
 QWebEngineProfile* Profile() {
     static QPointer<QWebEngineProfile> profile;
     if (!profile) {
         WebBrowser::RegisterScheme();
         OneRendererForThePages();
+        DrawPagesInSoftware();
         profile = QWebEngineProfile::defaultProfile();
         profile->installUrlSchemeHandler(kScheme, new DataSchemeHandler(profile));
         profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);

@@ -162,6 +162,7 @@ QLabel* UnitLabel(QWidget* parent, const QString& name, const QString& text, con
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(gaon::Art::Font(points));
+    label->setIndent(2);  // clear of the list's arrow right before it
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -190,6 +191,13 @@ std::array<QRadioButton*, 2> OptionPair(QWidget* parent, const QString& name, co
         pal.setColor(QPalette::WindowText, gaon::Art::Color::Ink);
         option->setPalette(pal);
         Place(option, places[i]);
+        // A place lower than the option's circle would cut the circle: grow it about its middle.
+        if (const int need = option->sizeHint().height(); option->height() < need) {
+            QRect g = option->geometry();
+            g.setTop(g.center().y() - need / 2);
+            g.setHeight(need);
+            option->setGeometry(g);
+        }
         group->addButton(option, i);
         pair[i] = option;
         QObject::connect(option, &QRadioButton::toggled, option, [onChoose, i](bool on) {

@@ -9,6 +9,10 @@ namespace {
 
 qint64 Value(QStringView text) { return gaon::NumericValue(text); }
 
+// The latest target year is tied to today rather than to the lunar table, which ends with
+// 2043; a century ahead still catches a mistyped year such as 7000.
+qint64 LastTargetYear(const QDate& today) { return qint64(today.year()) + 100; }
+
 }  // namespace
 
 int HourBranchNumber(const QString& hourText) {
@@ -23,6 +27,11 @@ int HourBranchNumber(const QString& hourText) {
 bool IsCalendarDate(qint64 year, qint64 month, qint64 day) {
     return year >= calendar::Mod음력양력변환::kFirstLunarYear && year <= calendar::Mod음력양력변환::kLastLunarYear && month >= 1 &&
            month <= 12 && day >= 1 && day <= 31;
+}
+
+bool IsTargetDate(qint64 year, qint64 month, qint64 day, const QDate& today) {
+    return year >= calendar::Mod음력양력변환::kFirstLunarYear && year <= LastTargetYear(today) && month >= 1 && month <= 12 &&
+           day >= 1 && day <= 31;
 }
 
 std::optional<CalendarDate> BirthDateForScore(const BirthEntries& birth) {
@@ -73,8 +82,8 @@ Score DateScore(const TargetDateEntries& target, const QDate& today, const Weigh
     if (!target.year.isEmpty()) {
         month = Value(target.month);
         day = Value(target.day);
-        if (!IsCalendarDate(Value(target.year), month, day)) {
-            score.refusal = TargetDateRefusal();
+        if (!IsTargetDate(Value(target.year), month, day, today)) {
+            score.refusal = TargetDateRefusal(today);
             return score;
         }
         yy = Value(QStringView(target.year).right(2));
@@ -114,8 +123,10 @@ Message BirthDateRefusal() {
             QStringLiteral("[경고] 생년월일 에러")};
 }
 
-Message TargetDateRefusal() {
-    return {QStringLiteral("운세를 볼 날짜를 다시 선택해주시기 바랍니다!\n1881년부터 2043년까지의 날짜로 풀이할 수 있습니다."),
+Message TargetDateRefusal(const QDate& today) {
+    return {QStringLiteral("운세를 볼 날짜를 다시 선택해주시기 바랍니다!\n%1년부터 %2년까지의 날짜로 풀이할 수 있습니다.")
+                .arg(calendar::Mod음력양력변환::kFirstLunarYear)
+                .arg(LastTargetYear(today)),
             QStringLiteral("[경고] 운세날짜 에러")};
 }
 

@@ -3,9 +3,10 @@
 // target date or of the Saturday ending a week, and the index they make together.
 //
 // Every sum is taken in 64-bit integers and the index is the mathematical remainder, so it
-// always lies between 0 and the page count - 1. A date that is not a date of the calendar
-// (years 1881 to 2043, months 1 to 12, days 1 to 31, the lunar ones convertible) is refused
-// with a message instead of being weighed.
+// always lies between 0 and the page count - 1. A birth date that is not a date of the
+// calendar (years 1881 to 2043, months 1 to 12, days 1 to 31, the lunar ones convertible) is
+// refused with a message instead of being weighed. A target date is solar and needs no lunar
+// table: any year from 1881 to a century after today counts, so today's date always works.
 #include "entries.h"
 
 #include <QDate>
@@ -73,6 +74,8 @@ Score BirthScore(const UserFileContents& userFile, const BirthEntries& birth, Bi
 
 // The target date weighed the same way (year by its last two characters); an empty year
 // text stands for today, whatever the month and day texts hold.
+bool IsTargetDate(qint64 year, qint64 month, qint64 day, const QDate& today);
+
 Score DateScore(const TargetDateEntries& target, const QDate& today, const Weights& weights = kDateWeights);
 
 // The Sunday-to-Saturday week of a date.
@@ -93,6 +96,6 @@ qint64 ReadingIndex(qint64 birthScore, qint64 dateTerm, qint64 pageCount);
 
 // The refusals of dates that are not dates of the calendar.
 Message BirthDateRefusal();
-Message TargetDateRefusal();
+Message TargetDateRefusal(const QDate& today);
 
 }  // namespace gaon::readings

@@ -113,15 +113,6 @@ frm_main::frm_main() : MenuStripForm(FormName()) {
         labels_.append(label);
     }
     Label(QStringLiteral("Lbl꿈해몽"))->lower();
-    // The one opaque strip, as the designer left it: filled in the colour of its readings.
-    auto* strip = Label(QStringLiteral("Lbl공주운세_오늘운세"));
-    strip->setAttribute(Qt::WA_TranslucentBackground, false);
-    strip->setAttribute(Qt::WA_NoSystemBackground, false);
-    strip->setAutoFillBackground(true);
-    QPalette stripPalette = strip->palette();
-    stripPalette.setColor(QPalette::Window, gaon::Art::Color::Princess.lighter(140));
-    strip->setPalette(stripPalette);
-
     Pic_상단홍보 = new gaon::PictureBox(main_picForm, QStringLiteral("Pic_상단홍보"));
     gaon::PlaceTw(Pic_상단홍보, 240, 1440, 14535, 3015);
     Pic_상단홍보->SetBorder(true);

@@ -34,29 +34,13 @@ void ListHeading(QPainter& p, const QRectF& r, const QString& text, const QColor
     p.restore();
 }
 
-// A hair-thin ribbon marking one of the hidden strips of the princess and prince readings.
-void Ribbon(QPainter& p, const QRectF& strip, bool top, const QColor& color) {
-    const qreal y = top ? strip.top() + 1.5 : strip.bottom() - 1.5;
-    QLinearGradient g(strip.topLeft(), strip.topRight());
-    QColor clear = color;
-    clear.setAlpha(0);
-    g.setColorAt(0, clear);
-    g.setColorAt(0.15, color);
-    g.setColorAt(0.85, color);
-    g.setColorAt(1, clear);
-    p.save();
-    p.setPen(QPen(QBrush(g), 2));
-    p.drawLine(QPointF(strip.left(), y), QPointF(strip.right(), y));
-    p.restore();
-}
-
 void ToolBox(QPainter& p, const QRectF& r, const QString& title, const QString& subtitle, Motif motif) {
     Card(p, r, Color::Tools, 10);
     DrawMotif(p, QPointF(r.left() + 26, r.center().y()), r.height() * 0.52, motif, Color::PaleGold);
     FitText(p, QRectF(r.left() + 50, r.top() + 8, r.width() - 56, r.height() * 0.5 - 4), title, PixelFont(15, true),
             Qt::white, Qt::AlignLeft | Qt::AlignBottom);
     FitText(p, QRectF(r.left() + 50, r.center().y() + 2, r.width() - 56, r.height() * 0.38), subtitle, PixelFont(11),
-            Color::PaleGold, Qt::AlignLeft | Qt::AlignTop);
+            TextOnCard(Color::Tools, Color::PaleGold), Qt::AlignLeft | Qt::AlignTop);
 }
 
 }  // namespace
@@ -109,8 +93,6 @@ void PaintMainMenu(QPainter& p, const QRect& area) {
     Entry(p, R(6360, 8520, 1455, 255), QStringLiteral("타로오늘의 애정"));
     Entry(p, R(7920, 8520, 1575, 375), QStringLiteral("타로금전·사업운"));
     Entry(p, R(9600, 8520, 1455, 255), QStringLiteral("타로궁합"));
-    Ribbon(p, R(5760, 8520, 1575, 135), true, Color::Princess);
-    Ribbon(p, R(5760, 8760, 1455, 135), false, Color::Princess);
     p.save();
     p.setPen(QPen(Color::Line, 1, Qt::DashLine));
     p.drawLine(QPointF(gaon::Tw(3300), gaon::Tw(8940)), QPointF(gaon::Tw(11940), gaon::Tw(8940)));
@@ -121,7 +103,6 @@ void PaintMainMenu(QPainter& p, const QRect& area) {
     Entry(p, R(3600, 9840, 1335, 255), QStringLiteral("오늘의 경마운세"));
     Entry(p, R(3600, 10080, 1455, 255), QStringLiteral("오늘의 고스톱운세"));
     ListHeading(p, R(6600, 9000, 1575, 240), QStringLiteral("퓨전 운세"), Color::Fusion);
-    Ribbon(p, R(5760, 9240, 1695, 135), false, Color::Prince);
     Entry(p, R(6600, 9480, 1575, 255), QStringLiteral("오늘의 플라워운세"));
     Entry(p, R(6600, 9840, 1695, 255), QStringLiteral("오늘의 레저운세"));
     Entry(p, R(6600, 10200, 1095, 255), QStringLiteral("별자리운세"));

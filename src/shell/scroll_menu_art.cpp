@@ -35,9 +35,11 @@ void Oval(const Canvas& c, const QRectF& r, const QColor& base, const QString& t
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(40, 20, 40, 45));
     p.drawEllipse(r.translated(2, 4));
+    // The card colours, so the badge's text reads as it does on a card.
+    const QColor ground = CardBase(base);
     QRadialGradient g(r.center() - QPointF(r.width() * 0.18, r.height() * 0.22), r.width() * 0.75);
-    g.setColorAt(0, base.lighter(145));
-    g.setColorAt(1, base.darker(115));
+    g.setColorAt(0, ground.lighter(125));
+    g.setColorAt(1, ground.darker(115));
     p.setBrush(g);
     p.setPen(QPen(Color::Gold, 2.2 * c.K()));
     p.drawEllipse(r.adjusted(1, 1, -1, -1));
@@ -52,18 +54,19 @@ void Oval(const Canvas& c, const QRectF& r, const QColor& base, const QString& t
     FitText(p, QRectF(r.left() + r.width() * 0.12, r.top() + h * 0.40, r.width() * 0.76, h * 0.26), title,
             c.Font(23, true, Face::Myeongjo), Qt::white);
     FitText(p, QRectF(r.left() + r.width() * 0.18, r.top() + h * 0.66, r.width() * 0.64, h * 0.14), subtitle,
-            c.Font(12), Color::PaleGold);
+            c.Font(12), TextOnCard(base, Color::PaleGold));
 }
 
 // A heading inside a panel: the title with a motif before it and a line of explanation.
-void PanelHeading(const Canvas& c, const QRectF& r, const QString& title, const QString& subtitle, Motif motif) {
+void PanelHeading(const Canvas& c, const QRectF& r, const QColor& base, const QString& title, const QString& subtitle,
+                  Motif motif) {
     const qreal h = r.height();
     DrawMotif(c.p, QPointF(r.left() + h * 0.42, r.center().y()), h * 0.62, motif, Color::PaleGold);
     const QRectF text = r.adjusted(h * 0.9, 0, 0, 0);
     FitText(c.p, QRectF(text.left(), text.top(), text.width(), h * 0.6), title, c.Font(24, true, Face::Myeongjo),
             Qt::white, Qt::AlignLeft | Qt::AlignBottom);
     FitText(c.p, QRectF(text.left(), text.top() + h * 0.62, text.width(), h * 0.34), subtitle, c.Font(12),
-            Color::PaleGold, Qt::AlignLeft | Qt::AlignTop);
+            TextOnCard(base, Color::PaleGold), Qt::AlignLeft | Qt::AlignTop);
 }
 
 // One reading in the tarot panel: a light row with its name and an arrow.
@@ -80,7 +83,7 @@ void TarotRow(const Canvas& c, const QRectF& r, const QString& text, const QStri
     FitText(p, QRectF(r.left() + h * 0.8, r.top(), r.width() * 0.5, h), text, c.Font(16, true), Qt::white,
             Qt::AlignLeft | Qt::AlignVCenter);
     FitText(p, QRectF(r.left() + r.width() * 0.5, r.top(), r.width() * 0.5 - h * 0.8, h), note, c.Font(11),
-            Color::PaleGold, Qt::AlignRight | Qt::AlignVCenter);
+            TextOnCard(Color::Tarot, Color::PaleGold), Qt::AlignRight | Qt::AlignVCenter);
     FitText(p, QRectF(r.right() - h * 0.6, r.top(), h * 0.5, h), QStringLiteral("›"), c.Font(22, true),
             Color::PaleGold);
 }
@@ -106,7 +109,7 @@ void ToolPanel(const Canvas& c, const QRectF& r, const QString& title, const QSt
     FitText(c.p, QRectF(r.left() + h * 0.92, r.top() + h * 0.12, r.width() - h, h * 0.44), title, c.Font(15, true),
             Qt::white, Qt::AlignLeft | Qt::AlignBottom);
     FitText(c.p, QRectF(r.left() + h * 0.92, r.top() + h * 0.56, r.width() - h, h * 0.3), note, c.Font(11),
-            Color::PaleGold, Qt::AlignLeft | Qt::AlignTop);
+            TextOnCard(Color::Tools, Color::PaleGold), Qt::AlignLeft | Qt::AlignTop);
 }
 
 // A tall card of the bottom row: motif on top, the name, a line under it.
@@ -122,7 +125,7 @@ void TallCard(const Canvas& c, const QRectF& r, const QColor& base, const QStrin
     FitText(c.p, QRectF(r.left() + 6, r.top() + h * 0.5, r.width() - 12, h * 0.24), title,
             c.Font(24, true, Face::Myeongjo), Qt::white);
     FitText(c.p, QRectF(r.left() + 6, r.top() + h * 0.74, r.width() - 12, h * 0.14), note, c.Font(11),
-            Color::PaleGold);
+            TextOnCard(base, Color::PaleGold));
 }
 
 void Envelope(QPainter& p, const QRectF& r, const QColor& color) {
@@ -164,7 +167,7 @@ void PaintScrollMenu(QPainter& p, const ScrollMenuScale& scale) {
     p.setClipRect(tarot.adjusted(3, 3, -3, -3));
     Stars(p, tarot.adjusted(8, 8, -8, -8), 40, 29, QColor(255, 250, 230));
     p.restore();
-    PanelHeading(c, c.R(648, 116, 340, 50), QStringLiteral("타로카드"), QStringLiteral("카드 한 장이 전하는 오늘의 메시지"),
+    PanelHeading(c, c.R(648, 116, 340, 50), Color::Tarot, QStringLiteral("타로카드"), QStringLiteral("카드 한 장이 전하는 오늘의 메시지"),
                  Motif::Cards);
     TarotRow(c, c.Spot(u"Lbl타로오늘운세"), QStringLiteral("타로 오늘 운세"), QStringLiteral("하루의 흐름"));
     TarotRow(c, c.Spot(u"Lbl타로오늘연애"), QStringLiteral("타로 오늘 연애운"), QStringLiteral("설레는 만남"));
@@ -185,9 +188,9 @@ void PaintScrollMenu(QPainter& p, const ScrollMenuScale& scale) {
     const qreal divide = (c.Spot(u"Lbl커플운세_love궁합").bottom() + lower.top()) / 2;
     p.drawLine(QPointF(couple.left() + 16, divide), QPointF(couple.right() - 16, divide));
     p.restore();
-    PanelHeading(c, c.Spot(u"Lbl커플운세_love궁합").adjusted(8, 10, -8, -10), QStringLiteral("연애/궁합"),
+    PanelHeading(c, c.Spot(u"Lbl커플운세_love궁합").adjusted(8, 10, -8, -10), Color::Couple, QStringLiteral("연애/궁합"),
                  QStringLiteral("두 사람의 인연과 궁합을 풀어 드려요"), Motif::Heart);
-    PanelHeading(c, lower.adjusted(8, 12, -8, -12), QStringLiteral("속궁합"), QStringLiteral("말하지 못한 속마음의 궁합"),
+    PanelHeading(c, lower.adjusted(8, 12, -8, -12), Color::Couple, QStringLiteral("속궁합"), QStringLiteral("말하지 못한 속마음의 궁합"),
                  Motif::Flower);
 
     // The talisman panel.
@@ -202,7 +205,7 @@ void PaintScrollMenu(QPainter& p, const ScrollMenuScale& scale) {
     FitText(p, QRectF(talisman.left() + 8, talisman.top() + talisman.height() * 0.64, tw - 16, talisman.height() * 0.17),
             QStringLiteral("부적"), c.Font(28, true, Face::Myeongjo), Qt::white);
     FitText(p, QRectF(talisman.left() + 8, talisman.top() + talisman.height() * 0.81, tw - 16, talisman.height() * 0.1),
-            QStringLiteral("행운을 부르는 부적"), c.Font(12), Color::PaleGold);
+            QStringLiteral("행운을 부르는 부적"), c.Font(12), TextOnCard(Color::Tradition, Color::PaleGold));
 
     // The bottom row: the ticker's place, name making, the princess and prince readings, name
     // analysis and the two tools.

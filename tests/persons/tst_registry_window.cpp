@@ -200,6 +200,11 @@ private slots:
         QVERIFY(w->txt이름->isEnabled());
         QCOMPARE(w->txt이름->text(), QString());
         QVERIFY(!w->EditMode);
+        // A name typed at once goes into the name box, not into the list that follows it.
+        QCOMPARE(w->focusWidget(), w->txt이름);
+        QTest::keyClicks(w->focusWidget(), QStringLiteral("abc"));
+        QCOMPARE(w->txt이름->text(), QStringLiteral("abc"));
+        QCOMPARE(w->Cmb성별->currentText(), QStringLiteral("여자"));
         // The lists and the person list stay usable while entering.
         QVERIFY(w->List1->isEnabled() && w->Cmb선택년->isEnabled() && w->Opt양음력[0]->isEnabled());
 
@@ -215,6 +220,8 @@ private slots:
         QVERIFY(w->EditMode);
         QVERIFY(w->txt이름->isEnabled());
         QCOMPARE(w->txt이름->text(), QStringLiteral("이준호"));
+        QCOMPARE(w->focusWidget(), w->txt이름);
+        QCOMPARE(w->txt이름->selectedText(), QStringLiteral("이준호"));  // typing replaces the name
         w->Cmd_Cancel->click();
         QVERIFY(!w->EditMode);
         QVERIFY(!w->InEntryState());
@@ -481,28 +488,56 @@ private slots:
         for (const PersonRecord& r : Stored()) QVERIFY(!r.IsCurrent());
     }
 
+    // 취소 writes what 확인 would: typed texts checked and stored as 확인 stores them, or,
+    // refused, nothing at all and the reason; the window closes either way.
     void cancelWritesTheShownPersonOnlyWithAtMostOne_data() {
         QTest::addColumn<QList<PersonRecord>>("rows");
+        QTest::addColumn<QString>("control");  // a list given typed text, or none
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("refusal");  // title of the message, empty: none
+        const QList<PersonRecord> one{Person(QStringLiteral("갑"), QStringLiteral("20010203"), QStringLiteral("음력"))};
         QTest::newRow("no person: unknown and the defaults")
-            << QList<PersonRecord>{}
-            << Encoded({"unknown", "1970", "07", "27", BirthHourList()[5], "남자", "음력", "평달", "2024", "3", "5"});
+            << QList<PersonRecord>{} << QString() << QString()
+            << Encoded({"unknown", "1970", "07", "27", BirthHourList()[5], "남자", "음력", "평달", "2024", "3", "5"})
+            << QString();
         QTest::newRow("one person: as shown, not marked")
-            << QList<PersonRecord>{Person(QStringLiteral("갑"), QStringLiteral("20010203"), QStringLiteral("음력"))}
-            << Encoded({"갑", "2001", "02", "03", BirthHourList()[3], "남자", "음력", "평달", "2024", "3", "5"});
+            << one << QString() << QString()
+            << Encoded({"갑", "2001", "02", "03", BirthHourList()[3], "남자", "음력", "평달", "2024", "3", "5"})
+            << QString();
+        QTest::newRow("typed day 5 is written as 05")
+            << one << "Cmb선택일" << "5"
+            << Encoded({"갑", "2001", "02", "05", BirthHourList()[3], "남자", "음력", "평달", "2024", "3", "5"})
+            << QString();
+        QTest::newRow("typed month 13: nothing written")
+            << one << "Cmb선택월" << "13월" << QByteArray("old\r\n") << "[경고] 입력값 에러";
+        QTest::newRow("typed blood type: nothing written")
+            << QList<PersonRecord>{} << "Cmb혈액형" << "C 형" << QByteArray("old\r\n") << "[경고] 입력값 에러";
         QTest::newRow("two persons: nothing written")
-            << QList<PersonRecord>{Person(QStringLiteral("갑")), Person(QStringLiteral("을"))} << QByteArray("old\r\n");
+            << QList<PersonRecord>{Person(QStringLiteral("갑")), Person(QStringLiteral("을"))} << QString() << QString()
+            << QByteArray("old\r\n") << QString();
     }
     void cancelWritesTheShownPersonOnlyWithAtMostOne() {
         QFETCH(QList<PersonRecord>, rows);
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
         QFETCH(QByteArray, file);
+        QFETCH(QString, refusal);
         SetPersons(rows);
         SetUserFile({QStringLiteral("old")});
         auto* w = Open();
+        if (!control.isEmpty()) w->findChild<QComboBox*>(control)->setEditText(typed);
         w->Cmd취소->click();
         QVERIFY(!IsOpen());
         QCOMPARE(UserFileBytes(), file);
         for (const PersonRecord& r : Stored()) QVERIFY(!r.IsCurrent());
+        if (refusal.isEmpty()) {
+            QCOMPARE(seams_->messages.size(), 0);
+        } else {
+            QCOMPARE(seams_->messages.size(), 1);
+            QCOMPARE(seams_->messages[0].title, refusal);
+            QCOMPARE(seams_->messages[0].icon, MsgIcon::Critical);
+        }
     }
 
     void refusedWritesShowTheDatabaseError() {

@@ -43,6 +43,27 @@ private slots:
         QCOMPARE(HotSpot(&window, QStringLiteral("Lbl전통운세_오늘의운세2")).accessibleName(),
                  QStringLiteral("전통운세 오늘의운세"));
     }
+
+    // A drawn button placed partly under a panel draws its whole pill beside the panel.
+    void aDrawnButtonKeepsClearOfItsNeighbour() {
+        QWidget parent;
+        parent.resize(300, 60);
+        gaon::PaintedButton button(&parent, QStringLiteral("Lbl메일보내기"), QStringLiteral("메일 보내기"), Qt::darkBlue);
+        button.setGeometry(100, 10, 150, 40);
+        QWidget panel(&parent);
+        panel.setGeometry(0, 0, 120, 60);
+        parent.show();
+        QImage drawn(button.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        button.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto columnDrawn = [&](int x) {
+            for (int y = 0; y < drawn.height(); ++y)
+                if (qAlpha(drawn.pixel(x, y)) > 0) return true;
+            return false;
+        };
+        for (int x = 0; x < 120 - 100; ++x) QVERIFY2(!columnDrawn(x), qPrintable(QString::number(x)));  // under the panel
+        QVERIFY(columnDrawn(75));                                                                        // the pill
+    }
 };
 
 QTEST_MAIN(TestControls)

@@ -2,6 +2,7 @@
 // that stay inside the program's pages, and the print preview.
 #include "platform/cp949.h"
 #include "platform/paths.h"
+#include "platform/seams.h"
 #include "platform/text_file.h"
 #include "platform/web_browser.h"
 #include "test_support.h"
@@ -10,6 +11,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QScreen>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -110,6 +116,28 @@ private slots:
         QCOMPARE(seams.printPreviews, 1);
         QVERIFY(QFileInfo(seams.previewPdf).size() > 1000);
         QVERIFY(!browser.IsPrinting());
+    }
+
+    // The dialog's default (675 x 515, the whole page at 38.8 %) cannot be read: it opens over
+    // the screen's available area with the page fitted to its width.
+    void printPreviewOpensLargeEnoughToRead() {
+        QPrinter printer;
+        QPrintPreviewDialog dialog(&printer, &browser);
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [](QPrinter* p) {
+            QPainter painter(p);
+            painter.drawText(100, 100, QStringLiteral("가온별빛"));
+        });
+        ArrangePrintPreview(dialog, &browser);
+        dialog.show();
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        QVERIFY(preview);
+        const QRect area = browser.screen()->availableGeometry();
+        QVERIFY2(dialog.width() >= area.width() * 9 / 10 && dialog.height() >= area.height() * 9 / 10,
+                 qPrintable(QStringLiteral("%1x%2").arg(dialog.width()).arg(dialog.height())));
+        QVERIFY(area.contains(dialog.geometry()));
+        QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        QTRY_VERIFY(preview->zoomFactor() > 0.75);
+        dialog.close();
     }
 
     void printPreviewWithoutAPageDoesNothing() {

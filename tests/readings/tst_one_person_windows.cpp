@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace gaon::frame;
@@ -152,6 +153,34 @@ private slots:
         } else {
             QCOMPARE(CurrentReading.ReadingDataFolder, Page(u"데이타/퓨전운세/star_un/htm"));
         }
+    }
+
+    // From 2044 today lies past the lunar table; the default target date (today) still
+    // opens its page, in a daily and in a yearly reading.
+    void todayAfterTheLunarTable_data() {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("2044-01-15 today") << QDate(2044, 1, 15) << "전통_오늘의운세"
+                                          << "데이타/전통운세/today_unse/htm/to033.htm";  // (511 + 122) mod 120
+        QTest::newRow("2050-06-30 today") << QDate(2050, 6, 30) << "전통_오늘의운세"
+                                          << "데이타/전통운세/today_unse/htm/to009.htm";  // (511 + 218) mod 120
+        QTest::newRow("2050-06-30 토정비결") << QDate(2050, 6, 30) << "전통_토정비결"
+                                            << "데이타/전통운세/tojong/htm/ye009.htm";  // 729 mod 72
+    }
+    void todayAfterTheLunarTable() {
+        QFETCH(QDate, today);
+        QFETCH(QString, command);
+        QFETCH(QString, page);
+        gaon::SetTodayForTests(today);
+        auto restore = qScopeGuard([] { gaon::SetTodayForTests(QDate(2010, 3, 17)); });
+        OnePersonWindow* w = Launch(command);
+        QVERIFY(w);
+        QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("Cmb선택년"))->currentText(), QString::number(today.year()));
+        ClickResult(w);
+        QCOMPARE(seams.messages.size(), 0);
+        QCOMPARE(ResultPagePath, Page(page));
+        QVERIFY(QFile::exists(ResultPagePath));
     }
 
     void layouts_data() {

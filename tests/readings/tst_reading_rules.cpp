@@ -148,6 +148,9 @@ private slots:
             << TargetDateEntries{"", "99", "abc"} << 1LL * 10 + 3 * 3 + 5 * 17;
         QTest::newRow("year by its last two characters") << TargetDateEntries{" 2008", "1", "1"} << 16LL;
         QTest::newRow("today's year after the list") << TargetDateEntries{"2031", "12", "05"} << 31LL + 36 + 25;
+        // A solar target date needs no lunar table, which ends with 2043.
+        QTest::newRow("2044-01-15, after the lunar table") << TargetDateEntries{"2044", "01", "15"} << 44LL + 3 + 75;
+        QTest::newRow("2050-06-30") << TargetDateEntries{"2050", "06", "30"} << 50LL + 18 + 150;
         QTest::newRow("typed year 7000") << TargetDateEntries{"7000", "07", "25"} << -1LL;
         QTest::newRow("empty month beside a year") << TargetDateEntries{"2008", "", "25"} << -1LL;
         QTest::newRow("day 32") << TargetDateEntries{"2008", "07", "32"} << -1LL;
@@ -157,7 +160,7 @@ private slots:
         QFETCH(qint64, score);
         const Score s = DateScore(target, QDate(2010, 3, 17));
         if (score < 0) {
-            QCOMPARE(s.refusal, std::optional<gaon::Message>(TargetDateRefusal()));
+            QCOMPARE(s.refusal, std::optional<gaon::Message>(TargetDateRefusal(QDate(2010, 3, 17))));
         } else {
             QVERIFY(!s.refusal);
             QCOMPARE(s.value, score);

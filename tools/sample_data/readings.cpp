@@ -7,35 +7,36 @@
 namespace {
 
 struct PageSet {
-    const char16_t* heading;
+    const char16_t* title;
+    const char16_t* subtitle;  // the sex of a set that has one per sex, else empty
     const char16_t* folder;
     const char16_t* code;
     int count;
 };
 
 const PageSet kPageSets[] = {
-    {u"평생사주", u"데이타/전통운세/life_all/htm", u"sa", 60},
-    {u"오늘의 운세", u"데이타/전통운세/today_unse/htm", u"to", 120},
-    {u"월간운세 (남자)", u"데이타/전통운세/month_unse/htm", u"mmonth", 72},
-    {u"월간운세 (여자)", u"데이타/전통운세/month_unse/htm", u"wmonth", 72},
-    {u"토정비결", u"데이타/전통운세/tojong/htm", u"ye", 72},
-    {u"주간운세 (남자)", u"데이타/전통운세/jugan_unse/htm", u"mw", 36},
-    {u"주간운세 (여자)", u"데이타/전통운세/jugan_unse/htm", u"ww", 36},
-    {u"이번주 로또운세", u"데이타/퓨전운세/lotto/htm", u"lotto", 48},
-    {u"오늘의 경마운세", u"데이타/퓨전운세/horse/htm", u"ho-race", 48},
-    {u"오늘의 고스톱운세", u"데이타/퓨전운세/gostop/htm", u"gostop", 48},
-    {u"오늘의 플라워운세", u"데이타/퓨전운세/flower/htm", u"flower", 72},
-    {u"오늘의 레저운세", u"데이타/퓨전운세/leisure/htm", u"leisure", 48},
-    {u"공주의 오늘운세", u"데이타/공주운세/princess_today/htm", u"kto", 60},
-    {u"공주의 오늘 러브운세", u"데이타/공주운세/princess_love_today/htm", u"kglove", 60},
-    {u"왕자의 오늘운세", u"데이타/왕자운세/prince_today/htm", u"wto", 60},
-    {u"왕자의 오늘 러브운세", u"데이타/왕자운세/prince_love_today/htm", u"wlove", 60},
-    {u"오늘의 엽기운세 (여성)", u"데이타/여성운세/yupgiunse/htm", u"ykto", 30},
-    {u"오늘의 가온별빛 (여성)", u"데이타/여성운세/today_love_unse/htm", u"lovef1", 64},
-    {u"오늘의 에로틱 섹스운세 (여성)", u"데이타/여성운세/eroticwoto/htm", u"ssswto", 60},
-    {u"오늘의 엽기운세 (남성)", u"데이타/남성운세/yupgi_dosa/htm", u"today", 30},
-    {u"오늘의 가온별빛 (남성)", u"데이타/여성운세/today_love_unse/htm", u"lovem1", 64},
-    {u"오늘의 에로틱 섹스운세 (남성)", u"데이타/남성운세/eroticman/htm", u"sssmto", 60},
+    {u"평생사주", u"", u"데이타/전통운세/life_all/htm", u"sa", 60},
+    {u"오늘의 운세", u"", u"데이타/전통운세/today_unse/htm", u"to", 120},
+    {u"월간운세", u"남자", u"데이타/전통운세/month_unse/htm", u"mmonth", 72},
+    {u"월간운세", u"여자", u"데이타/전통운세/month_unse/htm", u"wmonth", 72},
+    {u"토정비결", u"", u"데이타/전통운세/tojong/htm", u"ye", 72},
+    {u"주간운세", u"남자", u"데이타/전통운세/jugan_unse/htm", u"mw", 36},
+    {u"주간운세", u"여자", u"데이타/전통운세/jugan_unse/htm", u"ww", 36},
+    {u"이번주 로또운세", u"", u"데이타/퓨전운세/lotto/htm", u"lotto", 48},
+    {u"오늘의 경마운세", u"", u"데이타/퓨전운세/horse/htm", u"ho-race", 48},
+    {u"오늘의 고스톱운세", u"", u"데이타/퓨전운세/gostop/htm", u"gostop", 48},
+    {u"오늘의 플라워운세", u"", u"데이타/퓨전운세/flower/htm", u"flower", 72},
+    {u"오늘의 레저운세", u"", u"데이타/퓨전운세/leisure/htm", u"leisure", 48},
+    {u"공주의 오늘운세", u"", u"데이타/공주운세/princess_today/htm", u"kto", 60},
+    {u"공주의 오늘 러브운세", u"", u"데이타/공주운세/princess_love_today/htm", u"kglove", 60},
+    {u"왕자의 오늘운세", u"", u"데이타/왕자운세/prince_today/htm", u"wto", 60},
+    {u"왕자의 오늘 러브운세", u"", u"데이타/왕자운세/prince_love_today/htm", u"wlove", 60},
+    {u"오늘의 엽기운세", u"여성", u"데이타/여성운세/yupgiunse/htm", u"ykto", 30},
+    {u"오늘의 가온별빛", u"여성", u"데이타/여성운세/today_love_unse/htm", u"lovef1", 64},
+    {u"오늘의 에로틱 섹스운세", u"여성", u"데이타/여성운세/eroticwoto/htm", u"ssswto", 60},
+    {u"오늘의 엽기운세", u"남성", u"데이타/남성운세/yupgi_dosa/htm", u"today", 30},
+    {u"오늘의 가온별빛", u"남성", u"데이타/여성운세/today_love_unse/htm", u"lovem1", 64},
+    {u"오늘의 에로틱 섹스운세", u"남성", u"데이타/남성운세/eroticman/htm", u"sssmto", 60},
 };
 
 const char16_t* const kStarSigns[] = {u"양", u"황소", u"쌍둥이", u"게", u"사자", u"처녀",
@@ -57,14 +58,14 @@ SAMPLE_DATA_WRITER(40, WriteReadings) {
         const QString code = QString::fromUtf16(set.code);
         for (int i = 0; i < set.count; ++i)
             data.Html(folder + QStringLiteral("/%1%2.htm").arg(code).arg(i, 3, 10, QLatin1Char('0')),
-                      ReadingPageHtml(QString::fromUtf16(set.heading), folder, code, i));
+                      ReadingPageHtml({QString::fromUtf16(set.title), QString::fromUtf16(set.subtitle), code, i, {}}));
     }
 
     const QString starFolder = QStringLiteral("데이타/퓨전운세/star_un/htm");
     for (int i = 0; i < 12; ++i)
         data.Html(starFolder + QStringLiteral("/stara%1.htm").arg(i + 1, 3, 10, QLatin1Char('0')),
-                  ReadingPageHtml(QString::fromUtf16(kStarSigns[i]) + QStringLiteral("자리"), starFolder,
-                                  QStringLiteral("stara"), i + 1));
+                  ReadingPageHtml({QStringLiteral("오늘의 별자리운세"), QString::fromUtf16(kStarSigns[i]) + QStringLiteral("자리"),
+                                   QStringLiteral("stara"), i + 1, {}}));
 
     const Header headers[] = {
         {u"퓨전운세_별자리 운세.gif", u"오늘의 별자리운세", Color::Tarot, false},

@@ -1,7 +1,7 @@
 #pragma once
 // The sample data folder: everything the program reads beside itself (pages, pictures, text
 // files, databases), generated so that the program runs out of the box and tests have a
-// known folder to copy. Every page states its folder, code word and index in large type.
+// known folder to copy. Result pages read like finished readings, each with its own text.
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -15,7 +15,8 @@ public:
     void Folder(const QString& relative);
     // A text file in code page 949, CR LF after every line.
     void Text(const QString& relative, const QStringList& lines);
-    // A page in code page 949 without a charset declaration, as the maker's pages are.
+    // A page in code page 949 without a charset declaration, as the maker's pages are. The
+    // footer marker of ReadingPageHtml becomes the page's file name.
     void Html(const QString& relative, const QString& html);
     void Jpeg(const QString& relative, const QImage& image);
     void Gif(const QString& relative, const QImage& image);
@@ -33,17 +34,32 @@ private:
     int files_ = 0;
 };
 
-// A result page: heading, then the folder, code word and index in large type.
+// A result page: the reading's title over a short fortune (overall, money, love, health, a
+// lucky colour and number) composed from phrase banks. The choice follows the page's code
+// word and number, so every page of a set reads differently and a page reads the same at
+// every build. A small footer names the page's own file (filled in by SampleData::Html), so
+// the page shown can still be checked. `folder` is kept for the callers; it is not shown.
 QString ReadingPageHtml(const QString& heading, const QString& folder, const QString& code, int index);
 
-// A page known by its own name rather than an index (tarot pages, for one): heading, folder
-// and page name in large type, then sections of text, in the same style.
+struct ReadingPage {
+    QString title;     // the reading's title, the page's heading
+    QString subtitle;  // a line under the title (the sign, the card, the person...), may be empty
+    QString code;      // code word of the page set; with `number` it chooses the text
+    int number = 0;
+    QString note;      // a closing paragraph of the reading's own, may be empty
+};
+QString ReadingPageHtml(const ReadingPage& page);
+
+// A page of titled sections in the same style and with the same footer (the tarot card
+// meanings, for one): the title band, then one part per section with its lines.
 struct PageSection {
     QString title;
     QStringList lines;
 };
-QString NamedPageHtml(const QString& heading, const QString& folder, const QString& pageName,
-                      const QList<PageSection>& sections);
+QString SectionsPageHtml(const QString& title, const QString& subtitle, const QList<PageSection>& sections);
+
+// Where a page's footer shows its own file name; SampleData::Html puts the name in.
+inline constexpr char16_t kPageFileMarker[] = u"<!--page-file-->";
 
 // A picture of the shared style with a title (header pictures, banners).
 QImage TitlePicture(const QSize& size, const QString& title, const QString& subtitle, const QColor& color);

@@ -17,31 +17,33 @@ struct Talisman {
 QImage TalismanPicture(const QSize& size, const Talisman& t, int seed) {
     using namespace gaon::Art;
     QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF all(QPointF(0, 0), QSizeF(size));
-    NightBand(p, all, seed);
+    QPainter painter(&image);
+    PaintKeepingTextClear(painter, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF all(QPointF(0, 0), QSizeF(size));
+        NightBand(p, all, seed);
 
-    const qreal h = all.height();
-    const QRectF slip(h * 0.1, h * 0.1, h * 0.44, h * 0.8);
-    TalismanSlip(p, slip, seed);
-    DrawMotif(p, QPointF(slip.center().x(), slip.top() + slip.height() * 0.4), slip.width() * 0.55, t.mark,
-              Color::TalismanInk);
+        const qreal h = all.height();
+        const QRectF slip(h * 0.1, h * 0.1, h * 0.44, h * 0.8);
+        TalismanSlip(p, slip, seed);
+        DrawMotif(p, QPointF(slip.center().x(), slip.top() + slip.height() * 0.4), slip.width() * 0.55, t.mark,
+                  Color::TalismanInk);
 
-    const QRectF text(slip.right() + h * 0.08, h * 0.12, all.width() - slip.right() - h * 0.14, h * 0.76);
-    FitText(p, QRectF(text.left(), text.top(), text.width(), text.height() * 0.42), QString::fromUtf16(t.name),
-            PixelFont(int(h * 0.2), true, Face::Myeongjo), QColor(255, 248, 225), Qt::AlignLeft | Qt::AlignBottom);
-    p.setPen(QPen(Color::Gold, 1));
-    p.drawLine(QPointF(text.left(), text.top() + text.height() * 0.5),
-               QPointF(text.right() - 4, text.top() + text.height() * 0.5));
-    FitText(p, QRectF(text.left(), text.top() + text.height() * 0.56, text.width(), text.height() * 0.2),
-            QString::fromUtf16(t.wish), PixelFont(int(h * 0.09)), Color::PaleGold, Qt::AlignLeft | Qt::AlignTop);
-    // The red seal of the maker in the corner.
-    const QRectF seal(all.right() - h * 0.2, all.bottom() - h * 0.2, h * 0.13, h * 0.13);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Color::TalismanInk);
-    p.drawRoundedRect(seal, 2, 2);
-    FitText(p, seal, QStringLiteral("福"), PixelFont(int(seal.height() * 0.8), true), QColor(255, 240, 220));
+        const QRectF text(slip.right() + h * 0.08, h * 0.12, all.width() - slip.right() - h * 0.14, h * 0.76);
+        FitText(p, QRectF(text.left(), text.top(), text.width(), text.height() * 0.42), QString::fromUtf16(t.name),
+                PixelFont(int(h * 0.2), true, Face::Myeongjo), QColor(255, 248, 225), Qt::AlignLeft | Qt::AlignBottom);
+        p.setPen(QPen(Color::Gold, 1));
+        p.drawLine(QPointF(text.left(), text.top() + text.height() * 0.5),
+                   QPointF(text.right() - 4, text.top() + text.height() * 0.5));
+        FitText(p, QRectF(text.left(), text.top() + text.height() * 0.56, text.width(), text.height() * 0.2),
+                QString::fromUtf16(t.wish), PixelFont(int(h * 0.09)), Color::PaleGold, Qt::AlignLeft | Qt::AlignTop);
+        // The red seal of the maker in the corner.
+        const QRectF seal(all.right() - h * 0.2, all.bottom() - h * 0.2, h * 0.13, h * 0.13);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Color::TalismanInk);
+        p.drawRoundedRect(seal, 2, 2);
+        FitText(p, seal, QStringLiteral("福"), PixelFont(int(seal.height() * 0.8), true), QColor(255, 240, 220));
+    });
     return image;
 }
 

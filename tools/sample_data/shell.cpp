@@ -10,16 +10,18 @@ namespace {
 QImage PromotionPicture(const QSize& size, const QString& line1, const QString& line2, bool moon) {
     using namespace gaon::Art;
     QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    NightBand(p, QRectF(QPointF(0, 0), QSizeF(size)), size.width() + size.height());
-    const qreal h = size.height();
-    if (moon) DrawMotif(p, QPointF(size.width() - h * 0.9, h / 2), h * 0.7, Motif::Moon, Color::PaleGold);
-    FitText(p, QRectF(h * 0.3, h * 0.12, size.width() * (moon ? 0.68 : 0.5), h * 0.45), line1, PixelFont(int(h * 0.3), true, Face::Myeongjo),
-            QColor(255, 248, 225), Qt::AlignLeft | Qt::AlignVCenter);
-    if (!line2.isEmpty())
-        FitText(p, QRectF(h * 0.3, h * 0.55, size.width() * 0.7, h * 0.3), line2, PixelFont(int(h * 0.14)), Color::PaleGold,
-                Qt::AlignLeft | Qt::AlignVCenter);
+    QPainter painter(&image);
+    PaintKeepingTextClear(painter, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        NightBand(p, QRectF(QPointF(0, 0), QSizeF(size)), size.width() + size.height());
+        const qreal h = size.height();
+        if (moon) DrawMotif(p, QPointF(size.width() - h * 0.9, h / 2), h * 0.7, Motif::Moon, Color::PaleGold);
+        FitText(p, QRectF(h * 0.3, h * 0.12, size.width() * (moon ? 0.68 : 0.5), h * 0.45), line1, PixelFont(int(h * 0.3), true, Face::Myeongjo),
+                QColor(255, 248, 225), Qt::AlignLeft | Qt::AlignVCenter);
+        if (!line2.isEmpty())
+            FitText(p, QRectF(h * 0.3, h * 0.55, size.width() * 0.7, h * 0.3), line2, PixelFont(int(h * 0.14)), Color::PaleGold,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+    });
     return image;
 }
 
@@ -54,10 +56,13 @@ SAMPLE_DATA_WRITER(30, WriteShell) {
         {u"커플운세_첫섹스만족도.gif", u"첫섹스 만족도", Color::Adult},
         {u"전통운세_꿈해몽.gif", u"꿈해몽", Color::Tradition},
     };
-    // The compatibility window's header box is a little narrower than the dating window's.
+    // The compatibility window's header box is a little narrower than the dating window's, and
+    // the dream dictionary's narrower still; each picture fills its box without being cut.
     for (const auto& h : headers) {
         const QString file = QString::fromUtf16(h.file);
-        const QSize size = file.startsWith(u"커플운세_") ? QSize(569, 169) : header;
+        const QSize size = file.startsWith(u"커플운세_") ? QSize(569, 169)
+                           : file == u"전통운세_꿈해몽.gif" ? QSize(553, 169)
+                                                            : header;
         data.Gif(QStringLiteral("타로카드/images/") + file,
                  TitlePicture(size, QString::fromUtf16(h.title), QStringLiteral("가온별빛"), h.color));
     }

@@ -56,36 +56,21 @@ QString SenseOf(int n) {
     return QString::fromUtf16(face.reversed ? s.reversed : s.upright);
 }
 
-// The page's path relative to the data root, and its name without the ending.
-struct PageName {
-    QString relative;
-    QString folder;
-    QString name;
-};
-PageName Split(const QString& root, const QString& path) {
-    PageName page;
-    page.relative = path.mid(root.size() + 1);
-    const qsizetype slash = page.relative.lastIndexOf(u'/');
-    page.folder = page.relative.left(slash);
-    page.folder.replace(u'/', u'\\');
-    page.name = page.relative.mid(slash + 1);
-    page.name.chop(4);  // ".htm"
-    return page;
-}
+// The page's path relative to the program folder.
+QString Relative(const QString& path) { return path.mid(gaon::ProgramFolder().size() + 1); }
 
-void WritePage(SampleData& data, const QString& path, const QString& heading, const QString& place, int n) {
+void WritePage(SampleData& data, const QString& path, const QString& title, const QString& place, int n) {
     if (path.isEmpty()) {
-        data.Fail(QStringLiteral("no tarot page for card %1 of %2").arg(n).arg(heading));
+        data.Fail(QStringLiteral("no tarot page for card %1 of %2").arg(n).arg(title));
         return;
     }
-    const PageName page = Split(gaon::ProgramFolder(), path);
-    const QString sense = SenseOf(n);
-    data.Html(page.relative,
-              NamedPageHtml(heading + QStringLiteral(" - ") + CardName(n), page.folder, page.name,
-                            {{place + QStringLiteral(": ") + CardName(n),
-                              {QStringLiteral("카드의 뜻: ") + sense,
-                               QStringLiteral("이 페이지는 가온별빛의 견본 타로 풀이입니다. 실제 풀이는 설치된 "
-                                              "타로카드 폴더의 페이지가 보여 줍니다.")}}}));
+    ReadingPage page;
+    page.title = title;
+    page.subtitle = place + QStringLiteral(" · ") + CardName(n);
+    page.code = Relative(path);
+    page.number = n;
+    page.note = QStringLiteral("카드의 뜻: ") + SenseOf(n);
+    data.Html(Relative(path), ReadingPageHtml(page));
 }
 
 }  // namespace
@@ -115,13 +100,13 @@ SAMPLE_DATA_WRITER(70, WriteTarot) {
 
     QList<PageSection> meanings;
     for (const Arcanum& a : Arcana()) {
-        const Sense& s = kSenses[a.number - 1];
+        const Sense& sense = kSenses[a.number - 1];
         meanings.append({QString::fromUtf16(a.roman) + u' ' + QString::fromUtf16(a.name),
-                         {QStringLiteral("정방향: ") + QString::fromUtf16(s.upright),
-                          QStringLiteral("역방향: ") + QString::fromUtf16(s.reversed)}});
+                         {QStringLiteral("정방향: ") + QString::fromUtf16(sense.upright),
+                          QStringLiteral("역방향: ") + QString::fromUtf16(sense.reversed)}});
     }
-    const PageName meaning = Split(gaon::ProgramFolder(), TarotMeaningPage());
-    data.Html(meaning.relative, NamedPageHtml(kMeaningTitle, meaning.folder, meaning.name, meanings));
+    data.Html(Relative(TarotMeaningPage()),
+              SectionsPageHtml(kMeaningTitle, QStringLiteral("메이저 아르카나 22장의 정방향과 역방향"), meanings));
 
     gaon::SetProgramFolder(previous);
 }
