@@ -11,6 +11,7 @@ PACKAGES=(
   qt6-translations-l10n libgl-dev libglx-dev libsqlite3-dev libbenchmark-dev
   fonts-nanum xvfb xauth openbox x11-utils
   clang libclang-rt-14-dev
+  unicode-data libhangul-data libbz2-dev fonts-noto-cjk
 )
 
 missing=()

@@ -231,6 +231,12 @@ void WebBrowser::Navigate(const QString& fullPath) {
     view_->load(PageUrl(fullPath));
 }
 
+void WebBrowser::NavigateBlank() {
+    EnsureView();
+    location_.clear();
+    view_->setUrl(QUrl(QStringLiteral("about:blank")));
+}
+
 void WebBrowser::ExecWB(int command, int option) {
     Q_UNUSED(option);
     if (command == 7) PrintPreview();

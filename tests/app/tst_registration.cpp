@@ -20,10 +20,7 @@ namespace {
 // Windows that the tables already name and whose areas have not built them yet. An area that
 // builds one takes it off this list (the test fails while a registered window is still on it).
 const QSet<QString> kNotYetBuilt = {
-    QStringLiteral("Frm성명학_성씨C"),       QStringLiteral("Frm성명학_중간이름C"),
-    QStringLiteral("Frm성명학_마지막이름C"), QStringLiteral("Frm인터넷성명풀이C"),
-    QStringLiteral("Frm작명학_성씨C"),       QStringLiteral("Frm작명학_이름획수C"),
-    QStringLiteral("Frm인터넷작명풀이C"),    QStringLiteral("Frm부적서브C"),
+    QStringLiteral("Frm부적서브C"),
     QStringLiteral("Frm부적확대그림C"),
 };
 

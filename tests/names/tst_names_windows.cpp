@@ -1,7 +1,8 @@
 // The first windows of name analysis and name making: the captions they keep.
 #include "first_window_checks.h"
 #include "names/names_forms.h"
-#include "names/names_windows.h"
+#include "names/frm_name_input.h"
+#include "names/naming_windows.h"
 #include "test_support.h"
 
 #include <QtTest>

@@ -1,0 +1,330 @@
+#include "frm_name_pickers.h"
+
+#include "frame/mod_resolution.h"
+#include "frame/reading_frame.h"
+#include "frame/window_actions.h"
+#include "frm_name_input.h"
+#include "name_pickers.h"
+#include "name_state.h"
+#include "name_tables.h"
+#include "names_art.h"
+#include "platform/artwork.h"
+#include "platform/controls.h"
+#include "platform/forms.h"
+#include "platform/geometry.h"
+#include "platform/seams.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace gaon::names {
+
+using namespace gaon::frame;
+namespace S = Mod성명학;
+using namespace gaon::Art;
+
+namespace {
+
+const QColor kNameBack(128, 128, 255);
+const QColor kPickedBack(255, 0, 0);
+
+void ShowMessage(const Message& m) { gaon::MsgBox(gaon::Message(m)); }
+
+void SetNameLabelColors(QLabel* label, const QColor& back) {
+    label->setStyleSheet(QStringLiteral("color:white;background:%1").arg(back.name()));
+}
+
+QWidget* SlotFrame(QWidget* parent, const QString& name, int left, int top, int width, int height) {
+    auto* frame = new gaon::PictureBox(parent, name);
+    gaon::PlaceTw(frame, left, top, width, height);
+    frame->SetArtwork([](QPainter& p, const QRect& r) { PaintSlotFrame(p, QRectF(r)); });
+    return frame;
+}
+
+CaptionButton* HanjaLabel(QWidget* frame, int i, int left, int top, int width) {
+    auto* label = new CaptionButton(frame, QStringLiteral("Lbl한자(%1)").arg(i), HanjaFont(27.75, true));
+    gaon::PlaceTw(label, left, top, width, 615);
+    return label;
+}
+
+CaptionButton* MeaningLabel(QWidget* frame, int i, int left, int top, int width) {
+    auto* label = new CaptionButton(frame, QStringLiteral("Lbl한자뜻(%1)").arg(i), Font(9));
+    label->SetFitting(true);
+    label->SetColors(Color::SoftInk);
+    gaon::PlaceTw(label, left, top, width, 255);
+    return label;
+}
+
+}  // namespace
+
+NamePickerWindow::NamePickerWindow(const QString& formName, const Layout& layout)
+    : ReadingWindow(formName, layout.width, layout.height), step_(layout.step) {
+    CreateMenuStrip(picForm, layout.flash.x(), layout.flash.y(), layout.flash.width(), layout.flash.height());
+    // The guide of the steps in the free column left of the name.
+    picForm->AddOverlay([this](QPainter& p, const QRect&) {
+        PaintPickerSteps(p, QRectF(gaon::TwRect(240, 1920, 2760, 4320)), step_, lastStepShown_);
+    });
+
+    Picture1 = CreateButtonFrame(layout.backName, 12840, layout.backTop, 1815, 615);
+    Lbl돌아가기 = ReadingFrame::CreateDrawnButton(Picture1, QStringLiteral("Lbl돌아가기"), 120, 120, 1575, 375,
+                                                  QStringLiteral("돌아가기"), Color::Tradition);
+    connect(Lbl돌아가기, &QAbstractButton::clicked, this, [this] { ReturnToNameInput(); });
+
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(picForm);
+        label->setObjectName(QStringLiteral("Lbl입력이름(%1)").arg(i));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(HanjaFont(14.25));
+        SetNameLabelColors(label, kNameBack);
+        gaon::PlaceTw(label, layout.nameX[i], layout.nameTop, layout.nameWidth[i], 375);
+        Lbl입력이름[i] = label;
+    }
+    Lbl한자선택설명 = new QLabel(layout.hint, picForm);
+    Lbl한자선택설명->setObjectName(QStringLiteral("Lbl한자선택설명"));
+    Lbl한자선택설명->setFont(Font(12));
+    Lbl한자선택설명->setStyleSheet(QStringLiteral("color:#0000ff;background:transparent"));
+    gaon::PlaceTw(Lbl한자선택설명, layout.hintLeft, layout.hintTop, 4455, 375);
+    CreateMailLabel(12360, 10080, 2655, 495);
+}
+
+void NamePickerWindow::LoadPicker() {
+    Mod해상도::CenterForm(this);
+    setWindowTitle(QStringLiteral("성명학-성명풀이"));
+    SetHandCursor(Lbl돌아가기, true);
+    SetHandCursor(Lbl메일보내기, true);
+}
+
+void NamePickerWindow::ShowName(const QString& first, const QString& second, const QString& third) {
+    Lbl입력이름[0]->setText(first);
+    Lbl입력이름[1]->setText(second);
+    Lbl입력이름[2]->setText(third);
+}
+
+void NamePickerWindow::MarkPicked(int nameLabel, const QString& hanja) {
+    Lbl입력이름[nameLabel]->setText(hanja);
+    SetNameLabelColors(Lbl입력이름[nameLabel], kPickedBack);
+}
+
+void NamePickerWindow::FillSlot(int i, const QString& hanja, const QString& meaning, const QString& strokes) {
+    // One reading of the cursor file serves every slot of a load.
+    if (!handCursor_) handCursor_ = LoadHandCursor();
+    CandidateStrokes.append(strokes);
+    Lbl한자[i]->setText(hanja);
+    Lbl한자[i]->setAccessibleName(hanja + (meaning.isEmpty() ? QString() : QStringLiteral(" ") + meaning));
+    Lbl한자[i]->SetUnderline(true);
+    Lbl한자[i]->setCursor(*handCursor_);
+    if (i < Lbl한자뜻.size()) {
+        Lbl한자뜻[i]->setText(meaning);
+        Lbl한자뜻[i]->SetUnderline(true);
+        Lbl한자뜻[i]->setCursor(*handCursor_);
+    }
+}
+
+void NamePickerWindow::ConnectSlot(int i) {
+    // A slot without a candidate (a design placeholder, or past the last match) has no
+    // stroke count to take: its click does nothing.
+    // A second click while the window closes (a quick double click) picks nothing more.
+    const auto pick = [this, i] {
+        if (i < CandidateStrokes.size() && !IsUnloading()) PickSlot(i);
+    };
+    connect(Lbl한자[i], &QAbstractButton::clicked, this, pick);
+    if (i < Lbl한자뜻.size()) connect(Lbl한자뜻[i], &QAbstractButton::clicked, this, pick);
+}
+
+void NamePickerWindow::ReturnToNameInput() {
+    S::ClearNameState();
+    Unload();
+    gaon::Forms::Show<Frm성명풀이C>();
+}
+
+void NamePickerWindow::FinishConversion() {
+    Frm성명풀이C* input = gaon::Forms::Touch<Frm성명풀이C>();
+    if (input) input->txt이름->setText(S::HanjaName);
+    Unload();
+    gaon::Forms::Show<Frm성명풀이C>();
+}
+
+// ---- Frm성명학_성씨C ---------------------------------------------------------------------
+
+Frm성명학_성씨C::Frm성명학_성씨C()
+    : NamePickerWindow(FormName(), {.width = 14955,
+                                    .height = 12135,
+                                    .backName = QStringLiteral("Picture1"),
+                                    .backTop = 5280,
+                                    .flash = QRect(2760, 240, 12015, 1335),
+                                    .nameX = {3240, 4080, 4920},
+                                    .nameWidth = {735, 735, 735},
+                                    .nameTop = 1920,
+                                    .hintLeft = 4920,
+                                    .hintTop = 2520,
+                                    .hint = QStringLiteral("▶ 해당되는 한자 성씨를 클릭해 주세요 !"),
+                                    .step = 1}) {
+    Frame1.append(SlotFrame(picForm, QStringLiteral("Frame1(0)"), 3240, 3240, 9135, 2775));
+    const int xs[4] = {360, 2520, 4920, 6840};
+    const int widths[4] = {1575, 1695, 1695, 1935};
+    for (int i = 0; i < kSurnameSlots; ++i) {
+        const int column = i % 4;
+        const bool lower = i >= 4;
+        Lbl한자.append(HanjaLabel(Frame1[0], i, xs[column], lower ? 1560 : 360, widths[column]));
+        auto* meaning = MeaningLabel(Frame1[0], i, xs[column], lower ? 2280 : 1080, widths[column]);
+        meaning->hide();  // the surname table has no meanings
+        Lbl한자뜻.append(meaning);
+        ConnectSlot(i);
+    }
+}
+
+void Frm성명학_성씨C::Form_Load() {
+    LoadPicker();
+    const NameSplit split = SplitForSurnamePicker();
+    lastStepShown_ = !split.second.isEmpty();
+    ShowName(split.surname, split.first, split.second);
+
+    const std::optional<SurnameLookup> lookup = LoadSurnameCandidates(split.surname);
+    if (lookup) {
+        if (lookup->fileMissing) {
+            ShowMessage(FileNotFoundMessage());
+        } else if (lookup->noMatch()) {
+            NoSurnameMatch = true;
+            ShowMessage(NoSurnameMatchMessage(split.surname.size() == 2));
+        } else {
+            const int count = int(lookup->candidates.size());
+            for (int i = 0; i < count; ++i) {
+                const SurnameCandidate& c = lookup->candidates[i];
+                FillSlot(i, c.hanja, QString(), c.strokesText);
+                Lbl한자뜻[i]->setText(QString());
+            }
+            for (int k = count; k < kSurnameSlots; ++k) Lbl한자[k]->hide();
+            // Before any click the state already holds the last offered form's count.
+            S::SurnameStrokes = lookup->candidates.last().strokes;
+        }
+    }
+    PlayMenuStrip();
+}
+
+void Frm성명학_성씨C::PickSlot(int i) {
+    MarkPicked(0, Lbl한자[i]->text());
+    PickSurnameHanja({Lbl한자[i]->text(), CandidateStrokes[i], *StrokeCountOf(CandidateStrokes[i])});
+    Unload();
+    ShowPickerAnew<Frm성명학_중간이름C>();
+}
+
+// ---- the given-name pickers --------------------------------------------------------------
+
+GivenNamePicker::GivenNamePicker(const QString& formName, const Layout& layout, const std::array<int, 3>& frameTops)
+    : NamePickerWindow(formName, layout) {
+    for (int k = 0; k < 3; ++k) {
+        QWidget* frame = SlotFrame(picForm, QStringLiteral("Frame1(%1)").arg(k), 3360, frameTops[k], 9135, 2535);
+        Frame1.append(frame);
+        for (int j = 0; j < kSlotsPerFrame; ++j) {
+            const int i = k * kSlotsPerFrame + j;
+            const int column = j % 8;
+            const bool lower = j >= 8;
+            // The first frame's columns stand 1080 apart from 360; the others spread from 240 to 8040.
+            const int x = k == 0 ? 360 + column * 1080 : 240 + column * 7800 / 7;
+            const int hanjaTop = lower ? (k == 0 ? 1320 : 1440) : 120;
+            const int meaningTop = lower ? (k == 0 ? 2040 : 2160) : 840;
+            auto* hanja = HanjaLabel(frame, i, x, hanjaTop, 855);
+            hanja->setText(QStringLiteral("이"));
+            Lbl한자.append(hanja);
+            auto* meaning = MeaningLabel(frame, i, x, meaningTop, 855);
+            meaning->setText(QStringLiteral("오얀 이"));
+            Lbl한자뜻.append(meaning);
+            ConnectSlot(i);
+        }
+    }
+}
+
+void GivenNamePicker::LoadHanjaCandidates(const QString& syllable) {
+    const HanjaLookup lookup = gaon::names::LoadHanjaCandidates(syllable);
+    if (lookup.fileMissing) {
+        ShowMessage(FileNotFoundMessage());
+        return;
+    }
+    const int count = int(lookup.candidates.size());
+    for (int i = 0; i < count; ++i) {
+        const NameHanjaLine& c = lookup.candidates[i];
+        FillSlot(i, c.hanja, c.meaning, c.strokesText);
+    }
+    for (int k = count; k < kGivenNameSlots; ++k) {
+        Lbl한자[k]->hide();
+        Lbl한자뜻[k]->hide();
+    }
+    const int frames = VisibleHanjaFrames(count);
+    for (int k = frames; k < 3; ++k) Frame1[k]->hide();
+}
+
+Frm성명학_중간이름C::Frm성명학_중간이름C()
+    : GivenNamePicker(FormName(),
+                      {.width = 14940,
+                       .height = 12135,
+                       .backName = QStringLiteral("Pic돌아가기"),
+                       .backTop = 9000,
+                       .flash = QRect(3000, 240, 11775, 1335),
+                       .nameX = {3240, 4080, 4920},
+                       .nameWidth = {735, 735, 615},
+                       .nameTop = 1920,
+                       .hintLeft = 4560,
+                       .hintTop = 2400,
+                       .hint = QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
+                       .step = 2},
+                      {3120, 5640, 8160}) {}
+
+void Frm성명학_중간이름C::Form_Load() {
+    LoadPicker();
+    const NameSplit split = SplitForMiddlePicker();
+    GivenNamePart = gaon::names::GivenNamePart(split);
+    lastStepShown_ = GivenNamePart.size() == 2 && !S::OneSyllableGivenName;
+    ShowName(split.surname, split.first, split.second);
+    LoadHanjaCandidates(GivenNamePart.left(1));
+    PlayMenuStrip();
+}
+
+void Frm성명학_중간이름C::PickSlot(int i) {
+    MarkPicked(1, Lbl한자[i]->text());
+    NameHanjaLine pick;
+    pick.hanja = Lbl한자[i]->text();
+    pick.strokes = *StrokeCountOf(CandidateStrokes[i]);
+    switch (PickMiddleHanja(pick, GivenNamePart)) {
+    case AfterMiddlePick::NameComplete: FinishConversion(); break;
+    case AfterMiddlePick::OpenLastPicker:
+        Unload();
+        ShowPickerAnew<Frm성명학_마지막이름C>();
+        break;
+    case AfterMiddlePick::Nothing: break;
+    }
+}
+
+Frm성명학_마지막이름C::Frm성명학_마지막이름C()
+    : GivenNamePicker(FormName(),
+                      {.width = 14955,
+                       .height = 12120,
+                       .backName = QStringLiteral("Picture1"),
+                       .backTop = 9000,
+                       .flash = QRect(3240, 240, 11535, 1215),
+                       .nameX = {3240, 3960, 4680},
+                       .nameWidth = {615, 615, 615},
+                       .nameTop = 2160,
+                       .hintLeft = 4560,
+                       .hintTop = 2640,
+                       .hint = QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
+                       .step = 3},
+                      {3600, 6120, 8640}) {}
+
+void Frm성명학_마지막이름C::Form_Load() {
+    LoadPicker();
+    const NameSplit split = SplitForLastPicker();
+    ShowName(split.surname, split.first, split.second);
+    LoadHanjaCandidates(split.second);
+    PlayMenuStrip();
+}
+
+void Frm성명학_마지막이름C::PickSlot(int i) {
+    MarkPicked(2, Lbl한자[i]->text());
+    NameHanjaLine pick;
+    pick.hanja = Lbl한자[i]->text();
+    pick.strokes = *StrokeCountOf(CandidateStrokes[i]);
+    PickLastHanja(pick);
+    FinishConversion();
+}
+
+}  // namespace gaon::names

@@ -1,0 +1,190 @@
+#include "name_tables.h"
+
+#include "platform/cp949.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace gaon::names {
+
+namespace {
+
+// The decoded lines of a table that begin with the key, or nothing when the file is missing.
+// Pickers read the whole table at every load, so lines are compared as bytes first and only
+// the few that begin with the key's code are decoded: in code page 949 a line begins with
+// the key's characters exactly when it begins with their bytes.
+std::optional<QStringList> LinesStartingWith(const QString& path, QStringView key) {
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    QStringList lines;
+    const std::optional<QByteArray> code = Cp949::Encode(key);
+    if (!code || code->isEmpty()) return lines;
+    for (const QByteArray& raw : TextFile::SplitLines(bytes))
+        if (raw.startsWith(*code)) lines.append(Cp949::Decode(raw));
+    return lines;
+}
+
+QStringView Trimmed(QStringView text) { return text.trimmed(); }
+
+}  // namespace
+
+QString SurnameTablePath() { return ProgramPath(u"\\데이타\\운세화일\\성씨.txt"); }
+QString NameHanjaTablePath() { return ProgramPath(u"\\데이타\\운세화일\\이름한문획수.txt"); }
+
+Message FileNotFoundMessage() { return {QStringLiteral("File Not Found"), QStringLiteral("Err~~~~"), false}; }
+
+std::optional<qint16> StrokeCountOf(QStringView text) {
+    if (text.isEmpty() || text.size() > 3) return std::nullopt;
+    int value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return static_cast<qint16>(value);
+}
+
+// ---- 성씨.txt -------------------------------------------------------------------------
+
+std::optional<SurnameCandidate> ParseSurnameLine(QStringView line, QStringView surname) {
+    const qsizetype n = surname.size();
+    if (n < 1 || n > 2) return std::nullopt;
+    if (!line.startsWith(surname) || line.size() <= n || line[n] != u' ') return std::nullopt;
+    // Hanja after the blank, one separator, then the numbers part.
+    const qsizetype numbersAt = 2 * n + 2;
+    if (line.size() <= numbersAt) return std::nullopt;
+    const QStringView hanja = line.mid(n + 1, n);
+    if (hanja.contains(u' ')) return std::nullopt;
+    const QStringView numbers = line.mid(numbersAt);
+    const qsizetype blank = numbers.indexOf(u' ');
+    const QStringView strokesText = blank < 0 ? numbers : numbers.left(blank);
+    const std::optional<qint16> strokes = StrokeCountOf(strokesText);
+    if (!strokes) return std::nullopt;
+    return SurnameCandidate{hanja.toString(), strokesText.toString(), *strokes};
+}
+
+QList<SurnameCandidate> MatchSurnameLines(const QStringList& lines, QStringView surname, int cap) {
+    QList<SurnameCandidate> found;
+    for (const QString& line : lines) {
+        if (found.size() >= cap) break;
+        if (std::optional<SurnameCandidate> c = ParseSurnameLine(line, surname)) found.append(*c);
+    }
+    return found;
+}
+
+namespace {
+SurnameLookup LoadSurnames(const QString& surname) {
+    SurnameLookup lookup;
+    const std::optional<QStringList> lines = LinesStartingWith(SurnameTablePath(), surname);
+    if (!lines) {
+        lookup.fileMissing = true;
+        return lookup;
+    }
+    lookup.candidates = MatchSurnameLines(*lines, surname);
+    return lookup;
+}
+}  // namespace
+
+SurnameLookup LoadOneSyllableSurnames(const QString& surname) {
+    return surname.size() == 1 ? LoadSurnames(surname) : LoadSurnames(QString());
+}
+
+SurnameLookup LoadTwoSyllableSurnames(const QString& surname) {
+    return surname.size() == 2 ? LoadSurnames(surname) : LoadSurnames(QString());
+}
+
+std::optional<SurnameLookup> LoadSurnameCandidates(const QString& surname) {
+    if (surname.size() == 1) return LoadOneSyllableSurnames(surname);
+    if (surname.size() == 2) return LoadTwoSyllableSurnames(surname);
+    return std::nullopt;
+}
+
+Message NoSurnameMatchMessage(bool twoSyllableSurname) {
+    return {QStringLiteral("입력사항을 체크해 주세요!!!"),
+            twoSyllableSurname ? QStringLiteral("[두자리성씨 경고] 입력사항 체크 에러!!!")
+                               : QStringLiteral("[한자리성씨 경고] 입력사항 체크 에러!!!"),
+            false};
+}
+
+// ---- 이름한문획수.txt -------------------------------------------------------------------
+
+std::optional<NameHanjaLine> ParseNameHanjaLine(QStringView line) {
+    if (line.isEmpty()) return std::nullopt;
+    NameHanjaLine r;
+    const QStringView syllable = line.left(1);
+    r.syllable = syllable.toString();
+    const qsizetype open = line.indexOf(u'(');
+    const qsizetype close = line.indexOf(u')');
+    if (open < 1 || close < open) return std::nullopt;
+
+    // The Hanja ends at "(" or where the syllable appears again, whichever comes first.
+    qsizetype hanjaEnd = open;
+    const qsizetype again = line.indexOf(syllable, 1);
+    if (again >= 1 && again < hanjaEnd) hanjaEnd = again;
+    r.hanja = Trimmed(line.mid(1, hanjaEnd - 1)).toString();
+    if (r.hanja.isEmpty()) return std::nullopt;
+
+    qsizetype meaningEnd = close;
+    const qsizetype secondOpen = line.indexOf(u'(', open + 1);
+    if (secondOpen >= 0 && secondOpen < meaningEnd) meaningEnd = secondOpen;
+    r.meaning = Trimmed(line.mid(open + 1, meaningEnd - open - 1)).toString();
+
+    const qsizetype secondClose = line.indexOf(u')', close + 1);
+    const QStringView numbers =
+        Trimmed(secondClose < 0 ? line.mid(close + 1) : line.mid(close + 1, secondClose - close - 1));
+    r.numbers = numbers.toString();
+
+    const QList<QStringView> items = numbers.split(u' ');
+    r.strokesText = items.value(0).toString();
+    const std::optional<qint16> strokes = StrokeCountOf(r.strokesText);
+    if (!strokes) return std::nullopt;
+    r.strokes = *strokes;
+    r.secondNumber = items.value(1).toString();
+    // The code is simply the last character, so "9 2" reads as carrying code 2 as well.
+    if (numbers.size() >= 3) {
+        const QChar last = numbers.back();
+        if (last >= u'1' && last <= u'4') r.avoidCode = QString(last);
+    }
+    return r;
+}
+
+QList<NameHanjaLine> MatchNameHanjaLines(const QStringList& lines, QStringView syllable, int cap) {
+    QList<NameHanjaLine> found;
+    if (syllable.size() != 1) return found;
+    for (const QString& line : lines) {
+        if (found.size() >= cap) break;
+        if (!line.startsWith(syllable)) continue;
+        if (std::optional<NameHanjaLine> c = ParseNameHanjaLine(line)) found.append(*c);
+    }
+    return found;
+}
+
+HanjaLookup LoadHanjaCandidates(const QString& syllable) {
+    HanjaLookup lookup;
+    const std::optional<QStringList> lines = LinesStartingWith(NameHanjaTablePath(), syllable);
+    if (!lines) {
+        lookup.fileMissing = true;
+        return lookup;
+    }
+    lookup.candidates = MatchNameHanjaLines(*lines, syllable);
+    return lookup;
+}
+
+QString AvoidCodeText(QStringView code) {
+    if (code == u"1") return QStringLiteral("남자가 피해야 할 글자");
+    if (code == u"2") return QStringLiteral("여자가 피해야 할 글자");
+    if (code == u"3") return QStringLiteral("장남이 피해야 할 글자");
+    if (code == u"4") return QStringLiteral("장녀가 피해야 할 글자");
+    return QString();
+}
+
+int VisibleHanjaFrames(int candidates) {
+    if (candidates < kSlotsPerFrame) return 1;
+    if (candidates < 2 * kSlotsPerFrame) return 2;
+    return 3;
+}
+
+}  // namespace gaon::names

@@ -1,0 +1,111 @@
+#include "names_art.h"
+
+#include "platform/artwork.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+using namespace gaon::Art;
+
+namespace gaon::names {
+
+QFont HanjaFont(double pointSize, bool bold) {
+    QFont f;
+    f.setFamilies({QStringLiteral("바탕"), QStringLiteral("Noto Serif CJK KR"), QStringLiteral("NanumMyeongjo"),
+                   QStringLiteral("Noto Sans CJK KR")});
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+CaptionButton::CaptionButton(QWidget* parent, const QString& name, const QFont& font)
+    : QAbstractButton(parent), text_(Color::Ink) {
+    setObjectName(name);
+    setFont(font);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CaptionButton::SetColors(const QColor& text, const QColor& back) {
+    text_ = text;
+    back_ = back;
+    update();
+}
+
+void CaptionButton::SetUnderline(bool on) {
+    QFont f = font();
+    f.setUnderline(on);
+    setFont(f);
+}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = rect();
+    if (back_.isValid()) p.fillRect(r, back_);
+    if (underMouse() && isEnabled()) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(Color::Gold.red(), Color::Gold.green(), Color::Gold.blue(), 60));
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
+    }
+    if (fitting_) {
+        FitText(p, r, text(), font(), text_, Qt::AlignCenter);
+    } else {
+        p.setFont(font());
+        p.setPen(text_);
+        p.drawText(r, Qt::AlignCenter | Qt::TextDontClip, text());
+    }
+    if (hasFocus() && keyboardFocus_) {
+        p.setPen(QPen(Color::Indigo, 1.5, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 5, 5);
+    }
+}
+
+void CaptionButton::focusInEvent(QFocusEvent* event) {
+    keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void CaptionButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void PaintPickerSteps(QPainter& p, const QRectF& r, int step, bool lastStepShown) {
+    p.setRenderHint(QPainter::Antialiasing);
+    Card(p, r, Color::Navy, 12);
+    Stars(p, r.adjusted(8, 8, -8, -8), 24, 11 + step, QColor(255, 246, 214));
+    FitText(p, QRectF(r.left() + 12, r.top() + 12, r.width() - 24, 30), QStringLiteral("한자 이름 고르기"),
+            PixelFont(19, true, Face::Myeongjo), Qt::white);
+    const QStringList steps{QStringLiteral("성씨 한자"), QStringLiteral("첫째 이름자"), QStringLiteral("끝 이름자")};
+    const int count = lastStepShown ? 3 : 2;
+    const qreal h = 38;
+    for (int i = 0; i < count; ++i) {
+        const QRectF cell(r.left() + 14, r.top() + 56 + i * (h + 10), r.width() - 28, h);
+        const bool current = i + 1 == step;
+        const bool done = i + 1 < step;
+        Card(p, cell, current ? Color::Names : (done ? QColor(0x5d, 0x8f, 0x86) : QColor(0x4a, 0x51, 0x7e)), 8);
+        FitText(p, cell.adjusted(10, 0, -10, 0), QStringLiteral("%1. %2").arg(i + 1).arg(steps[i]),
+                PixelFont(15, current), current || done ? Qt::white : QColor(0xc9, 0xcd, 0xe6),
+                Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    const qreal noteTop = r.top() + 56 + count * (h + 10) + 8;
+    FitText(p, QRectF(r.left() + 14, noteTop, r.width() - 28, 20), QStringLiteral("한자나 뜻을 누르면"), PixelFont(13),
+            Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
+    FitText(p, QRectF(r.left() + 14, noteTop + 22, r.width() - 28, 20), QStringLiteral("다음 글자로 넘어갑니다."),
+            PixelFont(13), Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void PaintSlotFrame(QPainter& p, const QRectF& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(r, Qt::white);
+    p.setPen(QPen(Color::Line, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+}
+
+}  // namespace gaon::names

@@ -1,0 +1,35 @@
+#pragma once
+// The name tables' generator, open to the sample data's own checks.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct HanEntry {
+    int totalStrokes = 0;
+    int radical = 0;
+    int residualStrokes = 0;
+    bool simplifiedRadical = false;
+    QStringList readings;    // Korean readings, one syllable each
+    bool education = false;  // a basic education Hanja
+    bool name = false;       // approved for personal names
+};
+
+struct DictionaryEntry {
+    int order = 0;  // position in the dictionary: a syllable's Hanja in order of common use
+    QStringList meanings;
+};
+
+struct HanDatabase {
+    QHash<char32_t, HanEntry> entries;
+    QHash<QString, DictionaryEntry> dictionary;  // reading + Hanja
+    QHash<char32_t, QString> anyReading;         // Hanja -> the key of its first dictionary entry
+};
+
+std::optional<HanDatabase> LoadHanDatabase(QString* error);
+
+// The strokes name analysis counts for a character.
+int NameStrokes(const HanEntry& entry, char32_t code);
+
+QStringList NameHanjaTableLines(const HanDatabase& db);
+QStringList SurnameTableLines(const HanDatabase& db);
