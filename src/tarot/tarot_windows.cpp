@@ -259,9 +259,10 @@ Frm타로메인New2C::Frm타로메인New2C() : ReadingWindow(FormName(), 14925, 
     Lbl웹결과->setFont(Font(14.25, true));
     Lbl웹결과->setAlignment(Qt::AlignCenter);
     Lbl웹결과->setStyleSheet(QStringLiteral("background:white;color:#2b253a"));
-    // The view reaches past the frame's right and bottom edges; the frame clips it.
+    // The view ends at the frame's edges: reaching past them would hide the page's right
+    // side and its scroll bar under the frame.
     Web타로카드 = new gaon::WebBrowser(Pic결과판, QStringLiteral("Web타로카드"));
-    gaon::PlaceTw(Web타로카드, 0, 600, 9015, 8775);
+    gaon::PlaceTw(Web타로카드, 0, 600, 8415, 7335);
 
     // The buttons' back colour lies under their picture, which covers them whole.
     QPalette back = palette();

@@ -134,6 +134,8 @@ private slots:
         QCOMPARE(gaon::tarot::Mod타로카드::TarotCardPage, viewer->Web타로카드->LocationPath());
         QCOMPARE(viewer->windowTitle(), title);
         QCOMPARE(viewer->Lbl웹결과->text(), title);
+        // The whole page, scroll bar included, lies inside the frame that holds it.
+        QVERIFY(viewer->Pic결과판->rect().contains(viewer->Web타로카드->geometry()));
         for (QWidget* button :
              {static_cast<QWidget*>(viewer->Cmd현재상태), static_cast<QWidget*>(viewer->Cmd두분의마음),
               static_cast<QWidget*>(viewer->Cmd두분의미래)})
