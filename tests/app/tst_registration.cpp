@@ -20,7 +20,7 @@ namespace {
 // Windows that the tables already name and whose areas have not built them yet. An area that
 // builds one takes it off this list (the test fails while a registered window is still on it).
 const QSet<QString> kNotYetBuilt = {
-    QStringLiteral("Frm타로메인New2C"), QStringLiteral("Frm부적서브C"),
+    QStringLiteral("Frm부적서브C"),
     QStringLiteral("Frm부적확대그림C"),
 };
 

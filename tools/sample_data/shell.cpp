@@ -1,5 +1,5 @@
-// The shell's sample data: the promotion server folder the sample settings point at, the
-// tarot meanings page and the dream window's header picture.
+// The shell's sample data: the promotion server folder the sample settings point at and the
+// dream window's header picture.
 #include "platform/artwork.h"
 #include "sample_data.h"
 
@@ -37,9 +37,6 @@ SAMPLE_DATA_WRITER(30, WriteShell) {
               PromotionPicture(QSize(961, 81), QStringLiteral("행복 가득한 하루, 가온별빛과 함께하세요"), QString(), false));
     data.Text(QStringLiteral("데이타/운세화일/user_img.txt"),
               {QStringLiteral("0000"), QStringLiteral("000"), QStringLiteral("http://www.example.com")});
-
-    data.Html(QStringLiteral("타로카드/tarot_mean.htm"),
-              ReadingPageHtml(QStringLiteral("타로카드의 의미"), QStringLiteral("타로카드"), QStringLiteral("tarot_mean"), 0));
 
     // The dream dictionary's header box is narrower than the reading windows'; the picture
     // fills it without being cut.
