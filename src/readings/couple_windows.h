@@ -1,56 +1,140 @@
 #pragma once
-// The two-person windows: the dating readings, the compatibility readings and the
-// blood-type match. Each opens with the reading chosen in the menu.
+// The two-person windows: the dating readings (Frm서브화면2C), the compatibility readings
+// (Frm서브화면3C) and the blood-type match (Frm서브화면4C). Each opens with the reading chosen
+// in the menu, keeps its own copy of it, and hands the chosen page to the result viewer.
 #include "frame/reading_window.h"
+#include "readings/couple_readings.h"
 
-#include <QRect>
+#include <QStringList>
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
 
 namespace gaon {
+class PaintedButton;
 class PictureBox;
-}
+}  // namespace gaon
 
 namespace gaon::readings {
 
-// The frame the three share: banner, header picture, the close button and the mail link.
+struct CoupleLayout;
+
+// The frame the three share: banner, header picture, the entry panel under its tab, the
+// result and close buttons and the mail link.
 class CoupleWindow : public frame::ReadingWindow {
 public:
+    ReadingCopy Reading;  // this window's own copy of its reading
+
     gaon::PictureBox* Picture4 = nullptr;
     gaon::PictureBox* Pic세부운세종류 = nullptr;
+    gaon::PictureBox* Pic정보입력하기 = nullptr;
+    gaon::PictureBox* Picture1 = nullptr;
+    gaon::PictureBox* Pic결과와메인 = nullptr;
+    gaon::PaintedButton* Lbl결과보기 = nullptr;
     gaon::PaintedButton* Lbl메인화면 = nullptr;
 
+    // The result road: the page of the reading this window was opened for, or a message that
+    // keeps the window open.
+    virtual void Lbl결과보기_Click() = 0;
+
 protected:
-    // Places in twips: the menu strip's left and width, the header's width and height, and
-    // the panel where the window's entries go.
-    CoupleWindow(const QString& formName, int stripLeft, int stripWidth, int headerWidth, int headerHeight,
-                 const QRect& panel);
-    // The common part of the load: banner, header picture (when named), caption and strip.
-    void LoadCoupleWindow(const QString& headerPicture);
+    CoupleWindow(const QString& formName, const CoupleLayout& layout, const QStringList& steps);
+
+    void Form_ShownAgain() override;
+    // Takes the current reading as this window's own, with its caption.
+    void TakeReading();
+    // The header picture of the reading's title (empty: the window's own picture).
+    virtual QString HeaderPicture() const { return {}; }
+    void ShowHeader();
+    // Hands the page on: the window's reading becomes the current one, the window closes and
+    // the viewer shows the page.
+    void ShowResult(const QString& pagePath, std::optional<qint64> index);
 };
 
-class Frm서브화면2C : public CoupleWindow {
+// The dating and compatibility windows: the first person, the partner and, for dating, the
+// reading date.
+class PairWindow : public CoupleWindow {
+public:
+    CoupleEntries Entries() const;
+    void ShowEntries(const CoupleEntries& entries);
+
+    // Option handlers; any other index leaves the field as it is.
+    void SetCalendarFlag1(int index);
+    void SetCalendarFlag2(int index);
+    void SetLeapFlag1(int index);
+    void SetLeapFlag2(int index);
+
+    void Lbl결과보기_Click() override;
+
+    QString RegisteredName;
+    QStringList UserLines;
+    QString CalendarFlag1, CalendarFlag2;
+    QString LeapFlag1, LeapFlag2;
+
+    QLineEdit* Txt이름 = nullptr;
+    QComboBox* Cmb성별 = nullptr;
+    QComboBox* Cmb출생년 = nullptr;
+    QComboBox* Cmb출생월 = nullptr;
+    QComboBox* Cmb출생일 = nullptr;
+    QComboBox* Cmb출생시 = nullptr;
+    std::array<QRadioButton*, 2> Opt양음력1{};
+    std::array<QRadioButton*, 2> Opt평윤달1{};
+    QLineEdit* Txt상대이름 = nullptr;
+    QComboBox* Cmb성별2 = nullptr;
+    QComboBox* Cmb상대년 = nullptr;
+    QComboBox* Cmb상대월 = nullptr;
+    QComboBox* Cmb상대일 = nullptr;
+    QComboBox* Cmb상대시 = nullptr;
+    std::array<QRadioButton*, 2> Opt양음력2{};
+    std::array<QRadioButton*, 2> Opt평윤달2{};
+    QComboBox* Cmb선택년 = nullptr;
+    QComboBox* Cmb선택월 = nullptr;
+    QComboBox* Cmb선택일 = nullptr;
+
+protected:
+    PairWindow(const QString& formName, const CoupleLayout& layout, CoupleForm form);
+
+    void Form_Load() override;
+
+private:
+    void BuildPanel(const CoupleLayout& layout);
+    void FillInputCombos();
+    void LoadPerson();
+    // Keeps the partner's sex opposite the first person's.
+    void Cmb성별_Click();
+
+    CoupleForm form_;
+};
+
+class Frm서브화면2C : public PairWindow {
     GAON_FORM(Frm서브화면2C)
 public:
     Frm서브화면2C();
-    // The header picture of a dating reading's title (empty: the window's own picture).
-    static QString HeaderPictureFor(const QString& title);
 
 protected:
-    void Form_Load() override;
+    QString HeaderPicture() const override;
 };
 
-class Frm서브화면3C : public CoupleWindow {
+class Frm서브화면3C : public PairWindow {
     GAON_FORM(Frm서브화면3C)
 public:
     Frm서브화면3C();
 
 protected:
-    void Form_Load() override;
+    QString HeaderPicture() const override;
 };
 
 class Frm서브화면4C : public CoupleWindow {
     GAON_FORM(Frm서브화면4C)
 public:
     Frm서브화면4C();
+
+    void Lbl결과보기_Click() override;
+
+    QComboBox* Cmb남자혈액형 = nullptr;
+    QComboBox* Cmb여자혈액형 = nullptr;
 
 protected:
     void Form_Load() override;

@@ -18,10 +18,12 @@ QColor FamilyColor(const QString& title) {
     if (title.startsWith(u"왕자")) return Color::Prince;
     if (title.startsWith(u"여성")) return Color::Couple;
     if (title.startsWith(u"남성")) return Color::Saju;
+    if (title.startsWith(u"커플운세")) return Color::Couple;
     return Color::Indigo;
 }
 
-void PaintPanel(QPainter& p, const QRect& r, const QList<Caption>& captions, const QColor& accent) {
+void PaintPanel(QPainter& p, const QRect& r, const QList<Caption>& captions, const QColor& accent,
+                bool typedTextNote) {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(r, Color::Paper);
     const QRectF card = QRectF(r).adjusted(1, 1, -2, -2);
@@ -54,6 +56,7 @@ void PaintPanel(QPainter& p, const QRect& r, const QList<Caption>& captions, con
         FitText(p, box.adjusted(20, 0, 0, 0), c.text, PixelFont(15, true), Color::Ink, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
+    if (!typedTextNote) return;
     // Under the entries: the lists also take typed text.
     const QRectF note(card.left() + 140, card.bottom() - 28, card.width() - 152, 20);
     p.setPen(QPen(Color::Line, 1, Qt::DashLine));

@@ -24,12 +24,13 @@ struct Caption {
 };
 
 // The colour of a reading's family by its title: traditional, fusion, lotto, princess,
-// prince, women's or men's readings.
+// prince, women's, men's or couple readings.
 QColor FamilyColor(const QString& title);
 
 // The entry panel: a white card with an accent edge, the captions in a column on the left,
-// and a note that every list also takes typed text.
-void PaintPanel(QPainter& p, const QRect& r, const QList<Caption>& captions, const QColor& accent);
+// and, where the entries leave room for it, a note that every list also takes typed text.
+void PaintPanel(QPainter& p, const QRect& r, const QList<Caption>& captions, const QColor& accent,
+                bool typedTextNote = true);
 
 // "정보 입력하기": the tab above the panel.
 void PaintInfoTab(QPainter& p, const QRect& r, const QColor& accent);

@@ -1,5 +1,6 @@
 #include "one_person_windows.h"
 
+#include "entry_controls.h"
 #include "frame/frm_result_viewer.h"
 #include "frame/menu_command_table.h"
 #include "frame/mod_resolution.h"
@@ -39,6 +40,7 @@ struct Box {
     int height = 0;
     bool present() const { return width > 0; }
     QRect px() const { return gaon::TwRect(left, top, width, height); }
+    QRect tw() const { return {left, top, width, height}; }
 };
 
 struct OnePersonLayout {
@@ -153,58 +155,11 @@ const OnePersonLayout kFusionLayout = [] {
 void Place(QWidget* w, const Box& b) { gaon::PlaceTw(w, b.left, b.top, b.width, b.height); }
 
 QComboBox* List(QWidget* parent, const QString& name, const Box& place, double points) {
-    auto* combo = new gaon::EntryList(parent, name, gaon::Art::Font(points));
-    Place(combo, place);
-    return combo;
+    return EntryListAt(parent, name, place.tw(), gaon::Art::Font(points));
 }
 
 QLabel* UnitLabel(QWidget* parent, const QString& name, const QString& text, const Box& place, double points) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFont(gaon::Art::Font(points));
-    label->setIndent(2);  // clear of the list's arrow right before it
-    label->setAutoFillBackground(true);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, gaon::Art::Color::Ink);
-    label->setPalette(pal);
-    Place(label, place);
-    return label;
-}
-
-// Two option buttons of one choice; `onChoose` gets the index of the option chosen.
-std::array<QRadioButton*, 2> OptionPair(QWidget* parent, const QString& name, const QString& first,
-                                        const QString& second, const Box& place0, const Box& place1,
-                                        std::function<void(int)> onChoose) {
-    auto* group = new QButtonGroup(parent);
-    std::array<QRadioButton*, 2> pair{};
-    const QString captions[2] = {first, second};
-    const Box places[2] = {place0, place1};
-    for (int i = 0; i < 2; ++i) {
-        auto* option = new QRadioButton(captions[i], parent);
-        option->setObjectName(QStringLiteral("%1_%2").arg(name).arg(i));
-        option->setFont(gaon::Art::Font(kDefaultPoints));
-        option->setAutoFillBackground(true);
-        option->setBackgroundRole(QPalette::Window);
-        QPalette pal = option->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        pal.setColor(QPalette::WindowText, gaon::Art::Color::Ink);
-        option->setPalette(pal);
-        Place(option, places[i]);
-        // A place lower than the option's circle would cut the circle: grow it about its middle.
-        if (const int need = option->sizeHint().height(); option->height() < need) {
-            QRect g = option->geometry();
-            g.setTop(g.center().y() - need / 2);
-            g.setHeight(need);
-            option->setGeometry(g);
-        }
-        group->addButton(option, i);
-        pair[i] = option;
-        QObject::connect(option, &QRadioButton::toggled, option, [onChoose, i](bool on) {
-            if (on) onChoose(i);
-        });
-    }
-    return pair;
+    return PanelLabel(parent, name, text, place.tw(), gaon::Art::Font(points));
 }
 
 // A white box without border; a shown mask hides the list and unit label beneath it, the
@@ -218,19 +173,6 @@ gaon::PictureBox* Mask(QWidget* parent, const QString& name, const Box& place, s
     mask->setVisible(false);
     return mask;
 }
-
-void SetComboText(QComboBox* combo, const QString& text) {
-    if (!combo) return;
-    const int index = combo->findText(text);
-    if (index >= 0) {
-        combo->setCurrentIndex(index);
-    } else {
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
-}
-
-QString ComboText(const QComboBox* combo) { return combo ? combo->currentText() : QString(); }
 
 const MenuCommand* CountReadingTitled(const QString& title) {
     for (const MenuCommand& row : MenuCommandTable())
@@ -309,7 +251,7 @@ void OnePersonWindow::BuildPanel(const OnePersonLayout& layout) {
 
     const bool spaced = kind_.spacedOptionCaptions;
     Opt양음력 = OptionPair(Picture1, QStringLiteral("Opt양음력"), spaced ? QStringLiteral("양 력") : kSolar,
-                           spaced ? QStringLiteral("음 력") : kLunar, layout.solar, layout.lunar,
+                           spaced ? QStringLiteral("음 력") : kLunar, layout.solar.tw(), layout.lunar.tw(),
                            [this](int i) { SetCalendarFlag(i); });
     UnitLabel(Picture1, QStringLiteral("Label8"), QStringLiteral("/"), layout.slash, kDefaultPoints)
         ->setAlignment(Qt::AlignCenter);
@@ -331,11 +273,11 @@ void OnePersonWindow::BuildPanel(const OnePersonLayout& layout) {
         Picture3 = monthKindHolder = holder;
     }
     Opt평윤달 = OptionPair(monthKindHolder, QStringLiteral("Opt평윤달"), spaced ? QStringLiteral("평 달") : kNormalMonth,
-                           spaced ? QStringLiteral("윤 달") : kLeapMonth, layout.normalMonth, layout.leapMonth,
+                           spaced ? QStringLiteral("윤 달") : kLeapMonth, layout.normalMonth.tw(), layout.leapMonth.tw(),
                            [this](int i) { SetLeapFlag(i); });
     if (kind_.weekChoice)
-        Opt주간날자 = OptionPair(Frame1, QStringLiteral("Opt주간날자"), kThisWeek, kNextWeek, layout.thisWeek,
-                                 layout.nextWeek, [this](int i) { SetWeekChoice(i); });
+        Opt주간날자 = OptionPair(Frame1, QStringLiteral("Opt주간날자"), kThisWeek, kNextWeek, layout.thisWeek.tw(),
+                                 layout.nextWeek.tw(), [this](int i) { SetWeekChoice(i); });
 
     if (kind_.targetDate) {
         Cmb선택년 = List(Picture1, QStringLiteral("Cmb선택년"), layout.targetYear, layout.targetListPoints);
@@ -490,8 +432,7 @@ void OnePersonWindow::LoadPerson() {
     if (kind_.person == PersonSource::UserFile) {
         FillFromUserFile(entries, UserLines, RegisteredName, kind_.sexList);
     } else if (const gaon::Status read = OpenPersonDatabase(entries, RegisteredName); !read) {
-        gaon::MsgBox(QStringLiteral("사용자 정보를 읽을 수 없습니다.\n") + read.error(), gaon::MsgIcon::Critical,
-                     QStringLiteral("[경고] 사용자정보 에러"));
+        gaon::MsgBox(UnreadablePersonDatabaseWarning(read.error()));
     }
     ShowEntries(entries);
 }

@@ -22,6 +22,10 @@ Message MissingUserFileNotice() {
     return {QStringLiteral("먼저 사용자 환경설정을 해주세요..."), QStringLiteral("필요정보 메세지"), gaon::MsgIcon::None};
 }
 
+Message UnreadablePersonDatabaseWarning(const QString& why) {
+    return {QStringLiteral("사용자 정보를 읽을 수 없습니다.\n") + why, QStringLiteral("[경고] 사용자정보 에러")};
+}
+
 void FillFromUserFile(InputEntries& entries, const QStringList& userLines, const QString& registeredName,
                       bool setsSex) {
     entries.name = registeredName;

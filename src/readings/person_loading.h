@@ -17,6 +17,10 @@ UserFileContents UserFileReader(const QString& path);
 // "먼저 사용자 환경설정을 해주세요..." under "필요정보 메세지", without an icon.
 Message MissingUserFileNotice();
 
+// A person database that cannot be read, with the reason: said once, at load; the entries
+// keep their defaults.
+Message UnreadablePersonDatabaseWarning(const QString& why);
+
 // The user-file windows: name, birth date and the calendar and month options from the
 // lines; the sex too where the window has a sex list (line 6: "남자", else "여자").
 void FillFromUserFile(InputEntries& entries, const QStringList& userLines, const QString& registeredName,

@@ -6,6 +6,7 @@
 namespace gaon::tarot {
 void RegisterTarotForms() {
     gaon::Forms::Register<Frm카드덱C>();
+    gaon::Forms::Register<Frm타로메인New2C>();
     gaon::Forms::Register<Frm타로메인New1C>();
 }
 }  // namespace gaon::tarot

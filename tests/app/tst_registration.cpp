@@ -19,9 +19,7 @@ namespace {
 
 // Windows that the tables already name and whose areas have not built them yet. An area that
 // builds one takes it off this list (the test fails while a registered window is still on it).
-const QSet<QString> kNotYetBuilt = {
-    QStringLiteral("Frm타로메인New2C"),
-};
+const QSet<QString> kNotYetBuilt = {};
 
 // The alternative main menus: nothing in the program opens them, so they stay unregistered.
 const QSet<QString> kNeverOpened = {QStringLiteral("frm_Scroll"), QStringLiteral("frm_Scroll2")};

@@ -255,6 +255,26 @@ QString ReadingPageHtml(const ReadingPage& page) {
     return html;
 }
 
+QString SectionsPageHtml(const QString& title, const QString& subtitle, const QList<PageSection>& sections) {
+    QString html;
+    html += QStringLiteral("<html><head><title>%1</title>\r\n<style>").arg(Esc(title));
+    html += QString::fromUtf8(kPageStyle);
+    html += QStringLiteral("</style></head>\r\n<body>\r\n<div class=\"band\"><div class=\"brand\">가온별빛</div>"
+                           "<h1>%1</h1>")
+                .arg(Esc(title));
+    if (!subtitle.isEmpty()) html += QStringLiteral("<div class=\"sub\">%1</div>").arg(Esc(subtitle));
+    html += QStringLiteral("</div>\r\n<div class=\"main\">\r\n");
+    for (const PageSection& section : sections) {
+        html += QStringLiteral("<div class=\"part\"><h2>%1</h2>").arg(Esc(section.title));
+        for (const QString& line : section.lines) html += QStringLiteral("<p>%1</p>").arg(Esc(line));
+        html += QStringLiteral("</div>\r\n");
+    }
+    html += QStringLiteral("</div>\r\n<div class=\"foot\">");
+    html += QString::fromUtf16(kPageFileMarker);
+    html += QStringLiteral("</div>\r\n</body></html>\r\n");
+    return html;
+}
+
 QString ReadingPageHtml(const QString& heading, const QString& folder, const QString& code, int index) {
     Q_UNUSED(folder)
     ReadingPage page;

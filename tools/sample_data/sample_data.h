@@ -50,6 +50,14 @@ struct ReadingPage {
 };
 QString ReadingPageHtml(const ReadingPage& page);
 
+// A page of titled sections in the same style and with the same footer (the tarot card
+// meanings, for one): the title band, then one part per section with its lines.
+struct PageSection {
+    QString title;
+    QStringList lines;
+};
+QString SectionsPageHtml(const QString& title, const QString& subtitle, const QList<PageSection>& sections);
+
 // Where a page's footer shows its own file name; SampleData::Html puts the name in.
 inline constexpr char16_t kPageFileMarker[] = u"<!--page-file-->";
 

@@ -1,5 +1,5 @@
-// The shell's sample data: the promotion server folder the sample settings point at, the
-// tarot meanings page and the header pictures of the windows the menu opens directly.
+// The shell's sample data: the promotion server folder the sample settings point at and the
+// dream window's header picture.
 #include "platform/artwork.h"
 #include "sample_data.h"
 
@@ -38,35 +38,8 @@ SAMPLE_DATA_WRITER(30, WriteShell) {
     data.Text(QStringLiteral("데이타/운세화일/user_img.txt"),
               {QStringLiteral("0000"), QStringLiteral("000"), QStringLiteral("http://www.example.com")});
 
-    data.Html(QStringLiteral("타로카드/tarot_mean.htm"),
-              ReadingPageHtml(QStringLiteral("타로카드의 의미"), QStringLiteral("타로카드"), QStringLiteral("tarot_mean"), 0));
-
-    const QSize header(585, 169);
-    const struct {
-        const char16_t* file;
-        const char16_t* title;
-        QColor color;
-    } headers[] = {
-        {u"공주_데이트.gif", u"공주의 오늘 데이트운세", Color::Princess},
-        {u"왕자_데이트.gif", u"왕자의 오늘 데이트운세", Color::Prince},
-        {u"여성_데이트.gif", u"오늘의 데이트운세", Color::Couple},
-        {u"남성_데이트.gif", u"오늘의 데이트운세", Color::Saju},
-        {u"여성운세_오늘섹스감도.gif", u"오늘 불타는 섹스궁합", Color::Adult},
-        {u"남성운세_오늘섹스감도.gif", u"오늘 불타는 섹스궁합", Color::Adult},
-        {u"커플운세_궁합.gif", u"궁합", Color::Couple},
-        {u"커플운세_love궁합.gif", u"속궁합", Color::Couple},
-        {u"커플운세_첫데이트궁합.gif", u"첫데이트 궁합", Color::Couple},
-        {u"커플운세_첫섹스만족도.gif", u"첫섹스 만족도", Color::Adult},
-        {u"전통운세_꿈해몽.gif", u"꿈해몽", Color::Tradition},
-    };
-    // The compatibility window's header box is a little narrower than the dating window's, and
-    // the dream dictionary's narrower still; each picture fills its box without being cut.
-    for (const auto& h : headers) {
-        const QString file = QString::fromUtf16(h.file);
-        const QSize size = file.startsWith(u"커플운세_") ? QSize(569, 169)
-                           : file == u"전통운세_꿈해몽.gif" ? QSize(553, 169)
-                                                            : header;
-        data.Gif(QStringLiteral("타로카드/images/") + file,
-                 TitlePicture(size, QString::fromUtf16(h.title), QStringLiteral("가온별빛"), h.color));
-    }
+    // The dream dictionary's header box is narrower than the reading windows'; the picture
+    // fills it without being cut.
+    data.Gif(QStringLiteral("타로카드/images/전통운세_꿈해몽.gif"),
+             TitlePicture(QSize(553, 169), QStringLiteral("꿈해몽"), QStringLiteral("가온별빛"), Color::Tradition));
 }
