@@ -354,23 +354,19 @@ void PairWindow::ShowEntries(const CoupleEntries& e) {
 }
 
 void PairWindow::SetCalendarFlag1(int index) {
-    if (index == 0) CalendarFlag1 = kSolar;
-    if (index == 1) CalendarFlag1 = kLunar;
+    StoreOption(CalendarFlag1, index, kSolar, kLunar);
 }
 
 void PairWindow::SetCalendarFlag2(int index) {
-    if (index == 0) CalendarFlag2 = kSolar;
-    if (index == 1) CalendarFlag2 = kLunar;
+    StoreOption(CalendarFlag2, index, kSolar, kLunar);
 }
 
 void PairWindow::SetLeapFlag1(int index) {
-    if (index == 0) LeapFlag1 = kNormalMonth;
-    if (index == 1) LeapFlag1 = kLeapMonth;
+    StoreOption(LeapFlag1, index, kNormalMonth, kLeapMonth);
 }
 
 void PairWindow::SetLeapFlag2(int index) {
-    if (index == 0) LeapFlag2 = kNormalMonth;
-    if (index == 1) LeapFlag2 = kLeapMonth;
+    StoreOption(LeapFlag2, index, kNormalMonth, kLeapMonth);
 }
 
 void PairWindow::Cmb성별_Click() {

@@ -20,6 +20,13 @@ inline const QString kFemale = QStringLiteral("여자");
 inline const QString kThisWeek = QStringLiteral("이번주");
 inline const QString kNextWeek = QStringLiteral("다음주");
 
+// An option pair's handler: the field takes the text of the option checked (index 0 or 1);
+// any other index leaves it as it was.
+inline void StoreOption(QString& field, int index, const QString& first, const QString& second) {
+    if (index == 0) field = first;
+    if (index == 1) field = second;
+}
+
 // The birth data of one person as the entries show them.
 struct BirthEntries {
     QString year;                     // Cmb출생년

@@ -349,18 +349,15 @@ void OnePersonWindow::ShowEntries(const readings::InputEntries& e) {
 }
 
 void OnePersonWindow::SetCalendarFlag(int index) {
-    if (index == 0) CalendarFlag = kSolar;
-    if (index == 1) CalendarFlag = kLunar;
+    StoreOption(CalendarFlag, index, kSolar, kLunar);
 }
 
 void OnePersonWindow::SetLeapFlag(int index) {
-    if (index == 0) LeapFlag = kNormalMonth;
-    if (index == 1) LeapFlag = kLeapMonth;
+    StoreOption(LeapFlag, index, kNormalMonth, kLeapMonth);
 }
 
 void OnePersonWindow::SetWeekChoice(int index) {
-    if (index == 0) WeekChoice = kThisWeek;
-    if (index == 1) WeekChoice = kNextWeek;
+    StoreOption(WeekChoice, index, kThisWeek, kNextWeek);
 }
 
 void OnePersonWindow::Form_Load() {
