@@ -4,7 +4,7 @@
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 i=0
-while [ $i -lt 50 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+while [ $i -lt 200 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
   sleep 0.1
   i=$((i + 1))
 done

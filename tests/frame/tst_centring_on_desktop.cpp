@@ -11,6 +11,10 @@ using namespace gaon::frame;
 
 namespace {
 
+// A loaded machine (the whole suite runs in parallel) can take seconds to map and frame a
+// window; the default five seconds made this test fail now and then.
+constexpr int kWait = 20000;
+
 class CentredForm : public gaon::Form {
 public:
     CentredForm() : gaon::Form(QStringLiteral("FrmCentred")) { SetFixedClientSizeTw(9000, 6000); }
@@ -50,9 +54,9 @@ private slots:
 
     void theOuterWindowIsCentred() {
         gaon::Form* w = gaon::Forms::Show(QStringLiteral("FrmCentred"));
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTRY_VERIFY2(Framed(w), "no window manager framed the window");
-        QTRY_COMPARE(w->frameGeometry().topLeft(), Centred(w));
+        QVERIFY(QTest::qWaitForWindowExposed(w, kWait));
+        QTRY_VERIFY2_WITH_TIMEOUT(Framed(w), "no window manager framed the window", kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(w->frameGeometry().topLeft(), Centred(w), kWait);
         // Not the inner area: that would sit half a title bar low.
         QVERIFY(w->geometry().top() > Centred(w).y());
     }
@@ -60,12 +64,12 @@ private slots:
     // A window opened while another is on the screen is centred with its frame too.
     void aSecondWindowIsCentred() {
         gaon::Form* first = gaon::Forms::Show(QStringLiteral("FrmCentred"));
-        QVERIFY(QTest::qWaitForWindowExposed(first));
-        QTRY_VERIFY(Framed(first));
+        QVERIFY(QTest::qWaitForWindowExposed(first, kWait));
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(first), kWait);
         gaon::Form* second = gaon::Forms::Show(QStringLiteral("FrmSecond"));
-        QVERIFY(QTest::qWaitForWindowExposed(second));
-        QTRY_VERIFY(Framed(second));
-        QTRY_COMPARE(second->frameGeometry().topLeft(), Centred(second));
+        QVERIFY(QTest::qWaitForWindowExposed(second, kWait));
+        QTRY_VERIFY_WITH_TIMEOUT(Framed(second), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(second->frameGeometry().topLeft(), Centred(second), kWait);
     }
 };
 
