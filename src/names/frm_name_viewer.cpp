@@ -64,7 +64,8 @@ Frm인터넷성명풀이C::Frm인터넷성명풀이C() : ReadingWindow(FormName(
     Pic_Web발음오행 = new gaon::PictureBox(picForm, QStringLiteral("Pic_Web발음오행"));
     gaon::PlaceTw(Pic_Web발음오행, 3240, 3840, 8655, 6015);
     Web발음오행 = new gaon::WebBrowser(Pic_Web발음오행, QStringLiteral("Web발음오행"));
-    gaon::PlaceTw(Web발음오행, 0, 0, 8895, 6975);  // the frame clips its edges
+    // The view ends at the frame's edges, so the page's right side and scroll bar stay in sight.
+    gaon::PlaceTw(Web발음오행, 0, 0, 8655, 6015);
 
     Picture4 = CreateButtonFrame(QStringLiteral("Picture4"), 12480, 4440, 1935, 2655);
     const struct {

@@ -155,6 +155,8 @@ private slots:
         QCOMPARE(viewer->Lbl풀이이름->text(), QString(typed).remove(u' '));
         QCOMPARE(viewer->Lbl한자이름->text(), hanjaName);
         QCOMPARE(viewer->Web발음오행->LocationPath(), folder.file(pages[0]));
+        // The whole page, scroll bar included, lies inside the frame that holds it.
+        QVERIFY(viewer->Pic_Web발음오행->rect().contains(viewer->Web발음오행->geometry()));
         // The analysis has ended: a new one needs a new conversion.
         QVERIFY(S::HangulName.isEmpty() && S::HanjaName.isEmpty() && !S::HanjaConverted);
         QCOMPARE(S::SurnameStrokes + S::MiddleStrokes + S::LastStrokes, 0);
