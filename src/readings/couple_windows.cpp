@@ -29,20 +29,6 @@ namespace gaon::readings {
 
 using namespace gaon::frame;
 
-namespace {
-
-// A place in its container, in twips.
-struct Box {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    QRect px() const { return gaon::TwRect(left, top, width, height); }
-    QRect tw() const { return {left, top, width, height}; }
-};
-
-}  // namespace
-
 struct CoupleLayout {
     Box flash = {}, header = {}, info = {}, panel = {};
     // Inside the panel (the blood-type window uses none of these).
@@ -100,8 +86,6 @@ const CoupleLayout kBloodLayout{
     .panel = {3240, 7560, 9255, 3375},
 };
 
-void Place(QWidget* w, const Box& b) { gaon::PlaceTw(w, b.left, b.top, b.width, b.height); }
-
 QComboBox* List(QWidget* parent, const QString& name, const Box& place, const QFont& font) {
     return EntryListAt(parent, name, place.tw(), font);
 }
@@ -150,45 +134,19 @@ void DateUnits(QWidget* parent, int firstIndex, const Box& year, const Box& mont
 // The frame of the three windows.
 
 CoupleWindow::CoupleWindow(const QString& formName, const CoupleLayout& layout, const QStringList& steps)
-    : ReadingWindow(formName, 14925, 12105) {
-    OnePersonArt::DecorateBackground(picForm, layout.header.px(), steps, [this] { return Reading.title; });
-    CreateMenuStrip(picForm, layout.flash.left, layout.flash.top, layout.flash.width, layout.flash.height);
-    Picture4 = ReadingFrame::CreateBanner(picForm, 240, 1440, 14535, 3015);
-    Pic세부운세종류 = ReadingFrame::CreateHeader(picForm, QStringLiteral("Pic세부운세종류"), layout.header.left,
-                                               layout.header.top, layout.header.width, layout.header.height,
-                                               [this] { return Reading.title; });
-    Pic정보입력하기 = new gaon::PictureBox(picForm, QStringLiteral("Pic정보입력하기"));
-    Place(Pic정보입력하기, layout.info);
-    Pic정보입력하기->SetArtwork([this](QPainter& p, const QRect& r) {
-        OnePersonArt::PaintInfoTab(p, r, OnePersonArt::FamilyColor(Reading.title));
-    });
+    : InputWindow(formName, 14925, 12105) {
+    BuildTop(layout.flash, layout.header, layout.info, steps);
     Picture1 = new gaon::PictureBox(picForm, QStringLiteral("Picture1"));
     Place(Picture1, layout.panel);
-
-    Pic결과와메인 = CreateButtonFrame(QStringLiteral("Pic결과와메인"), 12600, 8160, 2055, 1215);
-    Lbl결과보기 = ReadingFrame::CreateDrawnButton(Pic결과와메인, QStringLiteral("Lbl결과보기"), 120, 0, 1695, 495,
-                                                QStringLiteral("운세 보기"), gaon::Art::Color::Indigo);
-    connect(Lbl결과보기, &gaon::PaintedButton::clicked, this, [this] { Lbl결과보기_Click(); });
-    Lbl메인화면 = CreateCloseLabel(Pic결과와메인, QStringLiteral("Lbl메인화면"), 120, 600, 1695, 495);
+    BuildResultButtons({12600, 8160, 2055, 1215});
     // The mail label reaches past the window's right edge; the kit draws its button inside.
     CreateMailLabel(12360, 10080, 2655, 495);
-}
-
-void CoupleWindow::TakeReading() {
-    Reading = CurrentReadingCopy();
-    setWindowTitle(Reading.title);
-    update();  // the family colour of the panel and the guide follows the reading
 }
 
 void CoupleWindow::ShowHeader() {
     Pic세부운세종류->ClearPicture();
     const QString file = HeaderPicture();
     if (!file.isEmpty()) ReadingFrame::LoadHeaderPicture(Pic세부운세종류, file);
-}
-
-void CoupleWindow::Form_ShownAgain() {
-    TakeReading();
-    ShowHeader();
 }
 
 void CoupleWindow::ShowResult(const QString& pagePath, std::optional<qint64> index) {

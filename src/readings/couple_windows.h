@@ -2,8 +2,8 @@
 // The two-person windows: the dating readings (Frm서브화면2C), the compatibility readings
 // (Frm서브화면3C) and the blood-type match (Frm서브화면4C). Each opens with the reading chosen
 // in the menu, keeps its own copy of it, and hands the chosen page to the result viewer.
-#include "frame/reading_window.h"
 #include "readings/couple_readings.h"
+#include "readings/input_window.h"
 
 #include <QStringList>
 #include <array>
@@ -21,33 +21,15 @@ namespace gaon::readings {
 
 struct CoupleLayout;
 
-// The frame the three share: banner, header picture, the entry panel under its tab, the
-// result and close buttons and the mail link.
-class CoupleWindow : public frame::ReadingWindow {
-public:
-    ReadingCopy Reading;  // this window's own copy of its reading
-
-    gaon::PictureBox* Picture4 = nullptr;
-    gaon::PictureBox* Pic세부운세종류 = nullptr;
-    gaon::PictureBox* Pic정보입력하기 = nullptr;
-    gaon::PictureBox* Picture1 = nullptr;
-    gaon::PictureBox* Pic결과와메인 = nullptr;
-    gaon::PaintedButton* Lbl결과보기 = nullptr;
-    gaon::PaintedButton* Lbl메인화면 = nullptr;
-
-    // The result road: the page of the reading this window was opened for, or a message that
-    // keeps the window open.
-    virtual void Lbl결과보기_Click() = 0;
-
+// The frame the three share: the input window's frame, their header rules and their road
+// to the viewer.
+class CoupleWindow : public InputWindow {
 protected:
     CoupleWindow(const QString& formName, const CoupleLayout& layout, const QStringList& steps);
 
-    void Form_ShownAgain() override;
-    // Takes the current reading as this window's own, with its caption.
-    void TakeReading();
     // The header picture of the reading's title (empty: the window's own picture).
     virtual QString HeaderPicture() const { return {}; }
-    void ShowHeader();
+    void ShowHeader() override;
     // Hands the page on: the window's reading becomes the current one, the window closes and
     // the viewer shows the page.
     void ShowResult(const QString& pagePath, std::optional<qint64> index);

@@ -32,17 +32,6 @@ using namespace gaon::frame;
 
 using namespace readings;
 
-// A place in its container, in twips; a width of 0 means the window has no such control.
-struct Box {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    bool present() const { return width > 0; }
-    QRect px() const { return gaon::TwRect(left, top, width, height); }
-    QRect tw() const { return {left, top, width, height}; }
-};
-
 struct OnePersonLayout {
     int clientWidth = 0, clientHeight = 0;
     Box picForm = {}, flash = {}, header = {}, info = {}, panel = {}, buttons = {}, mail = {};
@@ -152,8 +141,6 @@ const OnePersonLayout kFusionLayout = [] {
     return l;
 }();
 
-void Place(QWidget* w, const Box& b) { gaon::PlaceTw(w, b.left, b.top, b.width, b.height); }
-
 QComboBox* List(QWidget* parent, const QString& name, const Box& place, double points) {
     return EntryListAt(parent, name, place.tw(), gaon::Art::Font(points));
 }
@@ -183,34 +170,18 @@ const MenuCommand* CountReadingTitled(const QString& title) {
 }  // namespace
 
 OnePersonWindow::OnePersonWindow(const QString& formName, const OnePersonLayout& layout)
-    : ReadingWindow(formName, layout.clientWidth, layout.clientHeight, layout.picForm.width, layout.picForm.height),
+    : InputWindow(formName, layout.clientWidth, layout.clientHeight, layout.picForm.width, layout.picForm.height),
       kind_(*FindInputWindowKind(formName)) {
     UserLines = QStringList(kUserLineSlots, QString());
     QStringList steps{QStringLiteral("이름과 생년월일을 확인해 주세요")};
     if (kind_.targetDate) steps << QStringLiteral("운세를 볼 날짜를 골라 주세요");
     if (kind_.weekChoice) steps << QStringLiteral("이번 주와 다음 주 가운데 골라 주세요");
     steps << QStringLiteral("'운세 보기'를 눌러 주세요");
-    OnePersonArt::DecorateBackground(picForm, layout.header.px(), steps, [this] { return Reading.title; });
-    CreateMenuStrip(picForm, layout.flash.left, layout.flash.top, layout.flash.width, layout.flash.height);
-    Picture4 = ReadingFrame::CreateBanner(picForm, 240, 1440, 14535, 3015);
-    Pic세부운세종류 = ReadingFrame::CreateHeader(picForm, QStringLiteral("Pic세부운세종류"), layout.header.left,
-                                               layout.header.top, layout.header.width, layout.header.height,
-                                               [this] { return Reading.title; });
-
-    Pic정보입력하기 = new gaon::PictureBox(picForm, QStringLiteral("Pic정보입력하기"));
-    Place(Pic정보입력하기, layout.info);
-    Pic정보입력하기->SetArtwork([this](QPainter& p, const QRect& r) {
-        OnePersonArt::PaintInfoTab(p, r, OnePersonArt::FamilyColor(Reading.title));
-    });
+    BuildTop(layout.flash, layout.header, layout.info, steps);
 
     BuildPanel(layout);
 
-    Pic결과와메인 = CreateButtonFrame(QStringLiteral("Pic결과와메인"), layout.buttons.left, layout.buttons.top,
-                                     layout.buttons.width, layout.buttons.height);
-    Lbl결과보기 = ReadingFrame::CreateDrawnButton(Pic결과와메인, QStringLiteral("Lbl결과보기"), 120, 0, 1695, 495,
-                                                QStringLiteral("운세 보기"), gaon::Art::Color::Indigo);
-    connect(Lbl결과보기, &gaon::HotSpot::clicked, this, [this] { Lbl결과보기_Click(); });
-    Lbl메인화면 = CreateCloseLabel(Pic결과와메인, QStringLiteral("Lbl메인화면"), 120, 600, 1695, 495);
+    BuildResultButtons(layout.buttons);
     // The mail label reaches past the window's right edge; its button is drawn inside the
     // window, the click area keeps its full place.
     const int visibleWidth = qMin(layout.mail.width, layout.clientWidth - 120 - layout.mail.left);
@@ -378,18 +349,6 @@ void OnePersonWindow::Form_Load() {
         ShowHeader();
     }
     PlayMenuStrip();
-}
-
-void OnePersonWindow::Form_ShownAgain() {
-    TakeReading();
-    ShowHeader();
-}
-
-void OnePersonWindow::TakeReading() {
-    Reading = CurrentReadingCopy();
-    setWindowTitle(Reading.title);
-    // The family colour of the panel and the guide follows the reading.
-    update();
 }
 
 void OnePersonWindow::ShowHeader() {

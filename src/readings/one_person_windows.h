@@ -5,7 +5,7 @@
 // the page in the result viewer. What sets the windows apart is data (InputWindowKind and
 // each window's layout), so the classes below only name a window and its layout.
 #include "entries.h"
-#include "frame/reading_window.h"
+#include "input_window.h"
 #include "input_window_kinds.h"
 
 #include <QStringList>
@@ -20,7 +20,7 @@ namespace gaon::readings {
 
 struct OnePersonLayout;
 
-class OnePersonWindow : public frame::ReadingWindow {
+class OnePersonWindow : public InputWindow {
 public:
     const readings::InputWindowKind& Kind() const { return kind_; }
 
@@ -38,7 +38,7 @@ public:
 
     // The result road: the page of the reading this window was opened for, or a refusal
     // that keeps the window open.
-    void Lbl결과보기_Click();
+    void Lbl결과보기_Click() override;
 
     // Fields.
     QString RegisteredName;
@@ -46,16 +46,8 @@ public:
     QString CalendarFlag;
     QString LeapFlag;
     QString WeekChoice;
-    readings::ReadingCopy Reading;  // this window's own copy of its reading
 
     // Controls (a window without one of them holds nullptr).
-    gaon::PictureBox* Picture4 = nullptr;
-    gaon::PictureBox* Pic세부운세종류 = nullptr;
-    gaon::PictureBox* Pic정보입력하기 = nullptr;
-    gaon::PictureBox* Picture1 = nullptr;
-    gaon::PictureBox* Pic결과와메인 = nullptr;
-    gaon::PaintedButton* Lbl결과보기 = nullptr;
-    gaon::PaintedButton* Lbl메인화면 = nullptr;
     QLineEdit* NameBox = nullptr;  // "txt이름" or "Txt이름"
     QComboBox* Cmb성별 = nullptr;
     QComboBox* Cmb출생년 = nullptr;
@@ -78,16 +70,13 @@ protected:
     OnePersonWindow(const QString& formName, const OnePersonLayout& layout);
 
     void Form_Load() override;
-    void Form_ShownAgain() override;
 
 private:
     void BuildPanel(const OnePersonLayout& layout);
     void FillInputCombos();
     void LoadPerson();
-    // Takes the current reading as this window's own, with its caption.
-    void TakeReading();
     // The header picture of the reading's title and the controls the title hides.
-    void ShowHeader();
+    void ShowHeader() override;
 
     const readings::InputWindowKind& kind_;
 };
