@@ -84,7 +84,12 @@ gaon::PaintedButton* CreateDrawnButton(QWidget* parent, const QString& name, int
     const QRect rect = gaon::TwRect(left, top, width, height);
     auto* button = new gaon::PaintedButton(parent, name, text, color);
     button->setGeometry(rect);
-    const QRect shown = rect.intersected(parent->rect().adjusted(0, 0, -4, 0));
+    // The artwork stops short of its parent's edge and of the window's: a background picture
+    // can be wider than the window it lies in.
+    QRect area = parent->rect();
+    if (QWidget* window = parent->window(); window != parent)
+        area &= QRect(parent->mapFrom(window, QPoint(0, 0)), window->size());
+    const QRect shown = rect.intersected(area.adjusted(0, 0, -4, 0));
     if (shown.width() < rect.width()) button->SetArtworkWidth(qMax(0, shown.right() - rect.left() + 1));
     return button;
 }

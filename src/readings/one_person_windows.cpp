@@ -182,15 +182,8 @@ OnePersonWindow::OnePersonWindow(const QString& formName, const OnePersonLayout&
     BuildPanel(layout);
 
     BuildResultButtons(layout.buttons);
-    // The mail label reaches past the window's right edge; its button is drawn inside the
-    // window, the click area keeps its full place.
-    const int visibleWidth = qMin(layout.mail.width, layout.clientWidth - 120 - layout.mail.left);
-    Lbl메일보내기 = ReadingFrame::CreateDrawnButton(picForm, QStringLiteral("Lbl메일보내기"), layout.mail.left,
-                                                  layout.mail.top, visibleWidth, layout.mail.height,
-                                                  QStringLiteral("메일 보내기"), gaon::Art::Color::Tools);
-    Place(Lbl메일보내기, layout.mail);
-    Lbl메일보내기->SetArtworkWidth(gaon::Tw(visibleWidth));
-    connect(Lbl메일보내기, &gaon::HotSpot::clicked, this, [this] { MailLabel(this); });
+    // The mail label reaches past the window's right edge; the kit draws its button inside.
+    CreateMailLabel(layout.mail.left, layout.mail.top, layout.mail.width, layout.mail.height);
 }
 
 void OnePersonWindow::SetDateMasks(const DateMasks& masks) {

@@ -2,7 +2,9 @@
 #include "frame/mod_animate.h"
 #include "frame/mod_file.h"
 #include "frame/mod_resolution.h"
+#include "frame/reading_frame.h"
 #include "frame/window_actions.h"
+#include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
 #include "test_support.h"
@@ -187,6 +189,29 @@ private slots:
         MailLabel(nullptr);
         QCOMPARE(seams.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:help@gaonbyeolbit.example"))});
         QVERIFY(seams.messages.isEmpty());
+    }
+
+    // A background picture may be wider than its window: a drawn button reaching past the
+    // window's edge draws its pill inside the window, while its click area keeps its place.
+    void aDrawnButtonStopsAtTheWindowEdge() {
+        QWidget window;
+        window.resize(200, 60);
+        auto* background = new QWidget(&window);
+        background->setGeometry(0, 0, 260, 60);
+        gaon::PaintedButton* button = ReadingFrame::CreateDrawnButton(
+            background, QStringLiteral("Lbl메일보내기"), 150 * 15, 10 * 15, 80 * 15, 30 * 15,
+            QStringLiteral("메일 보내기"), Qt::darkBlue);
+        QCOMPARE(button->geometry(), QRect(150, 10, 80, 30));
+        QImage drawn(button->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        button->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        const auto columnDrawn = [&](int x) {
+            for (int y = 0; y < drawn.height(); ++y)
+                if (qAlpha(drawn.pixel(x, y)) > 0) return true;
+            return false;
+        };
+        QVERIFY(columnDrawn(20));
+        for (int x = 200 - 4 - 150; x < 80; ++x) QVERIFY2(!columnDrawn(x), qPrintable(QString::number(x)));
     }
 };
 
