@@ -96,8 +96,14 @@ private slots:
         QTest::newRow("two-syllable surname, one given")
             << QStringLiteral("제갈민") << true << QStringList{"諸葛", "民", ""} << QStringList{"諸葛", "민", ""}
             << QStringLiteral("諸葛民")
-            << QStringList{"기러기/초년운/su05.htm", "기러기/중년운/su030.htm", "기러기/장년운/su035.htm",
-                           "기러기/말년운/su035.htm", "Name_Case5/DB.htm"};
+            << QStringList{"기러기/초년운/su05.htm", "기러기/중년운/su031.htm", "기러기/장년운/su036.htm",
+                           "기러기/말년운/su036.htm", "Name_Case5/DB.htm"};
+        // 權 22, 成 7 and 萬 15 as the KangXi forms count them.
+        QTest::newRow("counted from the full forms")
+            << QStringLiteral("권성만") << false << QStringList{"權", "成", "萬"} << QStringList{"權", "성", "만"}
+            << QStringLiteral("權成萬")
+            << QStringList{"기러기/초년운/su022.htm", "기러기/중년운/su037.htm", "기러기/장년운/su029.htm",
+                           "기러기/말년운/su044.htm", "Name_Case5/CDB.htm"};
     }
     void fullRoads() {
         QFETCH(QString, typed);
@@ -340,7 +346,7 @@ private slots:
         for (CaptionButton* slot : w->Lbl한자)
             if (slot->isVisibleTo(w)) shown << slot->text();
         QCOMPARE(shown, (QStringList{"柳", "劉", "兪", "庾"}));
-        QCOMPARE(S::SurnameStrokes, qint16(11));  // 庾
+        QCOMPARE(S::SurnameStrokes, qint16(12));  // 庾
         for (CaptionButton* meaning : w->Lbl한자뜻) QVERIFY(!meaning->isVisibleTo(w));
         QVERIFY(seams.messages.isEmpty());
         // A hidden slot past the last form does nothing.

@@ -4,10 +4,10 @@
 // radical-stroke data; libhangul-data's Hanja dictionary gives the meanings and the order in
 // which a syllable's Hanja are commonly used.
 //
-// Strokes are counted the way name analysis counts them: the radicals written in a reduced
-// form (氵 忄 扌 犭 王 礻 衤 艹 辶 阝 ⺼) count with the strokes of their full form (水 心 手 犬
-// 玉 示 衣 艸 辵, 阜 on the left, 邑 on the right, 肉), and the numerals 一 to 十 count their
-// value. The files are code page 949, so a Hanja the code page cannot hold is left out.
+// Strokes are counted the way name analysis counts them (원획, han_strokes.h): as the KangXi
+// dictionary writes the character, with reduced radicals in their full form, from the
+// radical-stroke indexes kRSKangXi and kRSUnicode and the total kTotalStrokes. The files are
+// code page 949, so a Hanja the code page cannot hold is left out.
 #include "han_database.h"
 
 #include "platform/cp949.h"
@@ -94,12 +94,8 @@ bool ReadUnihan(const QString& file, const QSet<QByteArray>& fields, QHash<char3
             // Two values: the first for simplified, the second for traditional use; Korean
             // writing follows the traditional forms.
             e.totalStrokes = value.split(u' ').last().toInt();
-        } else if (field == "kRSUnicode") {
-            const QString first = value.split(u' ').first();
-            const QStringList parts = first.split(u'.');
-            e.simplifiedRadical = parts.value(0).contains(u'\'');
-            e.radical = QString(parts.value(0)).remove(u'\'').toInt();
-            e.residualStrokes = parts.value(1).toInt();
+        } else if (field == "kRSUnicode" || field == "kRSKangXi") {
+            e.filings.append(ParseRadicalFilings(value));
         } else if (field == "kHangul") {
             for (const QString& item : value.split(u' ', Qt::SkipEmptyParts))
                 e.readings.append(item.section(u':', 0, 0));
@@ -114,27 +110,16 @@ bool ReadUnihan(const QString& file, const QSet<QByteArray>& fields, QHash<char3
 
 }  // namespace
 
-int NameStrokes(const HanEntry& e, char32_t code) {
-    static const QHash<char32_t, int> numerals{{U'一', 1}, {U'二', 2}, {U'三', 3}, {U'四', 4}, {U'五', 5},
-                                               {U'六', 6}, {U'七', 7}, {U'八', 8}, {U'九', 9}, {U'十', 10}};
-    if (const auto it = numerals.find(code); it != numerals.end()) return *it;
-    // Radical number -> the strokes of its full form.
-    static const QHash<int, int> fullForms{{85, 4},  {61, 4},  {64, 4},  {94, 4},  {96, 5},  {113, 5},
-                                           {145, 6}, {140, 6}, {162, 7}, {170, 8}, {163, 7}, {130, 6}};
-    const auto it = fullForms.find(e.radical);
-    if (e.simplifiedRadical || it == fullForms.end()) return e.totalStrokes;
-    // The radical as written has total - residual strokes; fewer than the full form's means
-    // the reduced form (氵 beside 河, not 水 under 泰).
-    const int written = e.totalStrokes - e.residualStrokes;
-    return written < *it ? *it + e.residualStrokes : e.totalStrokes;
-}
+int NameStrokes(const HanEntry& e, char32_t code) { return OriginalStrokes(code, e.totalStrokes, e.filings); }
 
 std::optional<HanDatabase> LoadHanDatabase(QString* error) {
     HanDatabase db;
-    const QSet<QByteArray> irg{"kTotalStrokes", "kRSUnicode"};
+    // The stroke fields are taken from both files that have held them over the versions.
+    const QSet<QByteArray> strokes{"kTotalStrokes", "kRSUnicode", "kRSKangXi"};
     const QSet<QByteArray> readings{"kHangul"};
     const QSet<QByteArray> korean{"kKoreanEducationHanja", "kKoreanName"};
-    if (!ReadUnihan(QStringLiteral("Unihan_IRGSources.txt"), irg, db.entries) ||
+    if (!ReadUnihan(QStringLiteral("Unihan_IRGSources.txt"), strokes, db.entries) ||
+        !ReadUnihan(QStringLiteral("Unihan_RadicalStrokeCounts.txt"), strokes, db.entries) ||
         !ReadUnihan(QStringLiteral("Unihan_Readings.txt"), readings, db.entries) ||
         !ReadUnihan(QStringLiteral("Unihan_OtherMappings.txt"), korean, db.entries)) {
         *error = QStringLiteral("the Unicode Han database is missing from %1 (install unicode-data: scripts/setup.sh)")

@@ -1,5 +1,7 @@
 #pragma once
 // The name tables' generator, open to the sample data's own checks.
+#include "han_strokes.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -7,9 +9,7 @@
 
 struct HanEntry {
     int totalStrokes = 0;
-    int radical = 0;
-    int residualStrokes = 0;
-    bool simplifiedRadical = false;
+    QList<RadicalFiling> filings;  // kRSKangXi and kRSUnicode together
     QStringList readings;    // Korean readings, one syllable each
     bool education = false;  // a basic education Hanja
     bool name = false;       // approved for personal names
@@ -28,7 +28,7 @@ struct HanDatabase {
 
 std::optional<HanDatabase> LoadHanDatabase(QString* error);
 
-// The strokes name analysis counts for a character.
+// The strokes name analysis counts for a character (원획, han_strokes.h).
 int NameStrokes(const HanEntry& entry, char32_t code);
 
 QStringList NameHanjaTableLines(const HanDatabase& db);
