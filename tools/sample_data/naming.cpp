@@ -1,14 +1,19 @@
 // Name making's data: the stroke-combination table, generated from the surname stroke counts
-// of the surname table, and the naming wizard's pictures.
+// of the surname table and the given-name strokes of the name Hanja table, and the naming
+// wizard's pictures.
 #include "names/combination_table.h"
 #include "names/name_tables.h"
+#include "names/naming_rules.h"
+#include "names/phonetic.h"
 #include "platform/artwork.h"
 #include "platform/sqlite_db.h"
 #include "platform/text_file.h"
 #include "sample_data.h"
 
 #include <QFile>
+#include <QHash>
 #include <QPainter>
+#include <QSet>
 #include <algorithm>
 
 namespace {
@@ -31,6 +36,41 @@ QList<int> SurnameStrokeCounts(SampleData& data) {
     }
     std::sort(counts.begin(), counts.end());
     return counts;
+}
+
+// The stroke counts of the name Hanja table's lines under each initial consonant, as the
+// wizard's candidate passes read the lines; nothing when there is no table.
+std::optional<QHash<QString, QSet<int>>> OfferedStrokes(SampleData& data) {
+    const std::optional<QStringList> lines =
+        gaon::TextFile::ReadLines(data.Path(QStringLiteral("데이타/운세화일/이름한문획수.txt")));
+    if (!lines) return std::nullopt;
+    QHash<QString, QSet<int>> offered;
+    for (const QString& line : *lines) {
+        const std::optional<gaon::names::NameHanjaLine> parsed = gaon::names::ParseNameHanjaLine(line);
+        if (!parsed) continue;
+        if (const auto candidate = gaon::names::CandidateOfLine(line, parsed->strokes))
+            offered[gaon::names::InitialConsonantOf(candidate->syllable)].insert(parsed->strokes);
+    }
+    return offered;
+}
+
+// A given syllable of the stroke count can be filled: some Hanja of that count begins with an
+// initial of the syllable's element in the sound pattern.
+bool CanFill(const QHash<QString, QSet<int>>& offered, const QString& strokes, QChar element) {
+    for (QChar initial : gaon::names::ElementInitials(QString(element)))
+        if (offered.value(QString(initial)).contains(strokes.toInt())) return true;
+    return false;
+}
+
+// The good combinations of the surnames' counts that can make a name: a row whose first or
+// second syllable has no candidate would end the wizard in an empty list.
+QList<StrokeCombination> CombinationRows(SampleData& data) {
+    QList<StrokeCombination> rows = gaon::names::GenerateCombinationRows(SurnameStrokeCounts(data));
+    if (const auto offered = OfferedStrokes(data))
+        rows.removeIf([&](const StrokeCombination& r) {
+            return !CanFill(*offered, r[1], r[7][1]) || !CanFill(*offered, r[2], r[7][2]);
+        });
+    return rows;
 }
 
 bool WriteTable(const QString& path, const QList<StrokeCombination>& rows, QString& why) {
@@ -79,7 +119,7 @@ void WriteCombinationTable(SampleData& data) {
     const QString building = data.Path(relative) + QStringLiteral(".building");
     QFile::remove(building);
     QString why;
-    if (!WriteTable(building, gaon::names::GenerateCombinationRows(SurnameStrokeCounts(data)), why)) {
+    if (!WriteTable(building, CombinationRows(data), why)) {
         QFile::remove(building);
         data.Fail(QStringLiteral("cannot write %1: %2").arg(data.Path(relative), why));
         return;
