@@ -1,6 +1,8 @@
 // The name tables the build generates from the Unicode Han database: strokes counted the
-// way name analysis counts them, every line readable by the pickers, code page 949 with
-// CR LF, and the surnames every name input accepts.
+// way name analysis counts them (the rule on the database's values, then the tables as
+// generated), every line readable by the pickers, code page 949 with CR LF, and the surnames
+// every name input accepts.
+#include "han_strokes.h"
 #include "names/name_input.h"
 #include "names/name_tables.h"
 #include "names/phonetic.h"
@@ -39,7 +41,62 @@ private slots:
         QVERIFY(surnameLines.size() >= 100);
     }
 
-    // Reduced radicals count in their full form, numerals by value, the rest as written.
+    // The rule on the values of kTotalStrokes, kRSKangXi and kRSUnicode as the database
+    // writes them.
+    void originalStrokesRule_data() {
+        QTest::addColumn<uint>("code");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("kangXi");
+        QTest::addColumn<QString>("unicode");
+        QTest::addColumn<int>("strokes");
+        const struct {
+            const char* name;
+            char32_t code;
+            int total;
+            const char* kangXi;
+            const char* unicode;
+            int strokes;
+        } cases[] = {
+            {"成: the dictionary's residual", U'成', 6, "62.3", "62.2", 7},
+            {"視: 礻 restored beats 見", U'視', 11, "147.4", "113.7", 12},
+            {"權: 木 as written", U'權', 21, "75.18", "75.18", 22},
+            {"初: a second filing under 衣", U'初', 7, "18.5", "18.5 145.2", 8},
+            {"王: a radical short of a stroke", U'王', 4, "96.-1", "96.-1", 4},
+            {"瓦: the radical alone, in full", U'瓦', 4, "98.0", "98.0", 5},
+            {"泰: the total is larger", U'泰', 10, "85.5", "85.5", 10},
+            {"红: a simplified radical is not restored", U'红', 6, "", "120'.3", 6},
+            {"no KangXi filing, malformed items", U'河', 8, "", "85.5 x.1 215.30 85 85.x", 9},
+            {"四 by value", U'四', 5, "31.2", "31.2", 4},
+            {"七 by value", U'七', 2, "1.1", "1.1", 7},
+            {"曺 as 曹", U'曺', 10, "73.6", "73.6", 11},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(c.name) << uint(c.code) << c.total << QString::fromLatin1(c.kangXi)
+                                  << QString::fromLatin1(c.unicode) << c.strokes;
+    }
+    void originalStrokesRule() {
+        QFETCH(uint, code);
+        QFETCH(int, total);
+        QFETCH(QString, kangXi);
+        QFETCH(QString, unicode);
+        QFETCH(int, strokes);
+        QCOMPARE(OriginalStrokes(code, total, ParseRadicalFilings(kangXi) + ParseRadicalFilings(unicode)), strokes);
+    }
+
+    // The reduced radicals' full forms, and the first and last radicals of several stroke counts.
+    void radicalStrokes() {
+        const QList<std::pair<int, int>> full{{85, 4},  {61, 4},  {64, 4},  {94, 4},  {96, 5},  {113, 5}, {145, 6},
+                                              {140, 6}, {162, 7}, {170, 8}, {163, 7}, {130, 6}, {122, 6}, {125, 6}};
+        for (const auto& [radical, strokes] : full) QCOMPARE(KangXiRadicalStrokes(radical), strokes);
+        const QList<std::pair<int, int>> ends{{0, 0},    {1, 1},    {6, 1},    {7, 2},    {29, 2},
+                                              {30, 3},   {60, 3},   {186, 9},  {187, 10}, {210, 14},
+                                              {211, 15}, {213, 16}, {214, 17}, {215, 0}};
+        for (const auto& [radical, strokes] : ends) QCOMPARE(KangXiRadicalStrokes(radical), strokes);
+    }
+
+    // Reduced radicals count in their full form, numerals by value, the rest as the KangXi
+    // dictionary writes it (權 22, 成 7, 萬 15 where the modern count has 21, 6, 12), and the
+    // counts that were right before stay so (李 7, 鄭 19, 淸 12, ...).
     void strokes_data() {
         QTest::addColumn<QString>("syllable");
         QTest::addColumn<QString>("hanja");
@@ -53,10 +110,15 @@ private slots:
             {u"독", u"獨", 17}, {u"민", u"珉", 10}, {u"상", u"祥", 11}, {u"보", u"補", 13}, {u"화", u"花", 10},
             {u"도", u"道", 16}, {u"양", u"陽", 17}, {u"욱", u"郁", 13}, {u"육", u"育", 10}, {u"붕", u"朋", 8},
             {u"태", u"泰", 10}, {u"공", u"恭", 10}, {u"수", u"水", 4},  {u"일", u"一", 1},  {u"사", u"四", 4},
-            {u"오", u"五", 5},  {u"칠", u"七", 7},  {u"구", u"九", 9},  {u"십", u"十", 10},
+            {u"오", u"五", 5},  {u"칠", u"七", 7},  {u"구", u"九", 9},  {u"십", u"十", 10}, {u"권", u"權", 22},
+            {u"성", u"成", 7},  {u"연", u"延", 7},  {u"만", u"萬", 15}, {u"나", u"羅", 20}, {u"라", u"羅", 20},
+            {u"지", u"之", 4},  {u"이", u"以", 5},  {u"조", u"曺", 11}, {u"시", u"視", 12}, {u"초", u"初", 8},
+            {u"건", u"健", 11}, {u"왕", u"王", 4},  {u"와", u"瓦", 5},  {u"이", u"李", 7},  {u"박", u"朴", 6},
+            {u"최", u"崔", 11}, {u"정", u"鄭", 19}, {u"청", u"淸", 12}, {u"영", u"英", 11}, {u"원", u"源", 14},
+            {u"수", u"洙", 10},
         };
         for (const auto& c : cases)
-            QTest::newRow(qPrintable(QString::fromUtf16(c.hanja)))
+            QTest::newRow(qPrintable(QString::fromUtf16(c.syllable) + u' ' + QString::fromUtf16(c.hanja)))
                 << QString::fromUtf16(c.syllable) << QString::fromUtf16(c.hanja) << c.strokes;
     }
     void strokes() {
@@ -96,6 +158,35 @@ private slots:
         const SurnameLookup yu = LoadOneSyllableSurnames(QStringLiteral("유"));
         QCOMPARE(yu.candidates.value(0).hanja, QStringLiteral("柳"));
         QCOMPARE(yu.candidates.value(1).hanja, QStringLiteral("劉"));
+    }
+
+    // 성씨.txt sums the counts of its characters.
+    void surnameStrokes_data() {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("hanja");
+        QTest::addColumn<int>("strokes");
+        const struct {
+            const char16_t* surname;
+            const char16_t* hanja;
+            int strokes;
+        } cases[] = {
+            {u"권", u"權", 22}, {u"나", u"羅", 20}, {u"라", u"羅", 20},     {u"조", u"曺", 11},
+            {u"조", u"趙", 14}, {u"성", u"成", 7},  {u"남궁", u"南宮", 19}, {u"제갈", u"諸葛", 31},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(qPrintable(QString::fromUtf16(c.surname) + u' ' + QString::fromUtf16(c.hanja)))
+                << QString::fromUtf16(c.surname) << QString::fromUtf16(c.hanja) << c.strokes;
+    }
+    void surnameStrokes() {
+        QFETCH(QString, surname);
+        QFETCH(QString, hanja);
+        QFETCH(int, strokes);
+        const std::optional<SurnameLookup> lookup = LoadSurnameCandidates(surname);
+        QVERIFY(lookup);
+        const auto it = std::find_if(lookup->candidates.begin(), lookup->candidates.end(),
+                                     [&](const SurnameCandidate& c) { return c.hanja == hanja; });
+        QVERIFY(it != lookup->candidates.end());
+        QCOMPARE(int(it->strokes), strokes);
     }
 
     // A frequent syllable fills the 48 slots with the education Hanja first; every Hanja of a

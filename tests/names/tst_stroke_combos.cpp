@@ -1,11 +1,14 @@
 // The stroke-combination table: its text order and de-duplication on a small fixture, the
 // files it refuses, and the generated table of the sample folder.
 #include "names/combination_table.h"
+#include "names/name_tables.h"
+#include "names/naming_rules.h"
 #include "names/stroke_combos.h"
 
 #include "test_support.h"
 
 #include "platform/sqlite_db.h"
+#include "platform/text_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -156,6 +159,52 @@ private slots:
         QVERIFY(patternsOf8_3_5.contains(QStringLiteral("목화토")) &&
                 !patternsOf8_3_5.contains(QStringLiteral("목토화")));
         QVERIFY(!ListStrokeCombos(table.value(), 8).isEmpty());
+    }
+
+    // The generated table holds exactly the good combinations of the surname table's counts
+    // that can make a name: for both given syllables the wizard's candidate passes find a
+    // Hanja of the row's count whose initial belongs to the syllable's element.
+    void generatedRowsGiveCandidates() {
+        gaontest::SampleFolder folder;
+        QVERIFY(folder.ok());
+        auto table = StrokeCombinationTable::Open(StrokeCombinationDbPath());
+        QVERIFY2(table.ok(), qPrintable(table.error()));
+        QHash<QString, bool> filled;  // "strokes element" -> a pass finds a candidate
+        auto fills = [&](const QString& strokes, QChar element) {
+            const QString key = strokes + u' ' + element;
+            if (!filled.contains(key)) {
+                bool any = false;
+                for (QChar initial : ElementInitials(QString(element)))
+                    any = any || !ListHanjaPass(strokes, QString(initial)).candidates.isEmpty();
+                filled.insert(key, any);
+            }
+            return filled.value(key);
+        };
+        QStringList rows;
+        QString noName;  // the first row that cannot make a name
+        QVERIFY(table.value()
+                    .ForEachRow([&](const StrokeCombination& r) {
+                        rows << QStringList(r.begin(), r.end()).join(u' ');
+                        if (noName.isEmpty() && !(fills(r[1], r[7][1]) && fills(r[2], r[7][2]))) noName = rows.last();
+                    })
+                    .ok());
+        QVERIFY2(noName.isEmpty(), qPrintable(noName));
+
+        const std::optional<QStringList> surnameLines = gaon::TextFile::ReadLines(SurnameTablePath());
+        QVERIFY(surnameLines);
+        QList<int> counts;
+        for (const QString& line : *surnameLines)
+            if (const auto s = ParseSurnameLine(line, line.section(u' ', 0, 0)); s && !counts.contains(s->strokes))
+                counts << s->strokes;
+        std::sort(counts.begin(), counts.end());
+        QVERIFY(counts.contains(22));  // 權
+        QStringList expected;
+        for (const StrokeCombination& r : GenerateCombinationRows(counts))
+            if (fills(r[1], r[7][1]) && fills(r[2], r[7][2])) expected << QStringList(r.begin(), r.end()).join(u' ');
+        QCOMPARE(rows.size(), expected.size());
+        QCOMPARE(rows, expected);
+        // Some good combinations cannot make a name and are left out.
+        QVERIFY(expected.size() < GenerateCombinationRows(counts).size());
     }
 };
 
