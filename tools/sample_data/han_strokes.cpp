@@ -37,10 +37,11 @@ int OriginalStrokes(char32_t code, int totalStrokes, const QList<RadicalFiling>&
         {U'曺', 11},  // the surname 조, counted as 曹, of which it is the Korean form
     };
     if (const auto it = exceptions.find(code); it != exceptions.end()) return *it;
-    // Each filing restores the radical to its full form; the residual is the index's own, and
-    // negative where the character is a radical short of a stroke (王 under 玉 is 96.-1). Of
-    // several filings the one with the reduced form restored counts: 視 is 見 7 + 4 by the
-    // dictionary but 示 5 + 7 with its 礻 restored.
+    // Each filing counts its radical in full and takes the residual as the index gives it,
+    // negative where the character is its radical short of a stroke (王 under 玉 is 96.-1).
+    // The filings of one character may split it differently, and only the split along a
+    // reduced component restores it, so the largest count wins: 視 is 見 7 + 4 in the
+    // dictionary but 示 5 + 7 in kRSUnicode, its 礻 restored; 初 is 刀 2 + 5 or 衣 6 + 2.
     int strokes = totalStrokes;
     for (const RadicalFiling& f : filings) strokes = std::max(strokes, KangXiRadicalStrokes(f.radical) + f.residual);
     return strokes;
