@@ -97,11 +97,11 @@ private slots:
         }
     }
 
-    // The name box holds four syllables with room to spare; the convert button is a drawn
-    // button of the shared style beside it, not over it.
+    // The name box holds four syllables, with the blank a user may type between surname and
+    // given name; the convert button is a drawn button of the shared style beside it.
     void nameBoxHoldsFourSyllables() {
         auto* w = gaon::Forms::Show<Frm성명풀이C>();
-        for (const QString& name : {QStringLiteral("남궁민수"), QStringLiteral("南宮民秀")}) {
+        for (const QString& name : {QStringLiteral("남궁 민수"), QStringLiteral("南宮民秀")}) {
             QVERIFY2(QFontMetrics(w->txt이름->font()).horizontalAdvance(name) + 16 <= w->txt이름->width(),
                      qPrintable(name));
         }
