@@ -271,6 +271,7 @@ private slots:
         QVERIFY(v && gaon::Forms::Find<Frm작명학_이름획수C>() == w);
         QCOMPARE(v->Lbl타이틀->text(), QStringLiteral("▶ 중간결과 미리보기 ◀"));
         QCOMPARE(v->Lbl풀이제목->text(), QStringLiteral("획수로 본 이름풀이 - 초년운세"));
+        QVERIFY(v->Lbl풀이제목->alignment() & Qt::AlignHCenter);  // as in the certificate
         QCOMPARE(Tail(v->Text1->text(), 3), QStringLiteral("기러기/초년운/su015.htm"));
         QVERIFY(v->PageButtons[3]->isVisibleTo(v) && !v->PageButtons[4]->isVisibleTo(v));
         v->PageButtons[2]->click();
