@@ -541,8 +541,7 @@ Frm인터넷작명풀이C::Frm인터넷작명풀이C() : ReadingWindow(FormName(
         DrawMotif(p, QPointF(r.left() + 60, r.center().y() + 6), 54, Motif::Brush, Color::Names);
     });
     // The designed 3735 x 375 twips cannot hold a 20-point subtitle; it spans the panel instead,
-    // centred in every mode (left-aligned in the previews only, it stood apart from the
-    // certificate's).
+    // centred in every mode, previews and certificate alike.
     Lbl풀이제목 = MakeLabel(Picture2, QStringLiteral("Lbl풀이제목"), QString(), 1560, 600, 7335, 735, Font(20.25, true),
                             NameColor::Tile, Qt::AlignCenter);
 
