@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -30,22 +29,20 @@ namespace {
 
 void ShowMessage(const Message& m) { gaon::MsgBox(gaon::Message(m)); }
 
-template <class T>
-T* White(T* control, double points = 10.5) {
-    control->setFont(Font(points));
-    control->setAutoFillBackground(true);
-    QPalette pal = control->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Color::Ink);
-    control->setPalette(pal);
-    return control;
-}
-
 QCheckBox* CheckBox(QWidget* parent, const QString& name, const QString& text, int left, int top, int width) {
-    auto* box = White(new QCheckBox(text, parent));
+    auto* box = new QCheckBox(text, parent);
     box->setObjectName(name);
     gaon::PlaceTw(box, left, top, width, 300);
+    OnPanel(box);
     return box;
+}
+
+QRadioButton* Option(QWidget* parent, const QString& name, const QString& text, int left, int top) {
+    auto* option = new QRadioButton(text, parent);
+    option->setObjectName(name);
+    gaon::PlaceTw(option, left, top, 555, 300);
+    OnPanel(option);
+    return option;
 }
 
 // The quiet artwork of the input panel: row captions on the left, a guide on the right.
@@ -61,7 +58,8 @@ void PaintInputPanel(QPainter& p, const QRect& r) {
         FitText(p, QRectF(gaon::TwRect(360, row.top, 1020, 300)), QString::fromUtf16(row.caption), PixelFont(12, true),
                 Color::SoftInk, Qt::AlignLeft | Qt::AlignVCenter);
 
-    const QRectF guide(gaon::TwRect(5520, 960, 3480, 2280));
+    // Right of the convert button, which stands right of a name box wide enough for four syllables.
+    const QRectF guide(gaon::TwRect(5760, 960, 3360, 2280));
     Card(p, guide, Color::Names, 10);
     DrawMotif(p, QPointF(guide.left() + 36, guide.top() + 36), 36, Motif::Brush, Color::PaleGold);
     FitText(p, QRectF(guide.left() + 64, guide.top() + 18, guide.width() - 76, 32), QStringLiteral("이름풀이 순서"),
@@ -79,7 +77,7 @@ void PaintInputPanel(QPainter& p, const QRect& r) {
 }  // namespace
 
 Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
-    CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
+    CreateMenuStrip(picForm, 3000, 240, 11775, 1215);
     Pic탑 = ReadingFrame::CreateHeader(picForm, QStringLiteral("Pic탑"), 3240, 1800, 9015, 1695,
                                        [] { return QStringLiteral("성명학_이름풀이"); });
     Pic메인화면버튼 = CreateButtonFrame(QStringLiteral("Pic메인화면버튼"), 12480, 7440, 1935, 735);
@@ -99,18 +97,14 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     txt이름->setObjectName(QStringLiteral("txt이름"));
     txt이름->setFont(HanjaFont(11));
     txt이름->setStyleSheet(gaon::EntryList::StyleSheet());
-    gaon::PlaceTw(txt이름, 2760, 1920, 1155, 375);
-    Cmd한자변환 = new QPushButton(QStringLiteral("한자변환"), panel);
-    Cmd한자변환->setObjectName(QStringLiteral("Cmd한자변환"));
+    txt이름->setAccessibleName(QStringLiteral("한글 이름"));
+    // Wide enough for four syllables; the convert button moves right to make room.
+    gaon::PlaceTw(txt이름, 2760, 1920, 1620, 375);
+    Cmd한자변환 = ReadingFrame::CreateDrawnButton(panel, QStringLiteral("Cmd한자변환"), 4560, 1920, 1080, 375,
+                                                  QStringLiteral("한자변환"), Color::Names);
     Cmd한자변환->setToolTip(QStringLiteral("한자변환을 합니다."));
-    Cmd한자변환->setFont(Font(10.5, true));
-    gaon::PlaceTw(Cmd한자변환, 3960, 1920, 1215, 375);
-    Opt성별1 = White(new QRadioButton(QStringLiteral("남"), panel));
-    Opt성별1->setObjectName(QStringLiteral("Opt성별1"));
-    gaon::PlaceTw(Opt성별1, 2640, 2280, 555, 300);
-    Opt성별2 = White(new QRadioButton(QStringLiteral("여"), panel));
-    Opt성별2->setObjectName(QStringLiteral("Opt성별2"));
-    gaon::PlaceTw(Opt성별2, 3240, 2280, 555, 300);
+    Opt성별1 = Option(panel, QStringLiteral("Opt성별1"), QStringLiteral("남"), 2640, 2280);
+    Opt성별2 = Option(panel, QStringLiteral("Opt성별2"), QStringLiteral("여"), 3240, 2280);
     Chk장남 = CheckBox(panel, QStringLiteral("Chk장남"), QStringLiteral("장남"), 2640, 2640, 735);
     Chk장녀 = CheckBox(panel, QStringLiteral("Chk장녀"), QStringLiteral("장녀"), 3360, 2640, 735);
     Lbl성명풀이확인 = ReadingFrame::CreateDrawnButton(Pic성명학입력창, QStringLiteral("Lbl성명풀이확인"), 2640, 3120,
@@ -159,7 +153,9 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
 
     connect(Chk두자성씨, &QCheckBox::clicked, this, [this] { S::TwoSyllableSurname = Chk두자성씨->isChecked(); });
     connect(Chk외자이름, &QCheckBox::clicked, this, [this] { S::OneSyllableGivenName = Chk외자이름->isChecked(); });
-    connect(Cmd한자변환, &QPushButton::clicked, this, [this] { ConvertToHanja(); });
+    connect(Cmd한자변환, &QAbstractButton::clicked, this, [this] { ConvertToHanja(); });
+    // Enter in the name box converts, as the button does.
+    connect(txt이름, &QLineEdit::returnPressed, Cmd한자변환, &QAbstractButton::click);
     connect(Lbl성명풀이확인, &QAbstractButton::clicked, this, [this] { StartAnalysis(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }

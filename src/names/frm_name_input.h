@@ -9,7 +9,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QTimer;
 
@@ -28,7 +27,7 @@ public:
     QCheckBox* Chk두자성씨 = nullptr;
     QCheckBox* Chk외자이름 = nullptr;
     QLineEdit* txt이름 = nullptr;
-    QPushButton* Cmd한자변환 = nullptr;
+    gaon::PaintedButton* Cmd한자변환 = nullptr;
     QRadioButton* Opt성별1 = nullptr;
     QRadioButton* Opt성별2 = nullptr;
     QCheckBox* Chk장남 = nullptr;

@@ -25,8 +25,12 @@ using namespace gaon::Art;
 
 namespace {
 
-const QColor kNameBack(128, 128, 255);
 const QColor kPickedBack(255, 0, 0);
+
+// The name tiles, at one place in every picker; the first is wide enough for a two-syllable
+// surname in Hanja with room on both sides.
+constexpr std::array<int, 3> kNameXTw{3240, 4440, 5280};
+constexpr std::array<int, 3> kNameWidthTw{1095, 735, 735};
 
 void ShowMessage(const Message& m) { gaon::MsgBox(gaon::Message(m)); }
 
@@ -34,10 +38,11 @@ void SetNameLabelColors(QLabel* label, const QColor& back) {
     label->setStyleSheet(QStringLiteral("color:white;background:%1").arg(back.name()));
 }
 
+// A frame of slots is see-through: the window draws one box around every frame shown.
 QWidget* SlotFrame(QWidget* parent, const QString& name, int left, int top, int width, int height) {
-    auto* frame = new gaon::PictureBox(parent, name);
+    auto* frame = new QWidget(parent);
+    frame->setObjectName(name);
     gaon::PlaceTw(frame, left, top, width, height);
-    frame->SetArtwork([](QPainter& p, const QRect& r) { PaintSlotFrame(p, QRectF(r)); });
     return frame;
 }
 
@@ -59,13 +64,19 @@ CaptionButton* MeaningLabel(QWidget* frame, int i, int left, int top, int width)
 
 NamePickerWindow::NamePickerWindow(const QString& formName, const Layout& layout)
     : ReadingWindow(formName, layout.width, layout.height), step_(layout.step) {
-    CreateMenuStrip(picForm, layout.flash.x(), layout.flash.y(), layout.flash.width(), layout.flash.height());
-    // The guide of the steps in the free column left of the name.
-    picForm->AddOverlay([this](QPainter& p, const QRect&) {
+    CreateMenuStrip(picForm, kPickerMenuStripTw.x(), kPickerMenuStripTw.y(), kPickerMenuStripTw.width(),
+                    kPickerMenuStripTw.height());
+    // The guide of the steps in the free column left of the name; the slots in one box.
+    picForm->AddOverlay([this, heading = layout.heading](QPainter& p, const QRect&) {
         PaintPickerSteps(p, QRectF(gaon::TwRect(240, 1920, 2760, 4320)), step_, lastStepShown_);
+        QRect shown;
+        for (const QWidget* frame : Frame1)
+            if (!frame->isHidden()) shown |= frame->geometry();
+        if (!shown.isEmpty()) PaintSlotPanel(p, QRectF(shown), heading);
     });
 
-    Picture1 = CreateButtonFrame(layout.backName, 12840, layout.backTop, 1815, 615);
+    Picture1 = CreateButtonFrame(layout.backName, kPickerBackTw.x(), kPickerBackTw.y(), kPickerBackTw.width(),
+                                 kPickerBackTw.height());
     Lbl돌아가기 = ReadingFrame::CreateDrawnButton(Picture1, QStringLiteral("Lbl돌아가기"), 120, 120, 1575, 375,
                                                   QStringLiteral("돌아가기"), Color::Tradition);
     connect(Lbl돌아가기, &QAbstractButton::clicked, this, [this] { ReturnToNameInput(); });
@@ -75,8 +86,8 @@ NamePickerWindow::NamePickerWindow(const QString& formName, const Layout& layout
         label->setObjectName(QStringLiteral("Lbl입력이름(%1)").arg(i));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(HanjaFont(14.25));
-        SetNameLabelColors(label, kNameBack);
-        gaon::PlaceTw(label, layout.nameX[i], layout.nameTop, layout.nameWidth[i], 375);
+        SetNameLabelColors(label, NameColor::Tile);
+        gaon::PlaceTw(label, kNameXTw[i], layout.nameTop, kNameWidthTw[i], 375);
         Lbl입력이름[i] = label;
     }
     Lbl한자선택설명 = new QLabel(layout.hint, picForm);
@@ -150,15 +161,12 @@ Frm성명학_성씨C::Frm성명학_성씨C()
     : NamePickerWindow(FormName(), {.width = 14955,
                                     .height = 12135,
                                     .backName = QStringLiteral("Picture1"),
-                                    .backTop = 5280,
-                                    .flash = QRect(2760, 240, 12015, 1335),
-                                    .nameX = {3240, 4080, 4920},
-                                    .nameWidth = {735, 735, 735},
                                     .nameTop = 1920,
                                     .hintLeft = 4920,
                                     .hintTop = 2520,
                                     .hint = QStringLiteral("▶ 해당되는 한자 성씨를 클릭해 주세요 !"),
-                                    .step = 1}) {
+                                    .step = 1,
+                                    .heading = QStringLiteral("성씨 한자")}) {
     Frame1.append(SlotFrame(picForm, QStringLiteral("Frame1(0)"), 3240, 3240, 9135, 2775));
     const int xs[4] = {360, 2520, 4920, 6840};
     const int widths[4] = {1575, 1695, 1695, 1935};
@@ -258,15 +266,12 @@ Frm성명학_중간이름C::Frm성명학_중간이름C()
                       {.width = 14940,
                        .height = 12135,
                        .backName = QStringLiteral("Pic돌아가기"),
-                       .backTop = 9000,
-                       .flash = QRect(3000, 240, 11775, 1335),
-                       .nameX = {3240, 4080, 4920},
-                       .nameWidth = {735, 735, 615},
                        .nameTop = 1920,
                        .hintLeft = 4560,
                        .hintTop = 2400,
                        .hint = QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
-                       .step = 2},
+                       .step = 2,
+                       .heading = QStringLiteral("첫째 이름자")},
                       {3120, 5640, 8160}) {}
 
 void Frm성명학_중간이름C::Form_Load() {
@@ -299,15 +304,12 @@ Frm성명학_마지막이름C::Frm성명학_마지막이름C()
                       {.width = 14955,
                        .height = 12120,
                        .backName = QStringLiteral("Picture1"),
-                       .backTop = 9000,
-                       .flash = QRect(3240, 240, 11535, 1215),
-                       .nameX = {3240, 3960, 4680},
-                       .nameWidth = {615, 615, 615},
                        .nameTop = 2160,
                        .hintLeft = 4560,
                        .hintTop = 2640,
                        .hint = QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
-                       .step = 3},
+                       .step = 3,
+                       .heading = QStringLiteral("끝 이름자")},
                       {3600, 6120, 8640}) {}
 
 void Frm성명학_마지막이름C::Form_Load() {

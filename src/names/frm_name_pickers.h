@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QList>
+#include <QRect>
 #include <QStringList>
 #include <array>
 #include <optional>
@@ -17,6 +18,11 @@ class QLabel;
 namespace gaon::names {
 
 class CaptionButton;
+
+// The places every Hanja picker of both flows shares, so nothing moves from one picker to the
+// next: the menu strip and the back button's picture (twips).
+inline constexpr QRect kPickerMenuStripTw(3000, 240, 11775, 1215);
+inline constexpr QRect kPickerBackTw(12840, 9000, 1815, 615);
 
 // Shows a picker loaded afresh. One left open by an earlier, abandoned conversion would
 // otherwise only come forward, still offering the Hanja of the name before.
@@ -46,15 +52,12 @@ protected:
         int width;
         int height;
         QString backName;
-        int backTop;
-        QRect flash;
-        std::array<int, 3> nameX;
-        std::array<int, 3> nameWidth;
         int nameTop;
         int hintLeft;
         int hintTop;
         QString hint;
         int step;
+        QString heading;  // of the box of slots
     };
     explicit NamePickerWindow(const QString& formName, const Layout& layout);
 

@@ -34,7 +34,7 @@ QLabel* NameLabel(QWidget* parent, const QString& name, const QFont& font, int l
 }  // namespace
 
 Frm인터넷성명풀이C::Frm인터넷성명풀이C() : ReadingWindow(FormName(), 14925, 12135) {
-    CreateMenuStrip(picForm, 3120, 240, 11655, 1335);
+    CreateMenuStrip(picForm, 3120, 240, 11655, 1215);
     // The analysed name stands on a card in the left column, beside the page.
     picForm->AddOverlay([](QPainter& p, const QRect&) {
         p.setRenderHint(QPainter::Antialiasing);
@@ -101,7 +101,7 @@ Frm인터넷성명풀이C::Frm인터넷성명풀이C() : ReadingWindow(FormName(
         Unload();
     });
 
-    // Taller than the classic labels, so a Hanja name is never cut at the bottom.
+    // Taller than the designed 255-twip labels, so a Hanja name is never cut at the bottom.
     Lbl풀이이름 = NameLabel(picForm, QStringLiteral("Lbl풀이이름"), Font(12, true), 1500, 4200, 1560, 375);
     Lbl한자이름 = NameLabel(picForm, QStringLiteral("Lbl한자이름"), HanjaFont(12, true), 1500, 4620, 1560, 420);
     Lbl풀이이름->setStyleSheet(QStringLiteral("color:white;background:transparent"));

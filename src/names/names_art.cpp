@@ -19,6 +19,22 @@ QFont HanjaFont(double pointSize, bool bold) {
     return f;
 }
 
+void OnPanel(QAbstractButton* choice) {
+    choice->setAutoFillBackground(false);
+    choice->setFont(Font(10));
+    QPalette pal = choice->palette();
+    pal.setColor(QPalette::WindowText, Color::Ink);
+    pal.setColor(QPalette::ButtonText, Color::Ink);
+    choice->setPalette(pal);
+    // A place lower than the indicator would cut it: the control grows about its middle.
+    if (const int need = choice->sizeHint().height(); choice->height() < need) {
+        QRect g = choice->geometry();
+        g.setTop(g.center().y() - need / 2);
+        g.setHeight(need);
+        choice->setGeometry(g);
+    }
+}
+
 CaptionButton::CaptionButton(QWidget* parent, const QString& name, const QFont& font)
     : QAbstractButton(parent), text_(Color::Ink) {
     setObjectName(name);
@@ -100,12 +116,9 @@ void PaintPickerSteps(QPainter& p, const QRectF& r, int step, bool lastStepShown
             PixelFont(13), Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void PaintSlotFrame(QPainter& p, const QRectF& r) {
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(r, Qt::white);
-    p.setPen(QPen(Color::Line, 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+void PaintSlotPanel(QPainter& p, const QRectF& area, const QString& heading) {
+    // The heading tab stands above the box's top edge, clear of the first row of slots.
+    FramedBox(p, area.adjusted(-6, -2, 6, 6), heading, Color::Names);
 }
 
 }  // namespace gaon::names

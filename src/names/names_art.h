@@ -10,8 +10,24 @@
 
 namespace gaon::names {
 
-// The classic "바탕" first, then a serif CJK face that holds every Hanja of the name tables.
+// The colours of the name windows, each reading at 4.5:1 at least against what it meets.
+namespace NameColor {
+// The tiles under white text (the name being converted, the surname looked up, the made
+// name): the periwinkle of the name windows, deep enough for white.
+inline const QColor Tile{0x58, 0x58, 0xe0};
+// The naming report's heading on its white strip: a deep blue.
+inline const QColor Heading{0x23, 0x23, 0xb4};
+// The naming report's page buttons under white text: a deep olive.
+inline const QColor PageButton{0x60, 0x59, 0x0f};
+}  // namespace NameColor
+
+// The Korean serif "바탕" first, then a serif CJK face that holds every Hanja of the name tables.
 QFont HanjaFont(double pointSize, bool bold = false);
+
+// A check box or option button of an input panel: drawn on the panel's own paper (no box of
+// its own behind it) in the panel's ink, in the one font of the name windows' panels, and
+// never lower than its indicator.
+void OnPanel(QAbstractButton* choice);
 
 // A label that takes clicks: it shows its caption in its own font and colours and is a real
 // button (focus, Space and Enter, the caption as its accessible name). With fitting on, the
@@ -39,7 +55,7 @@ private:
 // The pickers' guide beside the slots: the steps of the conversion, the current one lit
 // (1 surname, 2 first given syllable, 3 last given syllable, shown for two given syllables).
 void PaintPickerSteps(QPainter& p, const QRectF& r, int step, bool lastStepShown);
-// A white frame holding slots, with a faint grid where each slot sits.
-void PaintSlotFrame(QPainter& p, const QRectF& r);
+// The one box of a picker's slots, around every frame of slots shown, with its heading tab.
+void PaintSlotPanel(QPainter& p, const QRectF& area, const QString& heading);
 
 }  // namespace gaon::names

@@ -119,7 +119,6 @@ ReportView ReportViewOf(bool previewFortunes, bool previewPhonetic, bool certifi
         view.page = ReportPage::Early;
         view.title = QStringLiteral("▶ 작명증서 ◀");
         view.subtitle = QStringLiteral("초년 운세");
-        view.subtitleCentred = true;
         for (bool& visible : view.buttonVisible) visible = true;
     }
     return view;

@@ -69,8 +69,7 @@ struct ReportView {
     ReportPage page = ReportPage::Early;
     bool anyMode = false;  // no flag set: the viewer shows no page
     QString title;         // "" keeps the design title
-    QString subtitle;
-    bool subtitleCentred = false;
+    QString subtitle;      // centred in every mode
     bool buttonVisible[kReportPages] = {true, true, true, true, true};
 };
 ReportView ReportViewOf(bool previewFortunes, bool previewPhonetic, bool certificate);

@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace gaon::names {
@@ -38,8 +39,6 @@ namespace M = Mod성명학;
 
 namespace {
 
-// Light blue of the name windows' boxes (the classic &H00FF8080&).
-const QColor kNameBlue(128, 128, 255);
 const QColor kPromptBlue(0, 0, 255);
 
 void ShowMessage(const Message& m) {
@@ -70,6 +69,17 @@ QWidget* ColouredBox(QWidget* parent, const QString& name, const QColor& color, 
     return box;
 }
 
+// The columns' designed widths in pixels, narrowed in proportion where together they are wider
+// than the room: every column stays in sight, with no scrolling sideways.
+QList<int> FittedColumnWidths(const QList<NamingWizard::Column>& columns, int room) {
+    QList<int> widths;
+    int total = 0;
+    for (const auto& c : columns) total += widths.emplace_back(gaon::Tw(c.widthTw));
+    if (total <= room || total <= 0) return widths;
+    for (int& w : widths) w = w * room / total;
+    return widths;
+}
+
 // The page every name-making window stands on: a soft panel behind the work area.
 void NamingBackground(gaon::PictureBox* picForm, const QRect& workTw, const QString& heading) {
     const QRect work = gaon::TwRect(workTw.x(), workTw.y(), workTw.width(), workTw.height());
@@ -84,7 +94,7 @@ void NamingBackground(gaon::PictureBox* picForm, const QRect& workTw, const QStr
 // ---- Frm작명풀이C ---------------------------------------------------------------------------
 
 Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
-    CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
+    CreateMenuStrip(picForm, 3000, 240, 11775, 1215);
     Pic탑 = ReadingFrame::CreateHeader(picForm, QStringLiteral("Pic탑"), 3240, 1800, 9015, 1695,
                                        [] { return QStringLiteral("성명학_좋은 이름 짓기"); });
 
@@ -104,7 +114,7 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
         for (const auto& row : rows)
             FitText(p, QRectF(gaon::TwRect(240, row.top, 1080, 375)), QString::fromUtf16(row.text), caption,
                     Color::SoftInk, Qt::AlignRight | Qt::AlignVCenter);
-        FitText(p, QRectF(gaon::TwRect(4020, 1640, 1200, 330)), QStringLiteral("두자 성씨"), PixelFont(12), Color::Ink,
+        FitText(p, QRectF(gaon::TwRect(4020, 1640, 1200, 330)), QStringLiteral("두자 성씨"), PixelFont(13), Color::Ink,
                 Qt::AlignLeft | Qt::AlignVCenter);
     });
 
@@ -115,7 +125,7 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     txt성씨->setStyleSheet(gaon::EntryList::StyleSheet());
     txt성씨->setAlignment(Qt::AlignCenter);
     txt성씨->setAccessibleName(QStringLiteral("성씨"));
-    // Two syllables of 14-point type do not fit the classic 495 twips; the box grows to the left.
+    // Two syllables of 14-point type do not fit the designed 495 twips; the box grows to the left.
     gaon::PlaceTw(txt성씨, 1440, 600, 735, 375);
     Lbl한자변환 = ReadingFrame::CreateDrawnButton(Pic작명입력창, QStringLiteral("Lbl한자변환"), 2280, 600, 1575, 375,
                                                   QStringLiteral("한자변환"), Color::Names);
@@ -124,9 +134,11 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     Opt성별1 = new QRadioButton(QStringLiteral("남"), Pic작명입력창);
     Opt성별1->setObjectName(QStringLiteral("Opt성별1"));
     gaon::PlaceTw(Opt성별1, 1800, 1080, 615, 375);
+    OnPanel(Opt성별1);
     Opt성별2 = new QRadioButton(QStringLiteral("여"), Pic작명입력창);
     Opt성별2->setObjectName(QStringLiteral("Opt성별2"));
     gaon::PlaceTw(Opt성별2, 2400, 1080, 615, 375);
+    OnPanel(Opt성별2);
     Label1 = MakeLabel(Pic작명입력창, QStringLiteral("Label1"),
                        QStringLiteral("◎ 두자성씨도 두자성을 입력하고 한자변환을              눌러주세요!"), 3720, 1020,
                        4215, 495, Font(9), kPromptBlue);
@@ -135,9 +147,11 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     Chk장남 = new QCheckBox(QStringLiteral("장남"), Pic작명입력창);
     Chk장남->setObjectName(QStringLiteral("Chk장남"));
     gaon::PlaceTw(Chk장남, 1800, 1680, 855, 255);
+    OnPanel(Chk장남);
     Chk장녀 = new QCheckBox(QStringLiteral("장녀"), Pic작명입력창);
     Chk장녀->setObjectName(QStringLiteral("Chk장녀"));
     gaon::PlaceTw(Chk장녀, 2640, 1680, 855, 255);
+    OnPanel(Chk장녀);
 
     const QFont listFont = Font(9);
     auto list = [&](const QString& name, int left, int width) {
@@ -154,6 +168,7 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     Chk두자성씨->setAccessibleName(QStringLiteral("두자 성씨"));
     // Beside the two-syllable hint rather than over the hour list, which it would cover.
     gaon::PlaceTw(Chk두자성씨, 3720, 1640, 255, 330);
+    OnPanel(Chk두자성씨);
 
     Lbl입력 = ReadingFrame::CreateDrawnButton(Pic작명입력창, QStringLiteral("Lbl입력"), 2280, 2880, 1575, 375,
                                               QStringLiteral("입 력"), Color::Indigo);
@@ -165,6 +180,8 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     CreateMailLabel(12360, 10080, 2655, 495);
 
     connect(Lbl한자변환, &gaon::HotSpot::clicked, this, [this] { ConvertSurname(); });
+    // Enter in the surname box converts, as the button does.
+    connect(txt성씨, &QLineEdit::returnPressed, Lbl한자변환, &QAbstractButton::click);
     connect(Lbl입력, &gaon::HotSpot::clicked, this, [this] { EnterLabel(); });
     connect(Lbl청소, &gaon::HotSpot::clicked, this, [this] { ClearLabel(); });
     connect(Chk두자성씨, &QCheckBox::clicked, this, [this] { M::TwoSyllableSurname = Chk두자성씨->isChecked(); });
@@ -227,19 +244,27 @@ void Frm작명풀이C::ClearLabel() {
 // ---- Frm작명학_성씨C ------------------------------------------------------------------------
 
 Frm작명학_성씨C::Frm작명학_성씨C() : ReadingWindow(FormName(), 14925, 12105) {
-    CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
-    NamingBackground(picForm, QRect(3240, 1800, 9135, 3495), QString());
+    CreateMenuStrip(picForm, kPickerMenuStripTw.x(), kPickerMenuStripTw.y(), kPickerMenuStripTw.width(),
+                    kPickerMenuStripTw.height());
     Lbl한자선택 = MakeLabel(picForm, QStringLiteral("Lbl한자선택"), QString(), 3240, 1800, 1815, 495, Font(18),
                             Qt::white, Qt::AlignCenter);
     Lbl한자선택->setAutoFillBackground(true);
     QPalette pal = Lbl한자선택->palette();
-    pal.setColor(QPalette::Window, kNameBlue);
+    pal.setColor(QPalette::Window, NameColor::Tile);
     Lbl한자선택->setPalette(pal);
     Lbl성씨선택설명 =
         MakeLabel(picForm, QStringLiteral("Lbl성씨선택설명"), QStringLiteral("▶ 성씨 한자를 클릭해 주세요 !"), 5400,
                   1920, 5775, 375, Font(12), kPromptBlue);
 
-    Frame1 = ColouredBox(picForm, QStringLiteral("Frame1"), Qt::white, 3240, 2520, 9135, 2775);
+    // The slots in one box with its heading, drawn by the window as in the other pickers.
+    Frame1 = new QWidget(picForm);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    gaon::PlaceTw(Frame1, 3240, 2520, 9135, 2775);
+    // The box begins just above the first row (360 twips into the frame), so its heading tab
+    // keeps clear of the surname label above the frame.
+    picForm->AddOverlay([this](QPainter& p, const QRect&) {
+        PaintSlotPanel(p, QRectF(Frame1->geometry().adjusted(0, gaon::Tw(240), 0, 0)), QStringLiteral("성씨 한자"));
+    });
     const int xs[] = {360, 2520, 4920, 6840};
     const int upper[] = {1695, 1815, 1575, 1815};
     const int lower[] = {1695, 1935, 1695, 1815};
@@ -261,7 +286,8 @@ Frm작명학_성씨C::Frm작명학_성씨C() : ReadingWindow(FormName(), 14925, 
             MakeLabel(picForm, QStringLiteral("Lbl입력이름(%1)").arg(i), QString(), left[i], 0, i == 0 ? 615 : 375, 375,
                       Font(14.25, false, Face::Myeongjo), Color::Ink, Qt::AlignCenter);
     }
-    Pic돌아가기 = CreateButtonFrame(QStringLiteral("Pic돌아가기"), 12840, 4560, 1815, 615);
+    Pic돌아가기 = CreateButtonFrame(QStringLiteral("Pic돌아가기"), kPickerBackTw.x(), kPickerBackTw.y(),
+                                    kPickerBackTw.width(), kPickerBackTw.height());
     Lbl돌아가기 = ReadingFrame::CreateDrawnButton(Pic돌아가기, QStringLiteral("Lbl돌아가기"), 120, 120, 1575, 375,
                                                   QStringLiteral("돌아가기"), Color::Tradition);
     CreateMailLabel(12360, 10080, 2655, 495);
@@ -327,8 +353,9 @@ void Frm작명학_성씨C::Back() {
 // ---- Frm작명학_이름획수C --------------------------------------------------------------------
 
 Frm작명학_이름획수C::Frm작명학_이름획수C() : ReadingWindow(FormName(), 14955, 12120) {
-    CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
-    NamingBackground(picForm, QRect(2880, 4440, 9855, 5535), QString());
+    CreateMenuStrip(picForm, 3000, 240, 11775, 1215);
+    // The work panel holds the result box above the list, not only the list.
+    NamingBackground(picForm, QRect(2880, 4080, 9855, 5895), QString());
 
     Pic작명풀이_로고1 = new gaon::PictureBox(picForm, QStringLiteral("Pic작명풀이_로고1"));
     gaon::PlaceTw(Pic작명풀이_로고1, 3240, 1800, 9495, 1455);
@@ -349,7 +376,8 @@ Frm작명학_이름획수C::Frm작명학_이름획수C() : ReadingWindow(FormNam
               QStringLiteral("원격은 초년운, 형격은 장년운, 리격은 중년운, 정격은 말년운을 나타냅니다."), 0, 0, 6495,
               375, Font(9), Color::Ink, Qt::AlignCenter);
 
-    Frame한자결과박스 = ColouredBox(picForm, QStringLiteral("Frame한자결과박스"), kNameBlue, 6120, 4200, 6615, 615);
+    Frame한자결과박스 =
+        ColouredBox(picForm, QStringLiteral("Frame한자결과박스"), NameColor::Tile, 6120, 4200, 6615, 615);
     const struct {
         int left, width;
         double points;
@@ -433,13 +461,15 @@ void Frm작명학_이름획수C::Render() {
     lv->clear();
     lv->setColumnCount(int(headers.size()));
     lv->setHeaderLabels(headers);
-    for (int i = 0; i < columns.size(); ++i) lv->setColumnWidth(i, gaon::Tw(columns[i].widthTw));
+    lv->resize(gaon::Tw(wizard_.listWidthTw()), lv->height());
+    const QList<int> widths = FittedColumnWidths(
+        columns, lv->width() - 2 * lv->frameWidth() - lv->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    for (int i = 0; i < widths.size(); ++i) lv->setColumnWidth(i, widths[i]);
     lv->setFont(wizard_.largeListFont() ? HanjaFont(14) : Font(9));
     QList<QTreeWidgetItem*> items;
     for (const ListRow& row : wizard_.rows()) items << new QTreeWidgetItem(QStringList(row.mid(0, columns.size())));
     lv->addTopLevelItems(items);
     if (wizard_.selected() >= 0) lv->setCurrentItem(lv->topLevelItem(wizard_.selected()));
-    lv->resize(gaon::Tw(wizard_.listWidthTw()), lv->height());
 
     Lbl획수선택설명->setText(wizard_.prompt());
     Frame한자결과박스->setVisible(wizard_.resultBoxVisible());
@@ -494,9 +524,9 @@ void Frm작명학_이름획수C::Form_Unload() {
 QString Frm인터넷작명풀이C::DesignTitle() { return QStringLiteral("▶ 작명풀이 보고서 ◀"); }
 
 Frm인터넷작명풀이C::Frm인터넷작명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
-    CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
+    CreateMenuStrip(picForm, 3000, 240, 11775, 1215);
     Lbl타이틀 = MakeLabel(picForm, QStringLiteral("Lbl타이틀"), DesignTitle(), 3240, 1800, 9135, 735, Font(26.25, true),
-                          kPromptBlue, Qt::AlignCenter);
+                          NameColor::Heading, Qt::AlignCenter);
     Lbl타이틀->setAutoFillBackground(true);
     QPalette pal = Lbl타이틀->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -510,9 +540,10 @@ Frm인터넷작명풀이C::Frm인터넷작명풀이C() : ReadingWindow(FormName(
         FramedBox(p, QRectF(r).adjusted(4, 14, -4, -4), QStringLiteral("풀이 제목"), Color::Names);
         DrawMotif(p, QPointF(r.left() + 60, r.center().y() + 6), 54, Motif::Brush, Color::Names);
     });
-    // The classic 3735 x 375 twips cannot hold a 20-point subtitle; it spans the panel instead.
+    // The designed 3735 x 375 twips cannot hold a 20-point subtitle; it spans the panel instead,
+    // centred in every mode, previews and certificate alike.
     Lbl풀이제목 = MakeLabel(Picture2, QStringLiteral("Lbl풀이제목"), QString(), 1560, 600, 7335, 735, Font(20.25, true),
-                            kNameBlue);
+                            NameColor::Tile, Qt::AlignCenter);
 
     auto* webBox = new gaon::PictureBox(picForm, QStringLiteral("Pic_Web음원오행"));
     gaon::PlaceTw(webBox, 3240, 4680, 9015, 4935);
@@ -524,7 +555,7 @@ Frm인터넷작명풀이C::Frm인터넷작명풀이C() : ReadingWindow(FormName(
     for (int i = 0; i < kReportPages; ++i) {
         PageButtons[i] =
             ReadingFrame::CreateDrawnButton(picForm, QString::fromUtf16(names[i]), 12840, 5160 + 480 * i, 1935, 495,
-                                            QString::fromUtf16(captions[i]), QColor(0xa8, 0x9c, 0x1a));
+                                            QString::fromUtf16(captions[i]), NameColor::PageButton);
         connect(PageButtons[i], &gaon::HotSpot::clicked, this, [this, i] {
             Lbl풀이제목->setText(ReportButtonSubtitle(ReportPage(i)));
             ShowPage(i);
@@ -535,7 +566,7 @@ Frm인터넷작명풀이C::Frm인터넷작명풀이C() : ReadingWindow(FormName(
                                                     QStringLiteral("인쇄하기"), Color::Indigo);
     Lbl돌아가기 = ReadingFrame::CreateDrawnButton(buttons, QStringLiteral("Lbl돌아가기"), 120, 600, 1695, 495,
                                                   QStringLiteral("돌아가기"), Color::Tradition);
-    // Two small boxes of the classic design; they hold the path shown and would cover the
+    // Two small boxes of the design, 255 x 270 twips; they hold the path shown and would cover the
     // back button, so they stay out of sight.
     Text1 = new QLineEdit(QStringLiteral("*"), picForm);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -574,7 +605,6 @@ void Frm인터넷작명풀이C::ApplyMode() {
     if (!view.anyMode) return;
     Lbl타이틀->setText(view.title.isEmpty() ? DesignTitle() : view.title);
     Lbl풀이제목->setText(view.subtitle);
-    Lbl풀이제목->setAlignment((view.subtitleCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     for (int i = 0; i < kReportPages; ++i) PageButtons[i]->setVisible(view.buttonVisible[i]);
     ShowPage(int(view.page));
 }

@@ -359,8 +359,11 @@ void Banner(QPainter& p, const QRectF& r, const QColor& base, const QString& tit
         FitText(p, textArea, title, PixelFont(int(r.height() * 0.34), true, Face::Myeongjo), Qt::white,
                 Qt::AlignLeft | Qt::AlignVCenter);
     } else {
-        const QRectF top(textArea.left(), textArea.top(), textArea.width(), textArea.height() * 0.62);
-        const QRectF bottom(textArea.left(), top.bottom(), textArea.width(), textArea.height() * 0.38);
+        // The title stands a little above its share, so the two lines never touch, however low
+        // the banner.
+        const qreal gap = r.height() * 0.06;
+        const QRectF top(textArea.left(), textArea.top(), textArea.width(), textArea.height() * 0.62 - gap);
+        const QRectF bottom(textArea.left(), top.bottom() + gap, textArea.width(), textArea.height() * 0.38);
         FitText(p, top, title, PixelFont(int(r.height() * 0.32), true, Face::Myeongjo), Qt::white,
                 Qt::AlignLeft | Qt::AlignBottom);
         FitText(p, bottom, subtitle, PixelFont(int(r.height() * 0.14)), TextOnCard(base, Color::PaleGold),

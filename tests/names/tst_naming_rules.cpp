@@ -203,28 +203,28 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subtitle");
-        QTest::addColumn<bool>("centred");
         QTest::addColumn<QString>("buttons");
         QTest::newRow("fortunes") << 1 << int(ReportPage::Early) << "▶ 중간결과 미리보기 ◀"
-                                  << "획수로 본 이름풀이 - 초년운세" << false << "11110";
+                                  << "획수로 본 이름풀이 - 초년운세"
+                                  << "11110";
         QTest::newRow("phonetic") << 2 << int(ReportPage::Phonetic) << ""
-                                  << "획수로 본 이름풀이 - 음원오행" << false << "00000";
+                                  << "획수로 본 이름풀이 - 음원오행"
+                                  << "00000";
         QTest::newRow("certificate") << 4 << int(ReportPage::Early) << "▶ 작명증서 ◀"
-                                     << "초년 운세" << true << "11111";
+                                     << "초년 운세"
+                                     << "11111";
     }
     void reportModes() {
         QFETCH(int, flags);
         QFETCH(int, page);
         QFETCH(QString, title);
         QFETCH(QString, subtitle);
-        QFETCH(bool, centred);
         QFETCH(QString, buttons);
         const ReportView view = ReportViewOf(flags & 1, flags & 2, flags & 4);
         QVERIFY(view.anyMode);
         QCOMPARE(int(view.page), page);
         QCOMPARE(view.title, title);
         QCOMPARE(view.subtitle, subtitle);
-        QCOMPARE(view.subtitleCentred, centred);
         QString shown;
         for (bool b : view.buttonVisible) shown += b ? u'1' : u'0';
         QCOMPARE(shown, buttons);

@@ -211,7 +211,11 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("성명학-작명"));
         QCOMPARE(Headers(w->lv), (QStringList{"성씨 획수", "첫째 이름획수", "둘째 이름획수", "원 격", "형 격", "리 격",
                                               "정 격", "음원 오행"}));
-        QCOMPARE(w->lv->columnWidth(1), gaon::Tw(2000));
+        // Every column in sight at its designed share of the list, none read sideways.
+        QVERIFY(w->lv->header()->length() <= w->lv->viewport()->width());
+        QCOMPARE(w->lv->columnWidth(1), w->lv->columnWidth(2));
+        QVERIFY(w->lv->columnWidth(1) >= gaon::Tw(2000) * 9 / 10);
+        QVERIFY(w->lv->columnWidth(7) >= gaon::Tw(1600) * 9 / 10);
         QCOMPARE(Column(w->lv, 1), (QStringList{"5", "7"}));
         QVERIFY(w->Pic미리보기->isVisibleTo(w) && !w->Pic작명증서보기->isVisibleTo(w));
         QVERIFY(!w->Frame한자결과박스->isVisibleTo(w));
@@ -235,6 +239,7 @@ private slots:
         w->Lbl선택하기->click();
         QCOMPARE(w->lv->width(), fullWidth);
         QCOMPARE(Headers(w->lv).last(), QStringLiteral("둘째 한자이름"));
+        QVERIFY(w->lv->header()->length() <= w->lv->viewport()->width());
         QCOMPARE(Column(w->lv, 2), (QStringList{"兒  아", "恩  은", "河  하", "昊  호"}));
         QVERIFY(w->Frame한자결과박스->isVisibleTo(w));
         QCOMPARE(w->Lbl작명결과[0]->text(), QStringLiteral("玄  현"));
@@ -266,6 +271,7 @@ private slots:
         QVERIFY(v && gaon::Forms::Find<Frm작명학_이름획수C>() == w);
         QCOMPARE(v->Lbl타이틀->text(), QStringLiteral("▶ 중간결과 미리보기 ◀"));
         QCOMPARE(v->Lbl풀이제목->text(), QStringLiteral("획수로 본 이름풀이 - 초년운세"));
+        QVERIFY(v->Lbl풀이제목->alignment() & Qt::AlignHCenter);  // as in the certificate
         QCOMPARE(Tail(v->Text1->text(), 3), QStringLiteral("기러기/초년운/su015.htm"));
         QVERIFY(v->PageButtons[3]->isVisibleTo(v) && !v->PageButtons[4]->isVisibleTo(v));
         v->PageButtons[2]->click();
