@@ -11,6 +11,7 @@
 #include "platform/seams.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTreeWidget>
 
@@ -21,7 +22,32 @@ using Mod운세변수::CurrentReading;
 
 namespace {
 constexpr int kNodeRole = Qt::UserRole + 1;
-}
+
+// Enter, Return and Space on a node of the tree do what a double click on it does.
+class KeysChooseDream : public QObject {
+public:
+    KeysChooseDream(QTreeWidget* tree, std::function<void(QTreeWidgetItem*)> choose)
+        : QObject(tree), tree_(tree), choose_(std::move(choose)) {
+        tree->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool chooses = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        QTreeWidgetItem* item = tree_->currentItem();
+        if (!chooses || key->modifiers() & ~Qt::KeypadModifier || !item) return false;
+        if (!key->isAutoRepeat()) choose_(item);
+        return true;
+    }
+
+private:
+    QTreeWidget* tree_;
+    std::function<void(QTreeWidgetItem*)> choose_;
+};
+
+}  // namespace
 
 Frm꿈해몽C::Frm꿈해몽C() : ReadingWindow(FormName(), 14940, 12135) {
     CreateMenuStrip(picForm, 2880, 240, 11895, 1335);
@@ -47,6 +73,13 @@ Frm꿈해몽C::Frm꿈해몽C() : ReadingWindow(FormName(), 14940, 12135) {
     TreeView1->setExpandsOnDoubleClick(true);
     TreeView1->setAccessibleName(QStringLiteral("꿈 목록"));
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { ChooseSelectedDream(); });
+    new KeysChooseDream(TreeView1, [this](QTreeWidgetItem* item) {
+        // The node the keyboard is on may not be selected yet; a category opens or closes as
+        // under a double click.
+        TreeView1->setCurrentItem(item);
+        if (item->childCount() > 0) item->setExpanded(!item->isExpanded());
+        ChooseSelectedDream();
+    });
 
     auto* buttons = CreateButtonFrame(QStringLiteral("Pic선택메인"), 12360, 8160, 1935, 1215);
     Lbl선택하기 = ReadingFrame::CreateDrawnButton(buttons, QStringLiteral("Lbl선택하기"), 120, 0, 1695, 495,

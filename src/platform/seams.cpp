@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QScreen>
+#include <QDir>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace gaon {
 namespace {
@@ -17,6 +20,7 @@ OpenExternalSeam& OpenHook() { static OpenExternalSeam s; return s; }
 PrintPreviewSeam& PrintHook() { static PrintPreviewSeam s; return s; }
 ExitSeam& ExitHook() { static ExitSeam s; return s; }
 PrintSeam& PagePrintHook() { static PrintSeam s; return s; }
+PrintDialogSeam& PrintDialogHook() { static PrintDialogSeam s; return s; }
 
 QMessageBox::Icon ToQt(MsgIcon icon) {
     switch (icon) {
@@ -65,18 +69,46 @@ void RunPrintPreview(QWidget* owner, const std::function<void(QPrinter*)>& paint
     dialog.exec();
 }
 
-PrintResult PrintPage(QWidget* owner, const QString& documentName, const PagePainter& paint) {
+namespace {
+
+PrintResult PaintPage(QPrinter& printer, const PagePainter& paint) {
+    QPainter painter;
+    if (!painter.begin(&printer)) return PrintResult::Failed;
+    paint(painter, printer.resolution());
+    if (!painter.end() || printer.printerState() == QPrinter::Error) return PrintResult::Failed;
+    return PrintResult::Printed;
+}
+
+PrintResult PrintOnDefaultPrinter(QWidget* owner, const QString& documentName, const PagePainter& paint) {
     if (PagePrintHook()) return PagePrintHook()(owner, documentName, paint);
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return PrintResult::NoPrinter;
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid()) return PrintResult::NoPrinter;
     printer.setDocName(documentName);
-    QPainter painter;
-    if (!painter.begin(&printer)) return PrintResult::Failed;
-    paint(painter, printer.resolution());
-    if (!painter.end() || printer.printerState() == QPrinter::Error) return PrintResult::Failed;
-    return PrintResult::Printed;
+    return PaintPage(printer, paint);
+}
+
+PrintResult PrintThroughDialog(QWidget* owner, const QString& documentName, const PagePainter& paint) {
+    if (PrintDialogHook()) return PrintDialogHook()(owner, documentName, paint);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    // Without a printer the dialog offers only its PDF file; name one where the user finds it.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+    printer.setOutputFileName(QDir(folder).filePath(documentName + QStringLiteral(".pdf")));
+    QPrintDialog dialog(&printer, owner);
+    dialog.setWindowTitle(QStringLiteral("인쇄"));
+    if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
+    return PaintPage(printer, paint);
+}
+
+}  // namespace
+
+PrintResult PrintPage(QWidget* owner, const QString& documentName, const PagePainter& paint) {
+    const PrintResult result = PrintOnDefaultPrinter(owner, documentName, paint);
+    if (result != PrintResult::NoPrinter) return result;
+    return PrintThroughDialog(owner, documentName, paint);
 }
 
 void ArrangePrintPreview(QPrintPreviewDialog& dialog, QWidget* owner) {
@@ -105,5 +137,6 @@ void SetOpenExternalSeam(OpenExternalSeam seam) { OpenHook() = std::move(seam); 
 void SetPrintPreviewSeam(PrintPreviewSeam seam) { PrintHook() = std::move(seam); }
 void SetExitSeam(ExitSeam seam) { ExitHook() = std::move(seam); }
 void SetPrintSeam(PrintSeam seam) { PagePrintHook() = std::move(seam); }
+void SetPrintDialogSeam(PrintDialogSeam seam) { PrintDialogHook() = std::move(seam); }
 
 }  // namespace gaon

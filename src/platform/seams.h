@@ -26,10 +26,11 @@ bool OpenExternal(const QUrl& url);
 // preview needs the pages, for example after a change of paper).
 void RunPrintPreview(QWidget* owner, const std::function<void(QPrinter*)>& paint);
 
-// Prints one page on the default printer at its best quality, as a document of its own.
-// `paint` draws the page with the printable area's upper left corner as origin, in device
-// pixels of `dpi`.
-enum class PrintResult { Printed, NoPrinter, Failed };
+// Prints one page at its best quality, as a document of its own: on the default printer, or,
+// where the desktop has none, wherever the user chooses in the platform's print dialog
+// (another printer, or a PDF file). `paint` draws the page with the printable area's upper
+// left corner as origin, in device pixels of `dpi`. Cancelled: the user closed the dialog.
+enum class PrintResult { Printed, NoPrinter, Failed, Cancelled };
 using PagePainter = std::function<void(QPainter& painter, int dpi)>;
 PrintResult PrintPage(QWidget* owner, const QString& documentName, const PagePainter& paint);
 
@@ -45,12 +46,16 @@ using MessageSeam = std::function<void(const Message&)>;
 using OpenExternalSeam = std::function<bool(const QUrl&)>;
 using PrintPreviewSeam = std::function<void(QWidget* owner, const std::function<void(QPrinter*)>& paint)>;
 using ExitSeam = std::function<void()>;
+// The two ways PrintPage reaches paper: the default printer (NoPrinter where there is none)
+// and the print dialog (Cancelled when the user closes it).
 using PrintSeam = std::function<PrintResult(QWidget* owner, const QString& documentName, const PagePainter& paint)>;
+using PrintDialogSeam = PrintSeam;
 
 void SetMessageSeam(MessageSeam seam);
 void SetOpenExternalSeam(OpenExternalSeam seam);
 void SetPrintPreviewSeam(PrintPreviewSeam seam);
 void SetExitSeam(ExitSeam seam);
 void SetPrintSeam(PrintSeam seam);
+void SetPrintDialogSeam(PrintDialogSeam seam);
 
 }  // namespace gaon

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
+#include "talisman_controls.h"
 #include "talisman_rules.h"
 #include "talisman_view_window.h"
 
@@ -25,11 +26,12 @@ constexpr int kPictureLeft = 120, kTextLeft = 2040, kTextWidth = 6615;
 constexpr int kBarWidth = 255;
 constexpr int kTopLeft = kFrameWidth - kBarWidth - 525;
 
+// A row's box: its picture from the upper left corner, a thin line round all four sides.
 gaon::PictureBox* RowBox(QWidget* parent, const QString& name, int left, int top, int width) {
     auto* box = new gaon::PictureBox(parent, name);
     gaon::PlaceTw(box, left, top, width, kRowHeight);
-    box->SetBorder(true);
     box->SetBackColor(Color::Paper);
+    box->AddOverlay(DrawBoxEdge);
     return box;
 }
 
@@ -40,8 +42,7 @@ Frm부적서브C::Frm부적서브C() : ReadingWindow(FormName(), 14970, 12135) {
 
     Pic부적배경 = new gaon::PictureBox(picForm, QStringLiteral("Pic부적배경"));
     gaon::PlaceTw(Pic부적배경, 2880, 2280, kFrameWidth, kFrameHeight);
-    Pic부적배경->SetBorder(true);
-    Pic부적배경->SetBackColor(QColor(0xf4, 0xef, 0xe4));
+    Pic부적배경->SetBackColor(kFrameBack);
     // The to-top picture: the word TOP over an arrow pointing up. It stands just left of the
     // scroll bar, which would otherwise cover part of it once it takes the frame's height.
     const QRect top = gaon::TwRect(kTopLeft, 6000, 525, 360);
@@ -59,8 +60,17 @@ Frm부적서브C::Frm부적서브C() : ReadingWindow(FormName(), 14970, 12135) {
     });
 
     Pic부적내용배경 = new gaon::PictureBox(Pic부적배경, QStringLiteral("Pic부적내용배경(0)"));
-    gaon::PlaceTw(Pic부적내용배경, 0, kContentTop, kContentWidth, 2175);
-    Pic부적내용배경->SetBackColor(QColor(0xf4, 0xef, 0xe4));
+    gaon::PlaceTw(Pic부적내용배경, 0, 0, kContentWidth, 2175);
+    Pic부적내용배경->SetBackColor(kFrameBack);
+    // The title row has no talisman of its own: a plain slip in a box keeps the column of
+    // pictures whole beside the category's title.
+    Pic부적내용배경->SetArtwork([](QPainter& p, const QRect&) {
+        const QRect box = gaon::TwRect(kPictureLeft, kFirstRowTop, kRowHeight, kRowHeight);
+        p.fillRect(box, Color::Paper);
+        DrawBoxEdge(p, box);
+        p.setRenderHint(QPainter::Antialiasing);
+        TalismanSlip(p, QRectF(box.center().x() - 27, box.top() + 8, 54, box.height() - 16));
+    });
 
     auto* picture0 = RowBox(Pic부적내용배경, QStringLiteral("Pic부적그림(0)"), kPictureLeft, kFirstRowTop, kRowHeight);
     auto* text0 = RowBox(Pic부적내용배경, QStringLiteral("Pic부적글(0)"), kTextLeft, kFirstRowTop, kTextWidth);
@@ -77,12 +87,17 @@ Frm부적서브C::Frm부적서브C() : ReadingWindow(FormName(), 14970, 12135) {
     VScroll1 = new QScrollBar(Qt::Vertical, Pic부적배경);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     gaon::PlaceTw(VScroll1, 9360, 0, kBarWidth, 6015);
+    // The bar takes the keyboard too: arrows, page keys, Home and End move the list.
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
+    VScroll1->setAccessibleName(QStringLiteral("부적 목록 이동"));
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int value) { MoveContent(-value); });
+    WheelMovesBar(Pic부적배경, VScroll1);
 
     Img_탑 = new gaon::HotSpot(Pic부적배경, QStringLiteral("Img_탑"));
     gaon::PlaceTw(Img_탑, kTopLeft, 6000, 525, 360);
     Img_탑->setAccessibleName(QStringLiteral("목록 맨 위로"));
     connect(Img_탑, &gaon::HotSpot::clicked, this, [this] { VScroll1->setValue(0); });
+    new FrameEdge(Pic부적배경);
 
     auto* frame = CreateButtonFrame(QStringLiteral("Pic메인화면버튼"), 12720, 7560, 1935, 735);
     Lbl메인화면 = CreateCloseLabel(frame, QStringLiteral("Lbl메인화면"), 0, 120, 1695, 375);
@@ -115,6 +130,7 @@ void Frm부적서브C::BuildTalismanList(int n) {
             click->setAccessibleName(QStringLiteral("부적 %1 크게 보기").arg(row.row));
             SetHandCursor(click);
             connect(click, &gaon::HotSpot::clicked, this, [this, i = row.row] { OpenTalisman(i); });
+            OnTabFocus(click, [this, i = row.row] { ScrollToRow(i); });
         }
         picture->show();
         picture->raise();
@@ -125,7 +141,7 @@ void Frm부적서브C::BuildTalismanList(int n) {
     }
     const TalismanScroll scroll = TalismanListScroll(n);
     contentHeightTw_ = scroll.contentHeight;
-    gaon::PlaceTw(Pic부적내용배경, 0, kContentTop, kContentWidth, contentHeightTw_);
+    gaon::PlaceTw(Pic부적내용배경, 0, 0, kContentWidth, contentHeightTw_);
     gaon::PlaceTw(VScroll1, kFrameWidth - kBarWidth, 0, kBarWidth, kFrameHeight);
     VScroll1->setRange(0, scroll.max);
     VScroll1->setSingleStep(scroll.smallChange);
@@ -144,6 +160,17 @@ void Frm부적서브C::UnloadTalismanRows(int n) {
         Pic부적글.takeLast()->deleteLater();
         Pic부적그림Click.removeLast();
     }
+}
+
+void Frm부적서브C::ScrollToRow(int row) {
+    // As little as brings the row into the frame; the bar keeps its limits.
+    const int top = TalismanRowTop(row), bottom = top + kRowHeight;
+    int value = VScroll1->value();
+    if (top < value)
+        value = top;
+    else if (bottom > value + kFrameHeight)
+        value = bottom - kFrameHeight;
+    VScroll1->setValue(value);
 }
 
 void Frm부적서브C::MoveContent(int topTw) { gaon::PlaceTw(Pic부적내용배경, 0, topTw, kContentWidth, contentHeightTw_); }

@@ -36,6 +36,8 @@ private:
     void BuildTalismanList(int n);
     void UnloadTalismanRows(int n);
     void MoveContent(int topTw);
+    // A row the keyboard reaches scrolls into sight through the bar.
+    void ScrollToRow(int row);
 
     int contentHeightTw_ = 2175;
 };

@@ -51,9 +51,8 @@ void ResetTalismanChoiceForTests();
 // Rounding to the nearest whole number with a half going to the even neighbour.
 qint16 RoundHalfEven(qint64 numerator, qint64 denominator);
 
-// The list, in twips of its content box: row i lies at 240 + 1815 x i; the content box
-// starts 720 below the frame's top until the bar first moves it.
-inline constexpr int kContentTop = 720;
+// The list, in twips of its content box: row i lies at 240 + 1815 x i. The content box's top
+// is minus the bar's value from the start, so the list opens at the frame's top edge.
 inline constexpr int kFirstRowTop = 240;
 inline constexpr int kRowHeight = 1815;
 int TalismanRowTop(int row);
@@ -101,8 +100,6 @@ std::optional<QRect> TalismanPrintRect(QSize picturePixels, int printerDpi);
 
 // What the print action tells when it cannot print.
 inline const Message kNoTalismanToPrint{QStringLiteral("인쇄할 부적 그림이 없습니다."), QStringLiteral("[경고] 인쇄")};
-inline const Message kNoPrinter{QStringLiteral("연결된 프린터가 없어 부적을 인쇄할 수 없습니다."),
-                                QStringLiteral("[경고] 인쇄")};
 inline const Message kPrintFailed{QStringLiteral("부적을 인쇄하지 못했습니다. 프린터를 확인해 주세요."),
                                   QStringLiteral("[경고] 인쇄")};
 

@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/seams.h"
+#include "talisman_controls.h"
 #include "talisman_rules.h"
 
 #include <QImageReader>
@@ -20,15 +21,15 @@ using namespace gaon::Art;
 Frm부적확대그림C::Frm부적확대그림C() : ReadingWindow(FormName(), 14940, 12105) {
     CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
 
+    // The frame, and inside it the mount of the picture: each with its edge on all four sides.
     Picture1 = new gaon::PictureBox(picForm, QStringLiteral("Picture1"));
     gaon::PlaceTw(Picture1, 3240, 1800, 8775, 8175);
-    Picture1->SetBorder(true);
-    Picture1->SetBackColor(QColor(0xf4, 0xef, 0xe4));
+    Picture1->SetBackColor(kFrameBack);
 
     Picture2 = new gaon::PictureBox(Picture1, QStringLiteral("Picture2"));
     gaon::PlaceTw(Picture2, 360, 480, 7935, 7095);
-    Picture2->SetBorder(true);
     Picture2->SetBackColor(Color::Paper);
+    Picture2->AddOverlay(DrawBoxEdge);
 
     Image1 = new gaon::PictureBox(Picture2, QStringLiteral("Image1"));
     gaon::PlaceTw(Image1, 600, 360, 6615, 6255);
@@ -46,8 +47,12 @@ Frm부적확대그림C::Frm부적확대그림C() : ReadingWindow(FormName(), 149
     VScroll1->setRange(0, kEnlargedBarMax);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
+    VScroll1->setAccessibleName(QStringLiteral("부적 그림 이동"));
     connect(VScroll1, &QScrollBar::valueChanged, this,
             [this](int value) { gaon::PlaceTw(Picture2, 360, -value, 7935, 7095); });
+    WheelMovesBar(Picture1, VScroll1);
+    new FrameEdge(Picture1);
 
     auto* buttons = CreateButtonFrame(QStringLiteral("Pic버튼프레임"), 12480, 8400, 1935, 1215);
     Lbl프린트하기 = ReadingFrame::CreateDrawnButton(buttons, QStringLiteral("Lbl프린트하기"), 120, 0, 1695, 495,
@@ -82,10 +87,8 @@ void Frm부적확대그림C::PrintTalisman() {
             p.drawImage(*place, picture);
         }
     });
-    if (result == gaon::PrintResult::NoPrinter)
-        gaon::MsgBox(kNoPrinter);
-    else if (result == gaon::PrintResult::Failed)
-        gaon::MsgBox(kPrintFailed);
+    // Without a printer the print dialog has opened: a cancelled dialog is the user's answer.
+    if (result == gaon::PrintResult::Failed) gaon::MsgBox(kPrintFailed);
 }
 
 }  // namespace gaon::talismans

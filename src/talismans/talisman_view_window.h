@@ -21,7 +21,8 @@ public:
 
     // The talisman's picture as the file holds it (null when it could not be read).
     const QImage& Talisman() const { return talisman_; }
-    // Prints the talisman on the default printer, one document per call.
+    // Prints the talisman, one document per call: on the default printer, or where the print
+    // dialog that opens without one sends it.
     void PrintTalisman();
 
 protected:

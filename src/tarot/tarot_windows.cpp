@@ -14,7 +14,6 @@
 #include "tarot_rules.h"
 #include "tarot_state.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 
 namespace gaon::tarot {
@@ -42,6 +41,7 @@ constexpr std::array<QRect, 3> kPickPlaces{{
 
 // The cloth the cards lie on, and the guide between the table and the picks (pixels).
 constexpr QRect kCloth(24, 157, 468, 455);
+const QColor kClothLight(0x4a, 0x2f, 0x7a), kClothDark(0x2a, 0x1c, 0x52);
 constexpr QRect kGuide(512, 150, 270, 300);
 
 void PaintCardTable(QPainter& p, const QRect& r) {
@@ -49,8 +49,8 @@ void PaintCardTable(QPainter& p, const QRect& r) {
     WindowBackground(p, r, 96);
     // A deep cloth with a gold edge under the dealt cards.
     QLinearGradient cloth(kCloth.topLeft(), kCloth.bottomRight());
-    cloth.setColorAt(0, QColor(0x4a, 0x2f, 0x7a));
-    cloth.setColorAt(1, QColor(0x2a, 0x1c, 0x52));
+    cloth.setColorAt(0, kClothLight);
+    cloth.setColorAt(1, kClothDark);
     p.setPen(QPen(Color::Gold, 2));
     p.setBrush(cloth);
     p.drawRoundedRect(QRectF(kCloth), 14, 14);
@@ -99,10 +99,11 @@ Frm카드덱C::Frm카드덱C() : ReadingWindow(FormName(), 14940, 12120) {
     CreateMenuStrip(picForm, 2880, 240, 11895, 1335);
     Label2 = new QLabel(picForm);
     Label2->setObjectName(QStringLiteral("Label2"));
-    gaon::PlaceTw(Label2, 480, 2040, 6375, 735);
+    // Between the title band and the cloth, clear of both: lower down, its one line of text
+    // would touch the cloth's edge.
+    gaon::PlaceTw(Label2, 480, 1740, 6375, 480);
     Label2->setFont(Font(15.75, true));
-    // The text keeps to the top of the label, clear of the first row of cards.
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label2->setWordWrap(true);
     Label2->setStyleSheet(QStringLiteral("color:#2e3a86;background:transparent"));
 
@@ -223,19 +224,22 @@ const QString kPresent = QStringLiteral("두분의 현재상태");
 const QString kHearts = QStringLiteral("두분의 마음");
 const QString kFuture = QStringLiteral("두분의 미래");
 
-// The column beside the page: three cards fanned under a night sky, and a caption.
+// The column beside the page: three cards fanned face down under a night sky, and a
+// caption. Backs only: a face would show a card the user did not draw.
 void PaintViewerSide(QPainter& p, const QRect& r, const QString& caption) {
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     WindowBackground(p, r, 96);
     const QRectF side(16, 120, 184, 529);
     Card(p, side, Color::Navy, 12);
     Stars(p, side.adjusted(8, 8, -8, -8), 44, 23, QColor(255, 246, 214));
+    const QImage& back = CardPicture(kCardBackPicture);
+    const QSizeF size = QSizeF(back.size()).scaled(80, 120, Qt::KeepAspectRatio);
     for (int i = 0; i < 3; ++i) {
-        const QImage& face = CardPicture(i == 0 ? 19 : i == 1 ? 17 : 18);
         p.save();
         p.translate(side.center().x(), side.top() + 180);
         p.rotate(-18 + i * 18);
-        p.drawImage(QRectF(-36, -120, 72, 126), face);
+        p.drawImage(QRectF(QPointF(-size.width() / 2, -size.height() - 12), size), back);
         p.restore();
     }
     FitText(p, QRectF(side.left() + 10, side.top() + 240, side.width() - 20, 34), caption,
@@ -244,21 +248,34 @@ void PaintViewerSide(QPainter& p, const QRect& r, const QString& caption) {
             QStringLiteral("카드가 전하는 이야기"), PixelFont(13), Color::PaleGold);
 }
 
+// The strip above the page: the cloth of the card table with a gold edge under it.
+const QColor kTitleInk = Color::PaleGold;
+
+void PaintTitleStrip(QPainter& p, const QRect& r) {
+    const QRectF strip(r.left(), r.top(), r.width(), gaon::Tw(600));
+    QLinearGradient cloth(strip.topLeft(), strip.bottomLeft());
+    cloth.setColorAt(0, kClothLight);
+    cloth.setColorAt(1, kClothDark);
+    p.fillRect(strip, cloth);
+    p.fillRect(QRectF(strip.left(), strip.bottom() - 2, strip.width(), 2), Color::Gold);
+}
+
 }  // namespace
 
 Frm타로메인New2C::Frm타로메인New2C() : ReadingWindow(FormName(), 14925, 12120) {
     picForm->SetArtwork([](QPainter& p, const QRect& r) { PaintViewerSide(p, r, QStringLiteral("타로 풀이")); });
     CreateMenuStrip(picForm, 2880, 240, 11895, 1335);
 
+    // The title of the page on a strip of the card table's cloth, centred over the page.
     Pic결과판 = new gaon::PictureBox(picForm, QStringLiteral("Pic결과판"));
     gaon::PlaceTw(Pic결과판, 3240, 1800, 8415, 7935);
-    Pic결과판->SetBackColor(QGuiApplication::palette().color(QPalette::Window));
+    Pic결과판->SetArtwork(PaintTitleStrip);
     Lbl웹결과 = new QLabel(Pic결과판);
     Lbl웹결과->setObjectName(QStringLiteral("Lbl웹결과"));
-    gaon::PlaceTw(Lbl웹결과, 600, 120, 5295, 375);
+    gaon::PlaceTw(Lbl웹결과, 240, 120, 8415 - 480, 375);
     Lbl웹결과->setFont(Font(14.25, true));
     Lbl웹결과->setAlignment(Qt::AlignCenter);
-    Lbl웹결과->setStyleSheet(QStringLiteral("background:white;color:#2b253a"));
+    Lbl웹결과->setStyleSheet(QStringLiteral("background:transparent;color:%1").arg(kTitleInk.name()));
     // The view ends at the frame's edges: reaching past them would hide the page's right
     // side and its scroll bar under the frame.
     Web타로카드 = new gaon::WebBrowser(Pic결과판, QStringLiteral("Web타로카드"));

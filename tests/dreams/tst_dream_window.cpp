@@ -141,6 +141,48 @@ private slots:
         QVERIFY(!gaon::Forms::Find<Frm꿈해몽C>());
     }
 
+    // Enter, Return and Space on the node the keyboard is on do what a double click does: a
+    // dream opens its page, a category opens or closes and opens nothing.
+    void keysChooseTheNode_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QList<int>>("path");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("page");  // empty: the window stays
+        const QList<int> dragon{0, 1}, animals{0};
+        QTest::newRow("Return on a dream") << int(Qt::Key_Return) << dragon << true << u"005"_s;
+        QTest::newRow("Enter on a dream") << int(Qt::Key_Enter) << dragon << true << u"005"_s;
+        QTest::newRow("Space on a dream") << int(Qt::Key_Space) << dragon << true << u"005"_s;
+        QTest::newRow("Return on a dream not yet selected") << int(Qt::Key_Return) << dragon << false << u"005"_s;
+        QTest::newRow("Space on a dream not yet selected") << int(Qt::Key_Space) << dragon << false << u"005"_s;
+        QTest::newRow("Return on a category") << int(Qt::Key_Return) << animals << true << QString();
+        QTest::newRow("Space on a category") << int(Qt::Key_Space) << animals << false << QString();
+    }
+    void keysChooseTheNode() {
+        QFETCH(int, key);
+        QFETCH(QList<int>, path);
+        QFETCH(bool, selected);
+        QFETCH(QString, page);
+        auto* w = OpenDreams();
+        QTreeWidget* tree = w->TreeView1;
+        QTreeWidgetItem* item = ItemAt(tree, path);
+        if (selected)
+            tree->setCurrentItem(item);
+        else
+            tree->selectionModel()->setCurrentIndex(tree->indexFromItem(item), QItemSelectionModel::NoUpdate);
+        const bool expanded = item->isExpanded();
+        QTest::keyClick(tree, Qt::Key(key));
+        QVERIFY(seams.messages.isEmpty());
+        if (page.isEmpty()) {
+            QCOMPARE(gaon::Forms::Find<Frm꿈해몽C>(), w);
+            QVERIFY(!gaon::Forms::Find(u"Frm인터넷결과C"_s));
+            QCOMPARE(item->isExpanded(), !expanded);
+            return;
+        }
+        QCOMPARE(ResultPagePath, gaon::ProgramPath(u"데이타/전통운세/dream/htm/"_s + page + u".htm"_s));
+        QVERIFY(!gaon::Forms::Find<Frm꿈해몽C>());
+        QCOMPARE(probe::Log(), QStringList{u"load Frm인터넷결과C"_s});
+    }
+
     void noSelectionWarns() {
         auto* w = OpenDreams();
         QTest::keyClick(w->Lbl선택하기, Qt::Key_Space);

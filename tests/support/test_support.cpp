@@ -59,16 +59,25 @@ Seams::Seams() {
     gaon::SetExitSeam([this] { ++exits; });
     gaon::SetPrintSeam([this](QWidget*, const QString& documentName, const gaon::PagePainter& paint) {
         if (printResult != gaon::PrintResult::Printed) return printResult;
-        // The printable area of an A4 sheet with margins of a quarter inch.
-        QImage page(int(7.77 * kPrintDpi), int(11.19 * kPrintDpi), QImage::Format_RGB32);
-        page.fill(Qt::white);
-        QPainter painter(&page);
-        paint(painter, kPrintDpi);
-        painter.end();
-        printedPages.append(page);
-        printedDocuments.append(documentName);
-        return gaon::PrintResult::Printed;
+        return PrintOnPage(documentName, paint);
     });
+    gaon::SetPrintDialogSeam([this](QWidget*, const QString& documentName, const gaon::PagePainter& paint) {
+        ++printDialogs;
+        if (printDialogResult != gaon::PrintResult::Printed) return printDialogResult;
+        return PrintOnPage(documentName, paint);
+    });
+}
+
+gaon::PrintResult Seams::PrintOnPage(const QString& documentName, const gaon::PagePainter& paint) {
+    // The printable area of an A4 sheet with margins of a quarter inch.
+    QImage page(int(7.77 * kPrintDpi), int(11.19 * kPrintDpi), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    paint(painter, kPrintDpi);
+    painter.end();
+    printedPages.append(page);
+    printedDocuments.append(documentName);
+    return gaon::PrintResult::Printed;
 }
 
 Seams::~Seams() {
@@ -77,6 +86,7 @@ Seams::~Seams() {
     gaon::SetPrintPreviewSeam({});
     gaon::SetExitSeam([] {});  // tests never end the test process through the program
     gaon::SetPrintSeam({});
+    gaon::SetPrintDialogSeam({});
 }
 
 void Seams::clear() {
@@ -87,6 +97,8 @@ void Seams::clear() {
     printedPages.clear();
     printedDocuments.clear();
     printResult = gaon::PrintResult::Printed;
+    printDialogs = 0;
+    printDialogResult = gaon::PrintResult::Printed;
 }
 
 SmallDisk::SmallDisk(const QString& folder, int kilobytes) : folder_(folder) {

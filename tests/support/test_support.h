@@ -42,13 +42,18 @@ public:
     QString previewPdf;
     bool openResult = true;
     // Each printed document as a white page of the printable area at kPrintDpi; with any
-    // other printResult nothing is painted and that result is answered.
+    // other printResult nothing is painted and that result is answered. The print dialog
+    // (printDialogs: how often it opened) answers printDialogResult the same way.
     static constexpr int kPrintDpi = 100;
     QList<QImage> printedPages;
     QStringList printedDocuments;
     gaon::PrintResult printResult = gaon::PrintResult::Printed;
+    int printDialogs = 0;
+    gaon::PrintResult printDialogResult = gaon::PrintResult::Printed;
 
 private:
+    gaon::PrintResult PrintOnPage(const QString& documentName, const gaon::PagePainter& paint);
+
     QTemporaryDir pdfDir_;
 };
 

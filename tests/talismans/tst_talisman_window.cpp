@@ -2,11 +2,13 @@
 // enlarged talisman with its printing and closing animation, and each window's menu strip.
 #include "frame/menu_strip.h"
 #include "frame/reading_state.h"
+#include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/paths.h"
 #include "probe_forms.h"
+#include "talismans/talisman_controls.h"
 #include "talismans/talisman_list_window.h"
 #include "talismans/talisman_rules.h"
 #include "talismans/talisman_view_window.h"
@@ -18,6 +20,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace gaon::talismans;
@@ -25,6 +29,7 @@ using namespace gaon::frame::Mod운세변수;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(gaon::Message)
+Q_DECLARE_METATYPE(QList<gaon::Message>)
 
 namespace {
 
@@ -40,6 +45,31 @@ Frm부적확대그림C* OpenTalisman(int category, int row) {
 }
 
 bool IsWhite(const QImage& page, int x, int y) { return page.pixel(x, y) == qRgb(255, 255, 255); }
+
+// Turns the mouse wheel over a widget by whole notches (negative: towards the user, down the
+// list), as the window system delivers it: to the widget under the mouse, then up to its
+// parents while none takes it.
+void Wheel(QWidget* over, int notches) {
+    const QPointF at = QRectF(over->rect()).center();
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent event(at, over->mapToGlobal(at), QPoint(), QPoint(0, notches < 0 ? -120 : 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::instance()->notify(over, &event);
+    }
+}
+
+// The colours of a picture's outermost ring of pixels, near both ends and at the middle of
+// each side.
+QSet<QRgb> EdgeColours(const QImage& image) {
+    QSet<QRgb> colours;
+    const int w = image.width() - 1, h = image.height() - 1;
+    for (const double f : {0.02, 0.5, 0.98}) {
+        colours << image.pixel(int(w * f), 0) << image.pixel(int(w * f), h);
+        colours << image.pixel(0, int(h * f)) << image.pixel(w, int(h * f));
+    }
+    return colours;
+}
 
 }  // namespace
 
@@ -122,13 +152,13 @@ private slots:
         QCOMPARE(list->VScroll1->height(), list->Pic부적배경->height());
     }
 
-    // The list starts 720 twips down; the first move lifts it to the bar's value, and the
-    // to-top picture brings it to the frame's top edge.
+    // The list opens at the frame's top edge, with no empty band above it; the bar moves it,
+    // and the to-top picture brings it back.
     void scrolling() {
         auto* list = OpenList(0);
-        QCOMPARE(list->Pic부적내용배경->y(), gaon::Tw(720));
+        QCOMPARE(list->Pic부적내용배경->y(), 0);
         QTest::mouseClick(list->Img_탑, Qt::LeftButton);
-        QCOMPARE(list->Pic부적내용배경->y(), gaon::Tw(720));
+        QCOMPARE(list->Pic부적내용배경->y(), 0);
         list->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(list->VScroll1->value(), 259);
         QCOMPARE(list->Pic부적내용배경->y(), gaon::Tw(-259));
@@ -137,6 +167,74 @@ private slots:
         QTest::mouseClick(list->Img_탑, Qt::LeftButton);
         QCOMPARE(list->VScroll1->value(), 0);
         QCOMPARE(list->Pic부적내용배경->y(), 0);
+    }
+
+    // A wheel anywhere over the list moves it as a wheel over the bar does, within its limits.
+    void wheelMovesTheList() {
+        auto* list = OpenList(4);
+        QScrollBar* bar = list->VScroll1;
+        Wheel(bar, -1);
+        const int notch = bar->value();
+        QVERIFY(notch > 0);
+        for (QWidget* over : {static_cast<QWidget*>(list->Pic부적그림Click[2]),
+                              static_cast<QWidget*>(list->Pic부적글[1]), static_cast<QWidget*>(list->Label_1)}) {
+            bar->setValue(0);
+            Wheel(over, -1);
+            QCOMPARE(bar->value(), notch);
+            QCOMPARE(list->Pic부적내용배경->y(), gaon::Tw(-notch));
+        }
+        Wheel(list->Pic부적그림Click[1], -40);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(list->Pic부적내용배경->y(), gaon::Tw(-bar->maximum()));
+        Wheel(list->Pic부적글[3], 40);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(list->Pic부적내용배경->y(), 0);
+    }
+
+    // A row the keyboard reaches scrolls into the frame, by as little as the bar allows, and
+    // Enter opens it.
+    void keyboardReachesTheRows() {
+        auto* list = OpenList(4);
+        list->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(list));
+        QScrollBar* bar = list->VScroll1;
+        const int frame = 6495;
+        const struct {
+            int row;
+            Qt::FocusReason reason;
+            int value;
+        } steps[] = {
+            {1, Qt::TabFocusReason, 0},
+            {5, Qt::TabFocusReason, 240 + 1815 * 6 - frame},
+            {9, Qt::TabFocusReason, bar->maximum()},
+            {2, Qt::BacktabFocusReason, 240 + 1815 * 2},
+        };
+        for (const auto& step : steps) {
+            list->Pic부적그림Click[step.row]->setFocus(step.reason);
+            QCOMPARE(bar->value(), step.value);
+            QCOMPARE(list->Pic부적내용배경->y(), gaon::Tw(-step.value));
+        }
+        QTest::keyClick(list->Pic부적그림Click[2], Qt::Key_Return);
+        QCOMPARE(TalismanChoice.TalismanImagePath, gaon::ProgramPath(u"부적/부적이미지/bu_i_02.jpg"));
+        QVERIFY(gaon::Forms::Find<Frm부적확대그림C>());
+    }
+
+    // The frames show their edge on all four sides: the scroll bar at the side and the
+    // content sliding under the top leave it whole; each row's boxes have all four edges.
+    void framesShowEveryEdge() {
+        auto* list = OpenList(4);
+        list->VScroll1->setValue(1000);
+        const QSet<QRgb> frameEdge{kFrameEdgeColor.rgb()};
+        QCOMPARE(EdgeColours(list->Pic부적배경->grab().toImage()), frameEdge);
+        const QSet<QRgb> boxEdge{gaon::Art::Color::Line.rgb()};
+        QCOMPARE(EdgeColours(list->Pic부적그림[2]->grab().toImage()), boxEdge);
+        QCOMPARE(EdgeColours(list->Pic부적글[2]->grab().toImage()), boxEdge);
+
+        list->OpenTalisman(1);
+        auto* view = gaon::Forms::Find<Frm부적확대그림C>();
+        view->VScroll1->setValue(300);
+        QCOMPARE(EdgeColours(view->Picture1->grab().toImage()), frameEdge);
+        QCOMPARE(EdgeColours(view->Picture2->grab().toImage()), boxEdge);
     }
 
     // Row 3 of 만사대길: its small picture was 1-3-그림.jpg; the large one is bu_a_03.jpg.
@@ -169,14 +267,26 @@ private slots:
     }
 
     // Each click prints one document: the picture at its own size, 2000 and 2500 twips from
-    // the printable area's corner, whatever size it shows on the screen.
+    // the printable area's corner, whatever size it shows on the screen. Without a printer
+    // the print dialog opens for each, and its printer or PDF file gets the same page.
+    void printing_data() {
+        QTest::addColumn<int>("printer");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("default printer") << int(gaon::PrintResult::Printed) << 0;
+        QTest::newRow("no printer: print dialog") << int(gaon::PrintResult::NoPrinter) << 2;
+    }
     void printing() {
+        QFETCH(int, printer);
+        QFETCH(int, dialogs);
         auto* view = OpenTalisman(8, 4);
         const QImage talisman = view->Talisman();
         QCOMPARE(talisman.size(), QSize(480, 454));
+        seams.printResult = gaon::PrintResult(printer);
         QTest::mouseClick(view->Lbl프린트하기, Qt::LeftButton);
         QTest::mouseClick(view->Lbl프린트하기, Qt::LeftButton);
+        QCOMPARE(seams.printDialogs, dialogs);
         QCOMPARE(seams.printedPages.size(), 2);
+        QCOMPARE(seams.printedDocuments, QStringList({u"부적"_s, u"부적"_s}));
         QVERIFY(seams.messages.isEmpty());
         const QImage page = seams.printedPages.first();
         const QRect at(139, 174, 500, 473);  // at 100 dots an inch
@@ -190,19 +300,30 @@ private slots:
         QCOMPARE(gaon::Forms::Find<Frm부적확대그림C>(), view);
     }
 
+    // A printer that fails is told; a print dialog the user closes is the user's answer.
     void printRefusals_data() {
-        QTest::addColumn<int>("result");
-        QTest::addColumn<gaon::Message>("message");
-        QTest::newRow("no printer") << int(gaon::PrintResult::NoPrinter) << kNoPrinter;
-        QTest::newRow("printer failed") << int(gaon::PrintResult::Failed) << kPrintFailed;
+        QTest::addColumn<int>("printer");
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<QList<gaon::Message>>("messages");
+        const int printed = int(gaon::PrintResult::Printed), failed = int(gaon::PrintResult::Failed);
+        const int none = int(gaon::PrintResult::NoPrinter);
+        QTest::newRow("printer failed") << failed << printed << 0 << QList<gaon::Message>{kPrintFailed};
+        QTest::newRow("dialog cancelled") << none << int(gaon::PrintResult::Cancelled) << 1 << QList<gaon::Message>{};
+        QTest::newRow("dialog's printer failed") << none << failed << 1 << QList<gaon::Message>{kPrintFailed};
     }
     void printRefusals() {
-        QFETCH(int, result);
-        QFETCH(gaon::Message, message);
+        QFETCH(int, printer);
+        QFETCH(int, dialog);
+        QFETCH(int, dialogs);
+        QFETCH(QList<gaon::Message>, messages);
         auto* view = OpenTalisman(0, 1);
-        seams.printResult = gaon::PrintResult(result);
+        seams.printResult = gaon::PrintResult(printer);
+        seams.printDialogResult = gaon::PrintResult(dialog);
         QTest::mouseClick(view->Lbl프린트하기, Qt::LeftButton);
-        QCOMPARE(seams.messages, QList<gaon::Message>{message});
+        QCOMPARE(seams.printDialogs, dialogs);
+        QVERIFY(seams.printedPages.isEmpty());
+        QCOMPARE(seams.messages, messages);
         QCOMPARE(gaon::Forms::Find<Frm부적확대그림C>(), view);
     }
 
@@ -214,6 +335,23 @@ private slots:
         for (int i = 0; i < 30; ++i) view->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(view->VScroll1->value(), 30);
         QCOMPARE(view->Picture2->y(), gaon::Tw(-30));
+    }
+
+    // A wheel over the picture moves it as a wheel over the bar does, and stops at the top,
+    // where the bar's value puts the picture's mount at the frame's top edge.
+    void wheelMovesTheEnlargedPicture() {
+        auto* view = OpenTalisman(0, 1);
+        QScrollBar* bar = view->VScroll1;
+        Wheel(bar, -20);
+        const int twenty = bar->value();
+        QVERIFY(twenty > 0);
+        bar->setValue(0);
+        Wheel(view->Image1, -20);
+        QCOMPARE(bar->value(), twenty);
+        QCOMPARE(view->Picture2->y(), gaon::Tw(-twenty));
+        Wheel(view->Picture1, 40);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(view->Picture2->y(), 0);
     }
 
     void closingAnimation_data() {

@@ -3,6 +3,7 @@
 // buttons, a table or viewer shown again for a newer reading, and the meanings viewer.
 #include "first_window_checks.h"
 #include "frame/reading_launcher.h"
+#include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
@@ -21,6 +22,7 @@
 
 using namespace gaon::frame;
 using namespace gaon::tarot;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -101,6 +103,19 @@ private slots:
         for (CardPlace* place : table->Image1) QVERIFY(!place->isVisibleTo(table));
         QVERIFY(!table->Pic결과보기->isVisibleTo(table));
         QCOMPARE(gaon::tarot::Mod타로카드::TarotPickCount, 0);
+
+        // The instruction stands on one line on the bare page: nothing of the table reaches
+        // into its box or the few pixels under it.
+        QLabel* label = table->Label2;
+        const QFontMetrics metrics(label->font());
+        QVERIFY(metrics.horizontalAdvance(instruction) <= label->width());
+        QVERIFY(metrics.height() <= label->height());
+        label->hide();
+        const QImage under = table->picForm->grab(label->geometry().adjusted(0, 0, 0, 4)).toImage();
+        label->show();
+        for (int y = 0; y < under.height(); ++y)
+            for (int x = 0; x < under.width(); ++x)
+                QVERIFY2(QColor(under.pixel(x, y)).lightness() > 200, qPrintable(u"%1, %2"_s.arg(x).arg(y)));
     }
 
     void oneCardReadingToItsPage_data() {
@@ -134,6 +149,25 @@ private slots:
         QCOMPARE(gaon::tarot::Mod타로카드::TarotCardPage, viewer->Web타로카드->LocationPath());
         QCOMPARE(viewer->windowTitle(), title);
         QCOMPARE(viewer->Lbl웹결과->text(), title);
+        // The title lies on the strip with no box of its own (only its letters change the
+        // strip), and reads on it.
+        QLabel* label = viewer->Lbl웹결과;
+        label->ensurePolished();
+        const QColor ink = label->palette().color(QPalette::WindowText);
+        const QImage titled = viewer->Pic결과판->grab(label->geometry()).toImage();
+        label->hide();
+        const QImage strip = viewer->Pic결과판->grab(label->geometry()).toImage();
+        label->show();
+        double lowest = 21;
+        int changed = 0;
+        for (int y = 0; y < strip.height(); ++y) {
+            for (int x = 0; x < strip.width(); ++x) {
+                lowest = std::min(lowest, gaon::Art::Contrast(ink, strip.pixel(x, y)));
+                changed += titled.pixel(x, y) != strip.pixel(x, y) ? 1 : 0;
+            }
+        }
+        QVERIFY2(lowest >= gaon::Art::kTextContrast, qPrintable(QString::number(lowest)));
+        QVERIFY2(changed < strip.width() * strip.height() / 3, qPrintable(QString::number(changed)));
         // The whole page, scroll bar included, lies inside the frame that holds it.
         QVERIFY(viewer->Pic결과판->rect().contains(viewer->Web타로카드->geometry()));
         for (QWidget* button :
