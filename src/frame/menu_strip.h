@@ -1,6 +1,6 @@
 #pragma once
-// The menu strip along the top of the reading windows. It stands where the classic menu
-// movie played: a window sets its Movie path and calls Play at each load; a pick of an entry
+// The menu strip along the top of the reading windows. It stands in for the menu movie
+// "menu_760_80.swf": a window sets its Movie path and calls Play at each load; a pick of an entry
 // raises FSCommand with the entry's exact command string and an argument text.
 #include "menu_command_table.h"
 
