@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace gaon::frame {
 
 class ShockwaveFlash : public QWidget {
@@ -34,6 +36,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The band and its tabs, painted through the artwork's rule that keeps decoration off text.
+    void PaintStrip(QPainter& p) const;
     QRectF TabRect(int index) const;
     int TabAt(const QPointF& pos) const;
     void OpenFamily(int index);
