@@ -31,7 +31,6 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-
 // The width a window frame needs to show `title` whole: the title in the desktop's title bar
 // font, taken no smaller than 11 points and bold, since window managers commonly draw titles
 // so, and room for the frame's icon and its buttons.
@@ -48,10 +47,12 @@ int TitleWidth(const QString& title) {
 std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(ToQt(message.icon), message.title, message.prompt, QMessageBox::Ok, parent);
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    // The box sizes itself to its prompt when shown; a row as wide as the title underneath
-    // keeps it from being narrower (the frame's edges are left to the screen's room).
+    // The box sizes itself to its prompt when shown; an empty row of the title's width beneath
+    // the prompt keeps it from being narrower. The row stays within the screen, less room for
+    // the frame's edges.
+    constexpr int kFrameEdges = 16;
     int width = TitleWidth(message.title);
-    if (screen) width = qMin(width, screen->availableGeometry().width() - 16);
+    if (screen) width = qMin(width, screen->availableGeometry().width() - kFrameEdges);
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
         const QMargins margins = grid->contentsMargins();
         grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Minimum,

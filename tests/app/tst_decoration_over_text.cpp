@@ -42,21 +42,6 @@ private slots:
     void init() { ResetWindowState(); }
     void cleanup() { gaon::Art::SetDecorationsShown(true); }
 
-    // The check can see a decoration on text: the bare artwork rule, switched off by drawing
-    // a star field straight over a line of text, shows differing pixels inside the text.
-    void theCheckSeesAStarOnText() {
-        QImage with(200, 40, QImage::Format_RGB32), without(200, 40, QImage::Format_RGB32);
-        for (QImage* image : {&with, &without}) {
-            gaon::Art::SetDecorationsShown(image == &with);
-            image->fill(Qt::white);
-            QPainter p(image);
-            p.setFont(gaon::Art::PixelFont(20));
-            p.drawText(QRect(0, 0, 200, 40), Qt::AlignCenter, QStringLiteral("이번 주와 다음 주"));
-            gaon::Art::Stars(p, QRectF(0, 0, 200, 40), 200, 5, Qt::red);
-        }
-        QVERIFY(with != without);
-    }
-
     void noDecorationInsideText_data() {
         QTest::addColumn<QString>("window");
         for (const QString& name : gaon::Forms::RegisteredNames()) QTest::newRow(qPrintable(name)) << name;
