@@ -1,5 +1,5 @@
-// Conversions per second over the whole table, beside the classic routine that refills its
-// tables and recounts every year before the wanted one at each call.
+// Conversions per second over the whole table, beside the table-refilling routine, which fills
+// its tables again and recounts every year before the wanted one at each call.
 #include "calendar/lunar_calendar.h"
 
 #include <benchmark/benchmark.h>
@@ -13,9 +13,9 @@
 
 namespace {
 
-// The classic routine: module-wide tables filled again at every call, 16-bit dates, 32-bit
+// The table-refilling routine: module-wide tables filled again at every call, 16-bit dates, 32-bit
 // day counts, every year before the wanted one counted digit by digit.
-namespace classic {
+namespace refilling {
 
 struct Tables {
     QString monthTable[gaon::calendar::Mod음력양력변환::kLunarYearCount];
@@ -130,7 +130,7 @@ bool SolarToLunar(std::int16_t& year, std::int16_t& month, std::int16_t& day) {
     return true;
 }
 
-}  // namespace classic
+}  // namespace refilling
 
 struct Date {
     int y, m, d;
@@ -165,7 +165,7 @@ void CheckAgreement() {
         std::int16_t cy = std::int16_t(in.y), cm = std::int16_t(in.m), cd = std::int16_t(in.d);
         QString w1, w2;
         gaon::calendar::Mod음력양력변환::LunarToSolar(y, m, d, w1);
-        classic::LunarToSolar(cy, cm, cd, w2);
+        refilling::LunarToSolar(cy, cm, cd, w2);
         if (y != cy || m != cm || d != cd || w1 != w2) {
             std::fprintf(stderr, "lunar %d-%d-%d: the routines disagree\n", in.y, in.m, in.d);
             std::exit(1);
@@ -175,7 +175,7 @@ void CheckAgreement() {
         int y = in.y, m = in.m, d = in.d;
         std::int16_t cy = std::int16_t(in.y), cm = std::int16_t(in.m), cd = std::int16_t(in.d);
         gaon::calendar::Mod음력양력변환::SolarToLunar(y, m, d);
-        classic::SolarToLunar(cy, cm, cd);
+        refilling::SolarToLunar(cy, cm, cd);
         if (y != cy || m != cm || d != cd) {
             std::fprintf(stderr, "solar %d-%d-%d: the routines disagree\n", in.y, in.m, in.d);
             std::exit(1);
@@ -211,27 +211,27 @@ void BM_SolarToLunar(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_LunarToSolar_Classic(benchmark::State& state) {
+void BM_LunarToSolar_Refilling(benchmark::State& state) {
     const auto& inputs = LunarInputs();
     std::size_t i = 0;
     QString weekday;
     for (auto _ : state) {
         const Date& in = inputs[i];
         std::int16_t y = std::int16_t(in.y), m = std::int16_t(in.m), d = std::int16_t(in.d);
-        benchmark::DoNotOptimize(classic::LunarToSolar(y, m, d, weekday));
+        benchmark::DoNotOptimize(refilling::LunarToSolar(y, m, d, weekday));
         benchmark::DoNotOptimize(y + m + d);
         i = (i + 97) % inputs.size();  // a spread of years without walking all 58,680 inputs
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_SolarToLunar_Classic(benchmark::State& state) {
+void BM_SolarToLunar_Refilling(benchmark::State& state) {
     const auto& inputs = SolarInputs();
     std::size_t i = 0;
     for (auto _ : state) {
         const Date& in = inputs[i];
         std::int16_t y = std::int16_t(in.y), m = std::int16_t(in.m), d = std::int16_t(in.d);
-        benchmark::DoNotOptimize(classic::SolarToLunar(y, m, d));
+        benchmark::DoNotOptimize(refilling::SolarToLunar(y, m, d));
         benchmark::DoNotOptimize(y + m + d);
         i = (i + 97) % inputs.size();
     }
@@ -240,8 +240,8 @@ void BM_SolarToLunar_Classic(benchmark::State& state) {
 
 BENCHMARK(BM_LunarToSolar);
 BENCHMARK(BM_SolarToLunar);
-BENCHMARK(BM_LunarToSolar_Classic);
-BENCHMARK(BM_SolarToLunar_Classic);
+BENCHMARK(BM_LunarToSolar_Refilling);
+BENCHMARK(BM_SolarToLunar_Refilling);
 
 }  // namespace
 

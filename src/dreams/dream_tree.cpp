@@ -14,7 +14,7 @@ bool IsUsableCode(QStringView code) {
     return !code.isEmpty() && !code.contains(u'/') && !code.contains(u'\\') && !code.contains(u"..");
 }
 
-// Blanks only, the way the classic trim takes them: a TAB stays.
+// Spaces only: a TAB at either end stays part of the text.
 QStringView TrimBlanks(QStringView text) {
     qsizetype from = 0, to = text.size();
     while (from < to && text[from] == u' ') ++from;

@@ -15,7 +15,8 @@ namespace gaon::frame {
 using namespace gaon::Art;
 
 Frm인터넷결과C::Frm인터넷결과C() : ReadingWindow(FormName(), 15195, 12210, 15015, 12135) {
-    // The page lies in a frame; beside it a quiet column names what the page is.
+    // The page lies in a frame; beside it a quiet column names what the page is, in words
+    // that fit every reading shown here (the daily and weekly ones, dreams, blood types).
     const QRect page = gaon::TwRect(3120, 4560, 9375, 6375);
     picForm->AddOverlay([page](QPainter& p, const QRect&) {
         p.setRenderHint(QPainter::Antialiasing);
@@ -24,7 +25,7 @@ Frm인터넷결과C::Frm인터넷결과C() : ReadingWindow(FormName(), 15195, 12
         Card(p, side, Color::Navy, 12);
         Stars(p, side.adjusted(8, 8, -8, -8), 40, 7, QColor(255, 246, 214));
         DrawMotif(p, QPointF(side.center().x(), side.top() + 90), 86, Motif::Moon, Color::PaleGold);
-        FitText(p, QRectF(side.left() + 10, side.top() + 160, side.width() - 20, 34), QStringLiteral("오늘의 풀이"),
+        FitText(p, QRectF(side.left() + 10, side.top() + 160, side.width() - 20, 34), QStringLiteral("풀이 결과"),
                 PixelFont(22, true, Face::Myeongjo), Qt::white);
         FitText(p, QRectF(side.left() + 10, side.top() + 200, side.width() - 20, 22),
                 QStringLiteral("마음에 새겨 두세요"), PixelFont(13), Color::PaleGold);

@@ -67,8 +67,12 @@ int ShockwaveFlash::TabAt(const QPointF& pos) const {
 }
 
 void ShockwaveFlash::paintEvent(QPaintEvent*) {
-    using namespace gaon::Art;
     QPainter p(this);
+    gaon::Art::PaintKeepingTextClear(p, [this](QPainter& q) { PaintStrip(q); });
+}
+
+void ShockwaveFlash::PaintStrip(QPainter& p) const {
+    using namespace gaon::Art;
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = rect();
     QPainterPath band;

@@ -1,10 +1,12 @@
 #pragma once
-// The menu strip along the top of the reading windows. It stands where the classic menu
-// movie played: a window sets its Movie path and calls Play at each load; a pick of an entry
+// The menu strip along the top of the reading windows. It stands in for the menu movie
+// "menu_760_80.swf": a window sets its Movie path and calls Play at each load; a pick of an entry
 // raises FSCommand with the entry's exact command string and an argument text.
 #include "menu_command_table.h"
 
 #include <QWidget>
+
+class QPainter;
 
 namespace gaon::frame {
 
@@ -34,6 +36,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The band and its tabs, painted through the artwork's rule that keeps decoration off text.
+    void PaintStrip(QPainter& p) const;
     QRectF TabRect(int index) const;
     int TabAt(const QPointF& pos) const;
     void OpenFamily(int index);

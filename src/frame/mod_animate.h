@@ -13,8 +13,8 @@ namespace modAnimate {
 int FrameCount(int effect, int steps);
 
 // The visible region of frame i of an effect for a window of W x H pixels. Mode 0 hides the
-// window with effects 0 to 3, 12 and 13; mode 1 shows it with effects 4 to 11 (the classic
-// pairing). Steps must not be 0.
+// window with effects 0 to 3, 12 and 13; mode 1 shows it with effects 4 to 11. Steps must
+// not be 0.
 QRegion FrameRegion(int effect, int mode, int i, int steps, int W, int H);
 
 // Runs the frames on the window: each frame becomes the window's visible region, the event

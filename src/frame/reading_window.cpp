@@ -55,19 +55,4 @@ void ReadingWindow::LoadFrame(const QString& caption, std::initializer_list<QWid
     PlayMenuStrip();
 }
 
-void ReadingWindow::ShowComingSoon(int left, int top, int width, int height) {
-    const QRect rect = gaon::TwRect(left, top, width, height);
-    picForm->AddOverlay([rect](QPainter& p, const QRect&) {
-        p.setRenderHint(QPainter::Antialiasing);
-        FramedBox(p, QRectF(rect), QStringLiteral("안내"), Color::Indigo);
-        DrawMotif(p, QPointF(rect.left() + 46, rect.center().y()), 44, Motif::Moon, Color::Gold);
-        FitText(p, QRectF(rect.left() + 86, rect.top() + 16, rect.width() - 100, rect.height() / 2 - 20),
-                QStringLiteral("이 풀이는 준비 중입니다."), PixelFont(20, true, Face::Myeongjo), Color::Ink,
-                Qt::AlignLeft | Qt::AlignBottom);
-        FitText(p, QRectF(rect.left() + 86, rect.center().y() + 8, rect.width() - 100, rect.height() / 2 - 20),
-                QStringLiteral("위의 메뉴에서 다른 운세를 골라 보세요."), PixelFont(14), Color::SoftInk,
-                Qt::AlignLeft | Qt::AlignTop);
-    });
-}
-
 }  // namespace gaon::frame

@@ -45,8 +45,6 @@ protected:
     // The load steps these windows share: centred on the screen, the caption, the hand cursor
     // on the click areas, then the menu strip started.
     void LoadFrame(const QString& caption, std::initializer_list<QWidget*> clickable);
-    // A quiet note on the page for a reading whose own part of the window is still closed.
-    void ShowComingSoon(int left, int top, int width, int height);
 };
 
 }  // namespace gaon::frame

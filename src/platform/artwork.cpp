@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
@@ -29,23 +30,119 @@ struct Lcg {
     }
 };
 
-// The text places of the artwork being painted, in device pixels; see PaintKeepingTextClear.
+// The text places of the artwork being painted, in the coordinates of the painter's device;
+// see PaintKeepingTextClear.
 struct TextPass {
     bool noting = true;
     QList<QRectF> text;
 };
 thread_local TextPass* tCurrentPass = nullptr;
+bool gDecorationsShown = true;
 
-void NoteText(QPainter& p, const QRectF& r) {
-    if (tCurrentPass && tCurrentPass->noting) tCurrentPass->text.append(p.transform().mapRect(r));
+// How far a decoration keeps from text: the soft edge of a glyph and of a star both reach
+// about a pixel past their shapes.
+constexpr qreal kTextMargin = 1.5;
+
+// The noting pass paints onto this device: it draws nothing and records the box of every run
+// of text, whichever call drew it (FitText, a heading, a panel's own drawText, a label's
+// layout), so no way of drawing text escapes the rule.
+class TextRecorder : public QPaintEngine {
+public:
+    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & QPaintEngine::DirtyTransform) transform_ = state.transform();
+    }
+    void drawTextItem(const QPointF& origin, const QTextItem& item) override {
+        const QRectF box(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        if (!box.isEmpty()) places.append(transform_.mapRect(box));
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawLines(const QLineF*, int) override {}
+    void drawLines(const QLine*, int) override {}
+    void drawEllipse(const QRectF&) override {}
+    void drawEllipse(const QRect&) override {}
+    void drawPoints(const QPointF*, int) override {}
+    void drawPoints(const QPoint*, int) override {}
+
+    QList<QRectF> places;
+
+private:
+    QTransform transform_;
+};
+
+// A device of the size and resolution of the one being painted, so that fonts measure alike.
+class TextRecording : public QPaintDevice {
+public:
+    explicit TextRecording(const QPaintDevice* like)
+        : size_(like ? QSize(like->width(), like->height()) : QSize(1, 1)),
+          dpiX_(like ? like->logicalDpiX() : 96),
+          dpiY_(like ? like->logicalDpiY() : 96) {}
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable TextRecorder engine;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmWidthMM: return qRound(size_.width() * 25.4 / dpiX_);
+        case PdmHeightMM: return qRound(size_.height() * 25.4 / dpiY_);
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmPhysicalDpiX: return dpiX_;
+        case PdmDpiY:
+        case PdmPhysicalDpiY: return dpiY_;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    QSize size_;
+    int dpiX_, dpiY_;
+};
+
+// The text places that `area` (painter coordinates) comes near, widened by the margin, in
+// device coordinates; empty outside the painting pass.
+QList<QRectF> TextNear(QPainter& p, const QRectF& area) {
+    QList<QRectF> near;
+    if (!tCurrentPass || tCurrentPass->noting) return near;
+    const QRectF device = p.transform().mapRect(area).adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin);
+    for (const QRectF& t : tCurrentPass->text)
+        if (t.intersects(device)) near.append(t.adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin));
+    return near;
 }
 
-bool OnText(QPainter& p, const QRectF& r) {
-    if (!tCurrentPass || tCurrentPass->noting) return false;
-    const QRectF device = p.transform().mapRect(r).adjusted(-1.5, -1.5, 1.5, 1.5);
-    for (const QRectF& t : tCurrentPass->text)
-        if (t.intersects(device)) return true;
-    return false;
+bool OnText(QPainter& p, const QRectF& r) { return !TextNear(p, r).isEmpty(); }
+
+// Until the painter is restored, nothing it draws in `area` lands on text: the text places
+// are cut out of its clip.
+void ClipAwayText(QPainter& p, const QRectF& area) {
+    const QList<QRectF> near = TextNear(p, area);
+    if (near.isEmpty()) return;
+    bool invertible = false;
+    const QTransform toPainter = p.transform().inverted(&invertible);
+    if (!invertible) return;
+    QPainterPath keep;
+    keep.addRect(p.transform().mapRect(area).adjusted(-4, -4, 4, 4));
+    for (const QRectF& t : near) {
+        QPainterPath cut;
+        cut.addRect(t);
+        keep = keep.subtracted(cut);
+    }
+    p.setClipPath(toPainter.map(keep), Qt::IntersectClip);
 }
 
 double Luminance(const QColor& c) {
@@ -71,26 +168,35 @@ QColor TextOnCard(const QColor& base, const QColor& preferred) {
     return Contrast(preferred, CardBase(base).lighter(125)) >= kTextContrast ? preferred : QColor(Qt::white);
 }
 
-void PaintKeepingTextClear(QPainter& p, const std::function<void(QPainter&)>& paint) {
-    TextPass pass;
+QList<QRectF> TextPlaces(const QPaintDevice* like, const QTransform& transform,
+                         const std::function<void(QPainter&)>& paint) {
+    TextPass pass;  // decorations of the recording are not drawn
     TextPass* outer = tCurrentPass;
     tCurrentPass = &pass;
-    {
-        // The noting pass draws onto one pixel of the same resolution, so fonts measure alike.
-        QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-        if (QPaintDevice* device = p.device()) {
-            scratch.setDotsPerMeterX(qRound(device->logicalDpiX() / 0.0254));
-            scratch.setDotsPerMeterY(qRound(device->logicalDpiY() / 0.0254));
-        }
-        QPainter noting(&scratch);
-        noting.setClipRect(QRect(0, 0, 1, 1));
-        noting.setTransform(p.transform());
-        paint(noting);
-    }
+    TextRecording recording(like);
+    QPainter noting(&recording);
+    noting.setTransform(transform);
+    paint(noting);
+    noting.end();
+    tCurrentPass = outer;
+    return recording.engine.places;
+}
+
+QList<QRectF> PaintKeepingTextClear(QPainter& p, const std::function<void(QPainter&)>& paint,
+                                    const QList<QRectF>& keepClear) {
+    TextPass pass;
+    pass.text = TextPlaces(p.device(), p.transform(), paint);
+    const QList<QRectF> drawn = pass.text;
+    for (const QRectF& r : keepClear) pass.text.append(p.transform().mapRect(r));
     pass.noting = false;
+    TextPass* outer = tCurrentPass;
+    tCurrentPass = &pass;
     paint(p);
     tCurrentPass = outer;
+    return drawn;
 }
+
+void SetDecorationsShown(bool shown) { gDecorationsShown = shown; }
 
 QFont Font(double pointSize, bool bold, Face face) {
     QFont f;
@@ -118,6 +224,7 @@ void Paper(QPainter& p, const QRectF& r) {
 }
 
 void StarShape(QPainter& p, const QPointF& c, qreal radius, const QColor& color) {
+    if (!gDecorationsShown) return;
     QPainterPath path;
     for (int i = 0; i < 10; ++i) {
         const qreal a = -M_PI / 2 + i * M_PI / 5;
@@ -128,6 +235,7 @@ void StarShape(QPainter& p, const QPointF& c, qreal radius, const QColor& color)
     }
     path.closeSubpath();
     p.save();
+    ClipAwayText(p, path.boundingRect());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(color);
@@ -136,7 +244,7 @@ void StarShape(QPainter& p, const QPointF& c, qreal radius, const QColor& color)
 }
 
 void Stars(QPainter& p, const QRectF& r, int count, int seed, const QColor& color) {
-    if (tCurrentPass && tCurrentPass->noting) return;
+    if (!gDecorationsShown || (tCurrentPass && tCurrentPass->noting)) return;
     Lcg rng{quint32(seed * 7919 + 17)};
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -171,7 +279,9 @@ void NightBand(QPainter& p, const QRectF& r, int seed) {
 }
 
 void DrawMotif(QPainter& p, const QPointF& c, qreal s, Motif motif, const QColor& color) {
+    if (!gDecorationsShown) return;
     p.save();
+    ClipAwayText(p, QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s));
     p.setRenderHint(QPainter::Antialiasing);
     QPen pen(color, qMax(1.0, s / 14));
     pen.setCapStyle(Qt::RoundCap);
@@ -340,7 +450,6 @@ QRectF FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, co
     p.setPen(color);
     QRectF used;
     p.drawText(r, flags | Qt::TextSingleLine, text, &used);
-    NoteText(p, used);
     p.restore();
     return used;
 }
@@ -353,8 +462,9 @@ void Banner(QPainter& p, const QRectF& r, const QColor& base, const QString& tit
     Stars(p, r.adjusted(6, 6, -6, -6), int(r.width() * r.height() / 1400) + 3, int(r.x() * 3 + r.y()),
           QColor(255, 250, 230));
     const qreal motifSize = qMin(r.height() * 0.62, r.width() * 0.3);
-    DrawMotif(p, QPointF(r.right() - motifSize * 0.75, r.center().y()), motifSize, motif, QColor(255, 240, 200, 170));
-    const QRectF textArea = r.adjusted(14, 6, -motifSize * 1.2, -6);
+    // The motif keeps to the right end and the text stops short of it, so they never meet.
+    DrawMotif(p, QPointF(r.right() - motifSize * 0.64, r.center().y()), motifSize, motif, QColor(255, 240, 200, 170));
+    const QRectF textArea = r.adjusted(14, 6, -motifSize * 1.24, -6);
     if (subtitle.isEmpty()) {
         FitText(p, textArea, title, PixelFont(int(r.height() * 0.34), true, Face::Myeongjo), Qt::white,
                 Qt::AlignLeft | Qt::AlignVCenter);
@@ -389,9 +499,7 @@ void FramedBox(QPainter& p, const QRectF& r, const QString& heading, const QColo
         p.drawRoundedRect(tab, 9, 9);
         p.setFont(f);
         p.setPen(Qt::white);
-        QRectF used;
-        p.drawText(tab, Qt::AlignCenter, heading, &used);
-        NoteText(p, used);
+        p.drawText(tab, Qt::AlignCenter, heading);
     }
     p.restore();
 }

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -41,7 +42,8 @@ inline const QColor TalismanInk{0xbe, 0x1e, 0x22};
 
 enum class Face { Gothic, Myeongjo, Round };
 
-// A Korean font: the classic face first, then the fonts this desktop has.
+// A Korean font: the family the windows are designed in first (굴림, NanumMyeongjo or
+// NanumSquareRound by face), then the fonts this desktop has.
 QFont Font(double pointSize, bool bold = false, Face face = Face::Gothic);
 // The same font sized in pixels (artwork is measured in pixels).
 QFont PixelFont(int pixels, bool bold = false, Face face = Face::Gothic);
@@ -57,11 +59,20 @@ QColor CardBase(const QColor& base);
 // `preferred` when it reads on a card of `base`, else white (which always does).
 QColor TextOnCard(const QColor& base, const QColor& preferred);
 
-// Paints artwork so that no star lands on its text: a first pass only notes where the text
-// of FitText, Logo, FramedBox headings and pill buttons goes, the second paints, and stars
-// falling on a noted place are left out. Every window picture and generated picture is
-// painted through it.
-void PaintKeepingTextClear(QPainter& p, const std::function<void(QPainter&)>& paint);
+// Paints artwork so that no decoration lands on text. A first pass records where text goes,
+// whatever draws it (FitText, a heading, a panel's own drawText); the second paints, and the
+// decorations (Stars, StarShape, DrawMotif) keep clear of the recorded places and of
+// `keepClear`: places, in the painter's coordinates, where something lying over the artwork
+// shows text (labels and controls). Returns the recorded places, in the coordinates of the
+// painter's device. Every window picture and generated picture is painted through it.
+QList<QRectF> PaintKeepingTextClear(QPainter& p, const std::function<void(QPainter&)>& paint,
+                                    const QList<QRectF>& keepClear = {});
+// Where `paint` would draw text on a device like `like` under `transform`, drawing nothing.
+QList<QRectF> TextPlaces(const QPaintDevice* like, const QTransform& transform,
+                         const std::function<void(QPainter&)>& paint);
+// Whether decorations are drawn at all (on unless switched off). Checks of the rule above
+// compare a picture with and without them.
+void SetDecorationsShown(bool shown);
 
 void Paper(QPainter& p, const QRectF& r);
 void NightBand(QPainter& p, const QRectF& r, int seed = 1);

@@ -2,6 +2,9 @@
 
 #include "artwork.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -47,29 +50,84 @@ void PictureBox::AddOverlay(Painter painter) {
     update();
 }
 
+void PictureBox::PaintContent(QPainter& p) const {
+    const QRect r = rect();
+    if (artwork_ && (picture_.isNull() || picture_.width() < r.width() || picture_.height() < r.height())) {
+        p.save();
+        artwork_(p, r);
+        p.restore();
+    }
+    if (!picture_.isNull()) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        p.drawImage(QPoint(border_ ? 2 : 0, border_ ? 2 : 0), picture_);
+        p.restore();
+    }
+    for (const Painter& overlay : overlays_) {
+        p.save();
+        overlay(p, r);
+        p.restore();
+    }
+}
+
+QList<QRectF> PictureBox::TextPlaces() const {
+    return Art::TextPlaces(this, QTransform(), [this](QPainter& p) { PaintContent(p); });
+}
+
+namespace {
+
+// Whether `w` is painted after `box`, over it where they meet.
+bool LiesAbove(const QWidget* w, const QWidget* box) {
+    if (box->isAncestorOf(w)) return true;
+    if (w->isAncestorOf(box)) return false;
+    // The children of their nearest common parent that hold each: the later one is on top.
+    for (const QWidget* branch = w; branch->parentWidget(); branch = branch->parentWidget()) {
+        const QWidget* parent = branch->parentWidget();
+        if (!parent->isAncestorOf(box)) continue;
+        const QWidget* other = box;
+        while (other->parentWidget() != parent) other = other->parentWidget();
+        return parent->children().indexOf(branch) > parent->children().indexOf(other);
+    }
+    return false;
+}
+
+// Whether a widget shows text of its own: a label or button with a caption, an entry, a list.
+// A bare click area shows the artwork's text, which the artwork itself keeps clear.
+bool ShowsText(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w)) return !label->text().isEmpty();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) return !button->text().isEmpty();
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+           qobject_cast<const QGroupBox*>(w);
+}
+
+}  // namespace
+
+QList<QRectF> PictureBox::TextAbove() const {
+    QList<QRectF> places;
+    const QWidget* top = window();
+    const QPoint origin = mapTo(top, QPoint());
+    const QRect mine(origin, size());
+    for (const QWidget* w : top->findChildren<QWidget*>()) {
+        if (w == this || w->isWindow() || !w->isVisibleTo(top)) continue;
+        const QPoint at = w->mapTo(top, QPoint());
+        if (!mine.intersects(QRect(at, w->size())) || !LiesAbove(w, this)) continue;
+        if (auto* box = qobject_cast<const PictureBox*>(w)) {
+            for (const QRectF& r : box->TextPlaces()) places.append(r.translated(at - origin));
+        } else if (ShowsText(w)) {
+            places.append(QRectF(QRect(at - origin, w->size())));
+        }
+    }
+    return places;
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     if (back_.isValid()) p.fillRect(r, back_);
-    // Artwork and overlays together, so that no star of either lands on the text of either.
-    Art::PaintKeepingTextClear(p, [&](QPainter& q) {
-        if (artwork_ && (picture_.isNull() || picture_.width() < r.width() || picture_.height() < r.height())) {
-            q.save();
-            artwork_(q, r);
-            q.restore();
-        }
-        if (!picture_.isNull()) {
-            q.save();
-            q.setClipRect(r, Qt::IntersectClip);
-            q.drawImage(QPoint(border_ ? 2 : 0, border_ ? 2 : 0), picture_);
-            q.restore();
-        }
-        for (const Painter& overlay : overlays_) {
-            q.save();
-            overlay(q, r);
-            q.restore();
-        }
-    });
+    // Artwork and overlays together, so that no decoration of either lands on the text of
+    // either, nor under the text of what lies over the box.
+    Art::PaintKeepingTextClear(p, [this](QPainter& q) { PaintContent(q); }, TextAbove());
     if (border_) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawLine(r.topLeft(), r.topRight());

@@ -33,6 +33,11 @@ public:
     void SetBackColor(const QColor& color);
     // Drawing on top of artwork and picture (the buttons a transparent label lies over).
     void AddOverlay(Painter painter);
+    // Where the box's own drawing puts text, in its coordinates.
+    QList<QRectF> TextPlaces() const;
+    // Where text lies over the box: the text of the labels, controls and boxes above it.
+    // Decorations of the box's drawing keep clear of these places and of its own text.
+    QList<QRectF> TextAbove() const;
 
 signals:
     void clicked();
@@ -42,6 +47,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Artwork, picture and overlays: everything but the back colour and the border.
+    void PaintContent(QPainter& p) const;
+
     Painter artwork_;
     QList<Painter> overlays_;
     QImage picture_;

@@ -1,6 +1,6 @@
 #pragma once
-// Downloads of whole responses with a time limit: what the classic Internet transfer control
-// gave the program, the bytes of an address once the transfer has ended.
+// Downloads of whole responses with a time limit: what the Internet transfer control's
+// OpenURL gave the program, the bytes of an address once the transfer has ended.
 #include <QByteArray>
 #include <QList>
 #include <QString>

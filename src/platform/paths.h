@@ -1,6 +1,6 @@
 #pragma once
-// The program folder and the paths beneath it. Every data path of the system is written the
-// classic way ("\데이타\운세화일\user.txt"); ProgramPath turns it into a real path under the
+// The program folder and the paths beneath it. Every data path of the system is written from
+// the program folder with backslashes ("\데이타\운세화일\user.txt"); ProgramPath turns it into a real path under the
 // program folder, so code can keep the familiar spelling.
 #include <QString>
 #include <QStringView>

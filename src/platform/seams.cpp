@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QScreen>
 #include <QDir>
 #include <QMessageBox>
@@ -32,15 +34,44 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// The width a window frame needs to show `title` whole: the title in the desktop's title bar
+// font, taken no smaller than 11 points and bold, since window managers commonly draw titles
+// so, and room for the frame's icon and its buttons.
+int TitleWidth(const QString& title) {
+    constexpr int kFrameRoom = 140;
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    if (font.pointSizeF() > 0 && font.pointSizeF() < 11) font.setPointSizeF(11);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + kFrameRoom;
+}
+
 }  // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(ToQt(message.icon), message.title, message.prompt, QMessageBox::Ok, parent);
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    // The box sizes itself to its prompt when shown; an empty row of the title's width beneath
+    // the prompt keeps it from being narrower. The row stays within the screen, less room for
+    // the frame's edges.
+    constexpr int kFrameEdges = 16;
+    int width = TitleWidth(message.title);
+    if (screen) width = qMin(width, screen->availableGeometry().width() - kFrameEdges);
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const QMargins margins = grid->contentsMargins();
+        grid->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return box;
+}
 
 void MsgBox(const QString& prompt, MsgIcon icon, const QString& title) {
     if (MessageHook()) {
         MessageHook()(Message{prompt, title, icon});
         return;
     }
-    QMessageBox box(ToQt(icon), title, prompt, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    MakeMessageBox(Message{prompt, title, icon}, QApplication::activeWindow())->exec();
 }
 
 void MsgBox(const Message& message) { MsgBox(message.prompt, message.icon, message.title); }

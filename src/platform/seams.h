@@ -7,7 +7,9 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QPainter;
 class QPrintPreviewDialog;
 class QPrinter;
@@ -18,6 +20,10 @@ namespace gaon {
 // A message box with one OK button; returns when the user has answered it.
 void MsgBox(const QString& prompt, MsgIcon icon, const QString& title);
 void MsgBox(const Message& message);
+
+// The box MsgBox shows, not yet shown. It is at least as wide as its title, so the window
+// frame shows the whole title, and no wider than the screen it opens on.
+std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* parent);
 
 // Opens a web address or a "mailto:" link with the user's own programs.
 bool OpenExternal(const QUrl& url);

@@ -20,7 +20,7 @@ public:
     void Navigate(const QString& fullPath);
     // Shows an empty page (nothing to print, LocationPath empty).
     void NavigateBlank();
-    // The classic command interface; command 7 opens the print preview of the page shown.
+    // The browser control's command call; command 7 opens the print preview of the page shown.
     // Every failure is ignored, as is a request while a preview is open.
     void ExecWB(int command, int option);
 

@@ -149,6 +149,14 @@ QLabel* UnitLabel(QWidget* parent, const QString& name, const QString& text, con
     return PanelLabel(parent, name, text, place.tw(), gaon::Art::Font(points));
 }
 
+// The unit after a date list ("년", "월", "일"). Its place starts a pixel inside the list; the
+// list lies over it there, so the list's frame shows whole.
+QLabel* UnitAfter(QComboBox* list, const QString& name, const QString& text, const Box& place, double points) {
+    QLabel* label = UnitLabel(list->parentWidget(), name, text, place, points);
+    label->stackUnder(list);
+    return label;
+}
+
 // A white box without border; a shown mask hides the list and unit label beneath it, the
 // list's frame included (the list is a little taller than the mask's own place).
 gaon::PictureBox* Mask(QWidget* parent, const QString& name, const Box& place, std::initializer_list<Box> covered) {
@@ -206,11 +214,11 @@ void OnePersonWindow::BuildPanel(const OnePersonLayout& layout) {
 
     if (kind_.sexList) Cmb성별 = List(Picture1, QStringLiteral("Cmb성별"), layout.sex, kListPoints);
     Cmb출생년 = List(Picture1, QStringLiteral("Cmb출생년"), layout.birthYear, layout.birthListPoints);
-    UnitLabel(Picture1, QStringLiteral("Label1"), QStringLiteral("년"), layout.label1, kUnitLabelPoints);
+    UnitAfter(Cmb출생년, QStringLiteral("Label1"), QStringLiteral("년"), layout.label1, kUnitLabelPoints);
     Cmb출생월 = List(Picture1, QStringLiteral("Cmb출생월"), layout.birthMonth, layout.birthListPoints);
-    UnitLabel(Picture1, QStringLiteral("Label2"), QStringLiteral("월"), layout.label2, kUnitLabelPoints);
+    UnitAfter(Cmb출생월, QStringLiteral("Label2"), QStringLiteral("월"), layout.label2, kUnitLabelPoints);
     Cmb출생일 = List(Picture1, QStringLiteral("Cmb출생일"), layout.birthDay, layout.birthListPoints);
-    UnitLabel(Picture1, QStringLiteral("Label3"), QStringLiteral("일"), layout.label3, kUnitLabelPoints);
+    UnitAfter(Cmb출생일, QStringLiteral("Label3"), QStringLiteral("일"), layout.label3, kUnitLabelPoints);
     if (kind_.hourList) Cmb출생시 = List(Picture1, QStringLiteral("Cmb출생시"), layout.hour, kHourListPoints);
 
     const bool spaced = kind_.spacedOptionCaptions;
@@ -245,11 +253,11 @@ void OnePersonWindow::BuildPanel(const OnePersonLayout& layout) {
 
     if (kind_.targetDate) {
         Cmb선택년 = List(Picture1, QStringLiteral("Cmb선택년"), layout.targetYear, layout.targetListPoints);
-        UnitLabel(Picture1, QStringLiteral("Label9"), QStringLiteral("년"), layout.label9, kUnitLabelPoints);
+        UnitAfter(Cmb선택년, QStringLiteral("Label9"), QStringLiteral("년"), layout.label9, kUnitLabelPoints);
         Cmb선택월 = List(Picture1, QStringLiteral("Cmb선택월"), layout.targetMonth, layout.targetListPoints);
-        UnitLabel(Picture1, QStringLiteral("Label10"), QStringLiteral("월"), layout.label10, kUnitLabelPoints);
+        UnitAfter(Cmb선택월, QStringLiteral("Label10"), QStringLiteral("월"), layout.label10, kUnitLabelPoints);
         Cmb선택일 = List(Picture1, QStringLiteral("Cmb선택일"), layout.targetDay, layout.targetListPoints);
-        UnitLabel(Picture1, QStringLiteral("Label11"), QStringLiteral("일"), layout.label11, kUnitLabelPoints);
+        UnitAfter(Cmb선택일, QStringLiteral("Label11"), QStringLiteral("일"), layout.label11, kUnitLabelPoints);
     }
     if (kind_.dateMasks) {
         Pic_년 = Mask(Picture1, QStringLiteral("Pic_년"), layout.maskYear, {layout.targetYear, layout.label9});

@@ -76,8 +76,9 @@ void PaintMainMenu(QPainter& p, const QRect& area) {
     Banner(p, R(360, 9240, 2655, 1335), Color::Lotto, QStringLiteral("로또운세"), QStringLiteral("이번주 행운의 번호"),
            Motif::Clover);
 
-    // The framed box: three rows of text links and three short lists.
-    FramedBox(p, R(3180, 7740, 8880, 2940), QString(), Color::Gold);
+    // The framed box: three rows of text links and three short lists. It ends just above the
+    // bottom band, so its lower edge shows whole.
+    FramedBox(p, R(3180, 7740, 8880, 2910), QString(), Color::Gold);
     RowTitle(p, R(3300, 7920, 1290, 255), QStringLiteral("전통운세"), Color::Tradition);
     Entry(p, R(4680, 7920, 735, 255), QStringLiteral("토정비결"));
     Entry(p, R(5640, 7920, 495, 255), QStringLiteral("사 주"));
@@ -111,8 +112,9 @@ void PaintMainMenu(QPainter& p, const QRect& area) {
     Entry(p, R(10560, 9360, 735, 255), QStringLiteral("속궁합"), Color::Couple, true);
     Entry(p, R(9600, 9840, 1095, 255), QStringLiteral("혈액형 궁합"));
     Entry(p, R(9600, 10080, 1215, 255), QStringLiteral("첫데이트 궁합"));
-    // The last entry reaches the bottom band; its text keeps to the upper part of its place.
-    FitText(p, R(9600, 10425, 1215, 240), QStringLiteral("첫섹스 만족도"), PixelFont(12), Color::Ink,
+    // The last entry's place reaches the bottom band; its text keeps to the upper part of the
+    // place, inside the box.
+    FitText(p, R(9600, 10410, 1215, 225), QStringLiteral("첫섹스 만족도"), PixelFont(12), Color::Ink,
             Qt::AlignLeft | Qt::AlignTop);
 
     // The list of recommended readings.
@@ -132,8 +134,8 @@ void PaintMainMenu(QPainter& p, const QRect& area) {
     ToolBox(p, R(12120, 9600, 2415, 975), QStringLiteral("이용자 등록과 확인"), QStringLiteral("내 정보 등록·선택"),
             Motif::Person);
 
-    // The bottom band lies under the bottom promotion picture.
-    NightBand(p, QRectF(0, gaon::Tw(10620), area.width(), area.height() - gaon::Tw(10620)), 23);
+    // The bottom band lies under the bottom promotion picture and starts with it.
+    NightBand(p, QRectF(0, gaon::Tw(10680), area.width(), area.height() - gaon::Tw(10680)), 23);
 }
 
 void PaintBottomPromotionPlaceholder(QPainter& p, const QRect& area) {

@@ -12,7 +12,7 @@ namespace gaon::shell {
 
 namespace ModScrollForm {
 
-// The scroll-information record of the classic scroll bars (cbSize 28: seven 32-bit fields).
+// The scroll-information record of a window's standard scroll bars (cbSize 28: seven 32-bit fields).
 struct ScrollInfo {
     qint32 cbSize = 0;
     qint32 fMask = 0;

@@ -1,5 +1,5 @@
-// The shared drawing style: no star of a night band or a card lands on text, and text on
-// every family's card reads at a contrast of at least 4.5:1.
+// The shared drawing style: no decoration (stars, motifs) lands on text, however the text is
+// drawn, and text on every family's card reads at a contrast of at least 4.5:1.
 #include "platform/artwork.h"
 
 #include <QImage>
@@ -9,28 +9,47 @@ using namespace gaon::Art;
 
 namespace {
 
-// A band crowded with stars under a line of pure red text: a star pixel inside the text's
-// place is the only bright green there.
-QImage StarsUnderText(bool keepClear, QRectF* textPlace) {
+enum class TextKind { Fitted, Wrapped, LyingOver };
+enum class Decoration { StarField, Motif };
+
+// A night band crowded with decoration and a line of text: drawn by FitText, by a plain
+// wrapped drawText (as panels draw their steps), or lying over the picture as a label's text
+// does (the painter only hears of its place). Returns the picture and the text's place.
+QImage DecorationUnderText(TextKind kind, Decoration decoration, bool keepClear, bool decorated, QRectF* place) {
+    SetDecorationsShown(decorated);
     QImage image(400, 80, QImage::Format_RGB32);
     QPainter painter(&image);
+    const QRectF line(10, 10, 300, 60);
+    const QString text = QStringLiteral("이번 주와 다음 주 가운데");
     const auto paint = [&](QPainter& p) {
         NightBand(p, QRectF(0, 0, 400, 80), 11);
-        Stars(p, QRectF(0, 0, 400, 80), 600, 3, QColor(255, 246, 214));
-        *textPlace = FitText(p, QRectF(10, 10, 380, 60), QStringLiteral("행복가득한 운세 이야기"), PixelFont(28, true),
-                             Qt::red, Qt::AlignLeft | Qt::AlignVCenter);
+        if (decoration == Decoration::StarField) Stars(p, QRectF(0, 0, 400, 80), 600, 3, QColor(255, 246, 214));
+        else DrawMotif(p, QPointF(200, 40), 90, Motif::Sun, Color::Gold);
+        if (kind == TextKind::Fitted) {
+            *place = FitText(p, line, text, PixelFont(28, true), Qt::red, Qt::AlignLeft | Qt::AlignVCenter);
+        } else if (kind == TextKind::Wrapped) {
+            p.setFont(PixelFont(28, true));
+            p.setPen(Qt::red);
+            p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text, place);
+        }
     };
-    if (keepClear) PaintKeepingTextClear(painter, paint);
+    if (kind == TextKind::LyingOver) *place = line;
+    if (keepClear) PaintKeepingTextClear(painter, paint, kind == TextKind::LyingOver ? QList<QRectF>{line} : QList<QRectF>{});
     else paint(painter);
+    SetDecorationsShown(true);
     return image;
 }
 
-int StarPixelsIn(const QImage& image, const QRectF& place) {
+// Pixels inside `place` that the decoration changed.
+int DecorationPixelsIn(TextKind kind, Decoration decoration, bool keepClear) {
+    QRectF place;
+    const QImage with = DecorationUnderText(kind, decoration, keepClear, true, &place);
+    const QImage without = DecorationUnderText(kind, decoration, keepClear, false, &place);
     int count = 0;
-    const QRect r = place.toAlignedRect().intersected(image.rect());
+    const QRect r = place.toAlignedRect().intersected(with.rect());
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            if (qGreen(image.pixel(x, y)) > 150) ++count;
+            if (with.pixel(x, y) != without.pixel(x, y)) ++count;
     return count;
 }
 
@@ -39,11 +58,21 @@ int StarPixelsIn(const QImage& image, const QRectF& place) {
 class TestArtwork : public QObject {
     Q_OBJECT
 private slots:
-    void noStarLandsOnText() {
-        QRectF place;
-        QVERIFY(StarPixelsIn(StarsUnderText(false, &place), place) > 0);  // the fixture shows the fault
-        QVERIFY(!place.isEmpty());
-        QCOMPARE(StarPixelsIn(StarsUnderText(true, &place), place), 0);
+    void noDecorationLandsOnText_data() {
+        QTest::addColumn<TextKind>("kind");
+        QTest::addColumn<Decoration>("decoration");
+        QTest::newRow("stars, fitted text") << TextKind::Fitted << Decoration::StarField;
+        QTest::newRow("stars, wrapped drawText") << TextKind::Wrapped << Decoration::StarField;
+        QTest::newRow("stars, a label over the picture") << TextKind::LyingOver << Decoration::StarField;
+        QTest::newRow("motif, fitted text") << TextKind::Fitted << Decoration::Motif;
+        QTest::newRow("motif, wrapped drawText") << TextKind::Wrapped << Decoration::Motif;
+        QTest::newRow("motif, a label over the picture") << TextKind::LyingOver << Decoration::Motif;
+    }
+    void noDecorationLandsOnText() {
+        QFETCH(TextKind, kind);
+        QFETCH(Decoration, decoration);
+        QVERIFY(DecorationPixelsIn(kind, decoration, false) > 0);  // the fixture shows the fault
+        QCOMPARE(DecorationPixelsIn(kind, decoration, true), 0);
     }
 
     void textOnEveryCardReads_data() {

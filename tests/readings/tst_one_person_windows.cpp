@@ -242,6 +242,31 @@ private slots:
         if (w->Cmb성별) QCOMPARE(w->Cmb성별->isVisible(), window != u"Frm서브화면1_0C");
     }
 
+    // The unit labels after the date lists ("년", "월", "일") leave each list's frame whole:
+    // the list is what shows at its right edge.
+    void everyListShowsItsRightEdge_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"Frm서브화면1_0C", "Frm서브화면1_1C", "Frm서브화면1_2C", "Frm서브화면1_3C", "Frm서브화면1C"})
+            QTest::newRow(name) << QString::fromUtf8(name);
+    }
+    void everyListShowsItsRightEdge() {
+        QFETCH(QString, window);
+        CurrentReading.ReadingTitle = QStringLiteral("전통운세_오늘의운세");
+        auto* w = static_cast<OnePersonWindow*>(gaon::Forms::Show(window));
+        QVERIFY(w);
+        int lists = 0;
+        for (QComboBox* list : w->Picture1->findChildren<QComboBox*>()) {
+            if (!list->isVisibleTo(w)) continue;
+            ++lists;
+            const QRect place = list->geometry();
+            for (int y : {place.top() + 4, place.center().y(), place.bottom() - 4}) {
+                const QWidget* shown = w->Picture1->childAt(QPoint(place.right(), y));
+                QVERIFY2(shown == list || list->isAncestorOf(shown), qPrintable(list->objectName()));
+            }
+        }
+        QVERIFY(lists >= 3);
+    }
+
     // Database windows show the row of the user file's name; user-file windows the file's lines.
     void theRegisteredPersonFillsTheEntries_data() {
         QTest::addColumn<QString>("command");

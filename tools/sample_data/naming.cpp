@@ -141,12 +141,14 @@ QImage WizardPicture(const QSize& size, const QString& title, const QString& sub
     using namespace gaon::Art;
     QImage image(size, QImage::Format_RGB32);
     image.fill(Color::Paper);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (size.height() < 40) {
-        Card(p, QRectF(1, 1, size.width() - 2, size.height() - 2), Color::Names, 6);
-        FitText(p, QRectF(8, 0, size.width() - 16, size.height()), title, PixelFont(15, true), Qt::white);
-    } else {
+    QPainter painter(&image);
+    PaintKeepingTextClear(painter, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        if (size.height() < 40) {
+            Card(p, QRectF(1, 1, size.width() - 2, size.height() - 2), Color::Names, 6);
+            FitText(p, QRectF(8, 0, size.width() - 16, size.height()), title, PixelFont(15, true), Qt::white);
+            return;
+        }
         const QRectF card(3, 3, size.width() - 6, size.height() - 6);
         Card(p, card, Color::Names, 10);
         Stars(p, card.adjusted(8, 8, -8, -8), 14, 5, QColor(255, 246, 214));
@@ -155,7 +157,7 @@ QImage WizardPicture(const QSize& size, const QString& title, const QString& sub
                 PixelFont(30, true, Face::Myeongjo), Qt::white, Qt::AlignLeft | Qt::AlignVCenter);
         FitText(p, QRectF(card.left() + 22, card.top() + card.height() * 0.58, card.width() - 110, card.height() * 0.3),
                 subtitle, PixelFont(15), Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    });
     return image;
 }
 
