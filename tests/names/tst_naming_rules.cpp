@@ -70,6 +70,19 @@ private slots:
         QTest::newRow("ticked 남궁") << "남궁" << true << "" << 6 << "" << false << false << true << "남궁";
         QTest::newRow("converted") << "金" << false << "金" << 4 << "[경고] 한자변환 재입력!!" << true << true << false
                                    << "";
+        // A character that is no Hangul syllable is told so, counted as one character: not an
+        // unknown two-syllable surname, not too long.
+        QTest::newRow("emoji") << "😀" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("two emoji") << "😀😀" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("김 emoji") << "김😀" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("no-break space") << "김\u00A0" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("right-to-left mark")
+            << "\u200F김" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("zero-width joiner")
+            << "김\u200D" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("Hanja not converted") << "金" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("ab") << "ab" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("emoji past two") << "김😀수" << false << "" << 1 << length << false << false << false << "";
     }
     void surnameChecks() {
         QFETCH(QString, typed);
