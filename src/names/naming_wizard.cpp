@@ -55,8 +55,16 @@ void NamingWizard::ListCandidates(const QString& initials, const QString& stroke
                                   Outcome& outcome) {
     QList<ListRow> rows;
     const QString surname = SurnameRowText(surnameHanja_, surnameHangul_);
+    // Read once while the wizard is open, again only when the file changed. A file that is
+    // there but cannot be read is told once for the step; a missing one at every pass.
+    hanjaTable_.Update(NameHanjaTablePath());
+    if (!hanjaTable_.missing() && !hanjaTable_.ok()) {
+        outcome.messages << *hanjaTable_.failure();
+        Fill(rows);
+        return;
+    }
     for (QChar consonant : initials) {
-        const HanjaPass pass = ListHanjaPass(strokesText, QStringView(&consonant, 1));
+        const HanjaPass pass = ListHanjaPass(hanjaTable_, strokesText, QStringView(&consonant, 1));
         if (pass.fileMissing) outcome.messages << FileNotFoundMessage();
         for (const HanjaCandidate& c : pass.candidates) {
             if (firstPick.isNull())
@@ -193,6 +201,7 @@ void NamingWizard::End() {
     HanjaName.clear();
     HangulName.clear();
     table_.reset();
+    hanjaTable_ = NameTableFile();
 }
 
 }  // namespace gaon::names

@@ -3,6 +3,7 @@
 // combination for the surname through its sound pattern to a Hanja for each given syllable.
 // The window shows what this holds after every action and runs what it asks for.
 #include "name_message.h"
+#include "name_tables.h"
 #include "stroke_combos.h"
 
 #include <QList>
@@ -74,6 +75,7 @@ private:
 
     State state_ = ChooseStrokes;
     std::optional<StrokeCombinationTable> table_;
+    NameTableFile hanjaTable_;
     QList<Column> columns_;
     QList<ListRow> rows_;
     int selected_ = -1;
