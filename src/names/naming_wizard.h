@@ -30,10 +30,12 @@ public:
 
     // The load: opens the table (a missing or unreadable file is told once and leaves the
     // list empty), lists the distinct combinations of SurnameStrokes, and takes the surname
-    // from the name state, which it then clears.
+    // from the name state, which it then clears. A read that fails part-way is told and lists
+    // nothing; one stopped at the row cap is told and lists what it read.
     Outcome Load(int fullListWidthTw);
 
-    // StepWizard: the step of the current state on the selected row.
+    // StepWizard: the step of the current state on the selected row. A failed read of the
+    // sound patterns is told and leaves the wizard in its first step.
     Outcome Step();
     // PreviewPages: the four fortune pages (state 1) or the sound page (state 2) of the row.
     Outcome Preview();

@@ -404,6 +404,65 @@ private slots:
         QVERIFY(noTable.Step().messages.isEmpty());
         QVERIFY(!QFile::exists(folder.CombinationTable()));
     }
+
+    // A combination table that is there but cannot be read is told as such, never as a
+    // missing file or an empty list.
+    void combinationTableFailuresAreTold() {
+        namingtest::Folder folder;
+        const QString title = QStringLiteral("[경고] 작명변환표 에러");
+
+        // Damaged in its middle: the table opens, then the read fails part-way.
+        QStringList many;
+        for (int i = 0; i < 2000; ++i) many << namingtest::kCombinationRows;
+        namingtest::WriteCombinationTable(folder.CombinationTable(), many);
+        {
+            QFile file(folder.CombinationTable());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(file.size() / 4096 / 2 * 4096));
+            QCOMPARE(file.write(QByteArray(4096, '\xff')), qint64(4096));
+        }
+        NamingWizard damaged;
+        const auto loaded = damaged.Load(9735);
+        QCOMPARE(loaded.messages.size(), 1);
+        QCOMPARE(loaded.messages[0].title, title);
+        QVERIFY(loaded.messages[0].critical);
+        QVERIFY(loaded.messages[0].prompt.startsWith(QStringLiteral("작명변환표를 읽지 못했습니다.\n")));
+        QVERIFY(damaged.rows().isEmpty());
+
+        // No database at all: not opened, and not called missing.
+        QFile::remove(folder.CombinationTable());
+        {
+            QFile file(folder.CombinationTable());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8192, 'x'));
+        }
+        M::SurnameStrokes = 5;
+        NamingWizard garbage;
+        const auto refused = garbage.Load(9735);
+        QCOMPARE(refused.messages.size(), 1);
+        QCOMPARE(refused.messages[0].title, title);
+        QVERIFY(refused.messages[0].prompt.startsWith(QStringLiteral("작명변환표를 열지 못했습니다.\n")));
+
+        // Locked by another writer when the step reads the sound patterns: told, and the
+        // wizard stays in its first step with its combinations.
+        namingtest::WriteCombinationTable(folder.CombinationTable(), namingtest::kCombinationRows);
+        M::SurnameStrokes = 5;
+        NamingWizard w;
+        QVERIFY(w.Load(9735).messages.isEmpty());
+        const QList<ListRow> combinations = w.rows();
+        auto writer = gaon::SqliteDb::Open(folder.CombinationTable(), gaon::SqliteDb::OpenMode::ReadWrite);
+        QVERIFY(writer.ok());
+        QVERIFY(writer.value().Exec(QStringLiteral("BEGIN EXCLUSIVE")).ok());
+        const auto locked = w.Step();
+        QCOMPARE(locked.messages.size(), 1);
+        QVERIFY(locked.messages[0].critical);
+        QVERIFY(locked.messages[0].prompt.contains(QStringLiteral("locked")));
+        QCOMPARE(w.state(), NamingWizard::ChooseStrokes);
+        QCOMPARE(w.rows(), combinations);
+        QVERIFY(writer.value().Exec(QStringLiteral("COMMIT")).ok());
+        QVERIFY(w.Step().messages.isEmpty());
+        QCOMPARE(w.state(), NamingWizard::ChooseSoundPattern);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNamingRules)
