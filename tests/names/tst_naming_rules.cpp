@@ -5,6 +5,7 @@
 #include "names/naming_rules.h"
 #include "names/naming_wizard.h"
 
+#include "fifo_guard.h"
 #include "naming_fixture.h"
 
 #include <QtTest>
@@ -403,6 +404,69 @@ private slots:
         QVERIFY(noTable.rows().isEmpty());
         QVERIFY(noTable.Step().messages.isEmpty());
         QVERIFY(!QFile::exists(folder.CombinationTable()));
+    }
+
+    // The wizard reads the Hanja table once while it is open: a file replaced by one of the
+    // same size and time is not read again by the next step; a file that changed size is.
+    void hanjaTableHeldWhileTheWizardIsOpen() {
+        namingtest::Folder folder;
+        const QString path = folder.HanjaTable();
+        const auto replace = [&](const QString& from, const QString& to, bool keepStamp) {
+            const QDateTime stamp = QFileInfo(path).lastModified();
+            QStringList lines = namingtest::kHanjaLines;
+            lines.replaceInStrings(from, to);
+            QVERIFY(gaon::TextFile::WriteLines(path, lines).ok());
+            if (!keepStamp) return;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        };
+        const auto toSecondHanja = [](NamingWizard& w) {
+            (void)w.Load(9735);
+            w.Select(1);  // 5 7 08, 목화토: the second syllable takes 8 strokes and ㅇ or ㅎ
+            w.Step();
+            w.Step();
+        };
+
+        NamingWizard held;
+        toSecondHanja(held);
+        replace(QStringLiteral("兒(아이"), QStringLiteral("牙(아이"), true);
+        held.Select(0);
+        held.Step();
+        QCOMPARE(Column(held.rows(), 2), (QStringList{"兒  아", "恩  은", "河  하", "昊  호"}));
+
+        // A wizard opened now reads the table with 牙; the table then changes size, with 兒 again.
+        NamingWizard fresh;
+        toSecondHanja(fresh);
+        replace(QStringLiteral("兒(아이 아) 8 3"), QStringLiteral("兒(아이 아) 8 3 2"), false);
+        fresh.Select(0);
+        fresh.Step();
+        QCOMPARE(Column(fresh.rows(), 2), (QStringList{"兒  아", "恩  은", "河  하", "昊  호"}));
+    }
+
+    // A pipe, a folder or an oversized file in place of the Hanja table: every pass says why,
+    // without waiting; the wizard tells it once for the step, not at each of its passes.
+    void unreadableHanjaTable() {
+        namingtest::Folder folder;
+        NamingWizard w;
+        (void)w.Load(9735);
+        w.Select(1);
+        w.Step();
+        HanjaPass pass;
+        NamingWizard::Outcome step;
+        {
+            const namestest::FifoGuard pipe(folder.HanjaTable());
+            QVERIFY(pipe.made());
+            pass = ListHanjaPass(u"7", u"ㄴ");
+            step = w.Step();  // 화: four passes
+            QVERIFY(!pipe.hung());
+        }
+        QVERIFY(!pass.fileMissing && pass.candidates.isEmpty());
+        QVERIFY2(pass.readError.startsWith(QStringLiteral("일반 파일이 아니어서 읽지 않습니다")),
+                 qPrintable(pass.readError));
+        QCOMPARE(step.messages, (QList<Message>{NameTableErrorMessage(pass.readError)}));
+        QCOMPARE(w.state(), NamingWizard::ChooseFirstHanja);
+        QVERIFY(w.rows().isEmpty());
     }
 
     // A combination table that is there but cannot be read is told as such, never as a
