@@ -106,7 +106,7 @@ void RemoveDupes(QStringList& lines) {
                      [&](qsizetype a, qsizetype b) { return ListTextLess(lines[a], lines[b]); });
     QList<bool> repeat(lines.size(), false);
     for (qsizetype k = 1; k < order.size(); ++k)
-        if (QString::compare(lines[order[k - 1]], lines[order[k]], Qt::CaseInsensitive) == 0) repeat[order[k]] = true;
+        if (!ListTextLess(lines[order[k - 1]], lines[order[k]])) repeat[order[k]] = true;
     qsizetype kept = 0;
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (!repeat[i]) lines.swapItemsAt(kept++, i);
