@@ -1,7 +1,8 @@
 #!/bin/sh
-# Fuzzes the parsers of the program's text files with libFuzzer, AddressSanitizer and
+# Fuzzes the parsers of the program's data files with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer: code page 949 decoding, the user file, the promotion settings
-# (user_img.txt) and the settings file.
+# (user_img.txt), the settings file, the two name tables and the rows of the
+# stroke-combination table.
 #
 #   tools/fuzz.sh [SECONDS_EACH] [TARGET...]
 #
@@ -15,7 +16,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
-targets=${*:-cp949 user_file promo_settings settings}
+targets=${*:-cp949 user_file promo_settings settings name_tables combination_table}
 
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is needed (apt-get install clang libclang-rt-14-dev)" >&2; exit 1; }
 

@@ -189,8 +189,8 @@ void Frm성명학_성씨C::Form_Load() {
 
     const std::optional<SurnameLookup> lookup = LoadSurnameCandidates(split.surname);
     if (lookup) {
-        if (lookup->fileMissing) {
-            ShowMessage(FileNotFoundMessage());
+        if (const std::optional<Message> failure = lookup->failure()) {
+            ShowMessage(*failure);
         } else if (lookup->noMatch()) {
             NoSurnameMatch = true;
             ShowMessage(NoSurnameMatchMessage(split.surname.size() == 2));
@@ -244,8 +244,8 @@ GivenNamePicker::GivenNamePicker(const QString& formName, const Layout& layout, 
 
 void GivenNamePicker::LoadHanjaCandidates(const QString& syllable) {
     const HanjaLookup lookup = gaon::names::LoadHanjaCandidates(syllable);
-    if (lookup.fileMissing) {
-        ShowMessage(FileNotFoundMessage());
+    if (const std::optional<Message> failure = lookup.failure()) {
+        ShowMessage(*failure);
         return;
     }
     const int count = int(lookup.candidates.size());

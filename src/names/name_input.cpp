@@ -4,6 +4,8 @@
 #include "phonetic.h"
 #include "stroke_sums.h"
 
+#include <algorithm>
+
 namespace gaon::names {
 
 const QStringList& KnownTwoSyllableSurnames() {
@@ -36,6 +38,19 @@ QString NameWithoutBlanks(QStringView boxText) {
     return name;
 }
 
+qsizetype CharacterCount(QStringView text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+    return count;
+}
+
+bool IsHangulSyllables(QStringView text) {
+    // A surrogate is never a syllable, so UTF-16 units can be tested one by one.
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; });
+}
+
 Refusal RefusalOf(int number) {
     const QString lengthPrompt = QStringLiteral(" 성씨를포함해서 이름만 입력하세요!! ");
     const QString checkPrompt = QStringLiteral(" 체크사항 에러입니다!! ");
@@ -58,14 +73,15 @@ std::optional<Refusal> ConvertName(QStringView boxText, bool twoSyllableSurnameT
                                    bool oneSyllableGivenNameTicked) {
     using namespace Mod성명학;
     const QString n = NameWithoutBlanks(boxText);
-    const qsizetype length = n.size();
+    const qsizetype length = CharacterCount(n);
 
     ClearNamesAndCounts();
     TwoSyllableSurname = twoSyllableSurnameTicked;
     OneSyllableGivenName = oneSyllableGivenNameTicked;
 
-    for (qsizetype i = 0; i < length; ++i)
-        if (IsAlphaNumeric(QStringView(n).mid(i, 1))) return RefusalOf(200);
+    // An ASCII letter, digit or "_" is no syllable either; anything else that is not one (an
+    // emoji, a no-break space, an invisible mark) gets the same message, before any length.
+    if (!IsHangulSyllables(n)) return RefusalOf(200);
     if (length == 0) return RefusalOf(101);
     if (length > 4) return RefusalOf(201);
     if (length == 4) TwoSyllableSurname = true;

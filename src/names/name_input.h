@@ -20,6 +20,13 @@ bool IsAlphaNumeric(QStringView stringToCheck);
 // removed.
 QString NameWithoutBlanks(QStringView boxText);
 
+// The number of characters (code points, not UTF-16 units: an emoji is one character).
+qsizetype CharacterCount(QStringView text);
+
+// True when every character is a Hangul syllable (가 to 힣); true for "". Jamo, Hanja,
+// emoji, invisible marks and other blanks than U+0020 are not.
+bool IsHangulSyllables(QStringView text);
+
 struct Refusal {
     int number = 0;  // 200, 101, 201, 202, 301, 303, 502
     Message message;
@@ -27,7 +34,8 @@ struct Refusal {
 Refusal RefusalOf(int number);
 
 // The conversion's checks on the name state: clears the counts, both names and
-// HanjaConverted, takes the two boxes into the shape flags and checks the name in order. On
+// HanjaConverted, takes the two boxes into the shape flags and checks the name in order; a
+// character that is not a Hangul syllable is refused with 200 like an ASCII letter. On
 // success HangulName holds the name without blanks, the shape flags hold the accepted shape
 // and PhoneticElementText the elements of its sounding syllables. On a refusal the state is
 // left to the window's reset.

@@ -2,8 +2,8 @@
 
 #include "platform/cp949.h"
 #include "platform/paths.h"
-#include "platform/text_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,20 +11,17 @@ namespace gaon::names {
 
 namespace {
 
-// The decoded lines of a table that begin with the key, or nothing when the file is missing.
-// Pickers read the whole table at every load, so lines are compared as bytes first and only
-// the few that begin with the key's code are decoded: in code page 949 a line begins with
-// the key's characters exactly when it begins with their bytes.
-std::optional<QStringList> LinesStartingWith(const QString& path, QStringView key) {
-    if (!QFileInfo(path).isFile()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
+// The decoded lines of a table that begin with the key. Only the few lines that begin with
+// the key's code are decoded: in code page 949 a line begins with the key's characters
+// exactly when it begins with their bytes.
+QStringList LinesStartingWith(const QByteArray& bytes, QStringView key) {
     QStringList lines;
     const std::optional<QByteArray> code = Cp949::Encode(key);
     if (!code || code->isEmpty()) return lines;
-    for (const QByteArray& raw : TextFile::SplitLines(bytes))
+    ForEachTableLine(bytes, [&](QByteArrayView raw) {
         if (raw.startsWith(*code)) lines.append(Cp949::Decode(raw));
+        return true;
+    });
     return lines;
 }
 
@@ -36,6 +33,59 @@ QString SurnameTablePath() { return ProgramPath(u"\\데이타\\운세화일\\성
 QString NameHanjaTablePath() { return ProgramPath(u"\\데이타\\운세화일\\이름한문획수.txt"); }
 
 Message FileNotFoundMessage() { return {QStringLiteral("File Not Found"), QStringLiteral("Err~~~~"), false}; }
+
+Result<QByteArray> ReadNameTable(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    // A FIFO or a device would block the reader or never end.
+    if (!QFileInfo(path).isFile()) return Fail(QStringLiteral("일반 파일이 아니어서 읽지 않습니다: %1").arg(shown));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("파일을 읽을 수 없습니다: %1").arg(shown));
+    const QString tooLarge =
+        QStringLiteral("이름 자료 파일이 너무 큽니다 (%1 바이트 넘음): %2").arg(kMaxNameTableBytes).arg(shown);
+    if (file.size() > kMaxNameTableBytes) return Fail(tooLarge);
+    // The file may grow while it is read: one byte past the limit is enough to refuse it.
+    QByteArray bytes = file.read(kMaxNameTableBytes + 1);
+    if (file.error() != QFileDevice::NoError) return Fail(QStringLiteral("파일을 읽을 수 없습니다: %1").arg(shown));
+    if (bytes.size() > kMaxNameTableBytes) return Fail(tooLarge);
+    return bytes;
+}
+
+Message NameTableErrorMessage(const QString& reason) { return {reason, QStringLiteral("Err~~~~"), false}; }
+
+const NameTableFile& NameTableFile::Update(const QString& path) {
+    const QFileInfo info(path);
+    // A directory lookup decides "File Not Found", as for every reader of these tables.
+    if (!info.exists()) {
+        *this = NameTableFile();
+        path_ = path;
+        missing_ = true;
+        return *this;
+    }
+    if (path == path_ && !missing_ && info.size() == size_ && info.lastModified() == modified_) return *this;
+    *this = NameTableFile();
+    path_ = path;
+    size_ = info.size();
+    modified_ = info.lastModified();
+    Result<QByteArray> read = ReadNameTable(path);
+    if (read)
+        bytes_ = std::move(read).value();
+    else
+        error_ = read.error();
+    return *this;
+}
+
+namespace {
+std::optional<Message> LookupFailure(bool fileMissing, const QString& readError) {
+    if (fileMissing) return FileNotFoundMessage();
+    if (!readError.isEmpty()) return NameTableErrorMessage(readError);
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<Message> NameTableFile::failure() const { return LookupFailure(missing_, error_); }
+
+std::optional<Message> SurnameLookup::failure() const { return LookupFailure(fileMissing, readError); }
+std::optional<Message> HanjaLookup::failure() const { return LookupFailure(fileMissing, readError); }
 
 std::optional<qint16> StrokeCountOf(QStringView text) {
     if (text.isEmpty() || text.size() > 3) return std::nullopt;
@@ -78,12 +128,11 @@ QList<SurnameCandidate> MatchSurnameLines(const QStringList& lines, QStringView 
 namespace {
 SurnameLookup LoadSurnames(const QString& surname) {
     SurnameLookup lookup;
-    const std::optional<QStringList> lines = LinesStartingWith(SurnameTablePath(), surname);
-    if (!lines) {
-        lookup.fileMissing = true;
-        return lookup;
-    }
-    lookup.candidates = MatchSurnameLines(*lines, surname);
+    NameTableFile table;
+    table.Update(SurnameTablePath());
+    lookup.fileMissing = table.missing();
+    lookup.readError = table.error();
+    if (table.ok()) lookup.candidates = MatchSurnameLines(LinesStartingWith(table.bytes(), surname), surname);
     return lookup;
 }
 }  // namespace
@@ -164,12 +213,11 @@ QList<NameHanjaLine> MatchNameHanjaLines(const QStringList& lines, QStringView s
 
 HanjaLookup LoadHanjaCandidates(const QString& syllable) {
     HanjaLookup lookup;
-    const std::optional<QStringList> lines = LinesStartingWith(NameHanjaTablePath(), syllable);
-    if (!lines) {
-        lookup.fileMissing = true;
-        return lookup;
-    }
-    lookup.candidates = MatchNameHanjaLines(*lines, syllable);
+    NameTableFile table;
+    table.Update(NameHanjaTablePath());
+    lookup.fileMissing = table.missing();
+    lookup.readError = table.error();
+    if (table.ok()) lookup.candidates = MatchNameHanjaLines(LinesStartingWith(table.bytes(), syllable), syllable);
     return lookup;
 }
 

@@ -11,6 +11,11 @@
 // 0 to 999, is skipped as if it were not there.
 #include "name_message.h"
 
+#include "platform/result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +33,61 @@ QString NameHanjaTablePath();  // program folder + "\데이타\운세화일\이�
 
 // "File Not Found" / "Err~~~~", no icon: every reader of either table reports a missing file so.
 Message FileNotFoundMessage();
+
+// ---- reading a table ----------------------------------------------------------------------
+
+// The generated tables are about a hundred kilobytes; a file past this is no name table.
+inline constexpr qint64 kMaxNameTableBytes = 4 * 1024 * 1024;
+
+// The one read of a name table file: its whole bytes, or the reason it was not read (not a
+// regular file, larger than kMaxNameTableBytes, a failed read).
+Result<QByteArray> ReadNameTable(const QString& path);
+
+// A table that could not be read, told with its reason under the missing file's title.
+Message NameTableErrorMessage(const QString& reason);
+
+// A name table as a reader holds it: read once, and again only when the path or the file's
+// size or modification time has changed, so a window reads it once while it is open.
+class NameTableFile {
+public:
+    // Brings the table up to date with the file at `path` and returns it.
+    const NameTableFile& Update(const QString& path);
+
+    bool missing() const { return missing_; }        // no file at the path
+    const QString& error() const { return error_; }  // any other failure, with its reason
+    bool ok() const { return !missing_ && error_.isEmpty(); }
+    const QByteArray& bytes() const { return bytes_; }
+    // The failure told as the windows tell it, or nothing when the table was read.
+    std::optional<Message> failure() const;
+
+private:
+    QString path_;
+    qint64 size_ = -1;
+    QDateTime modified_;
+    bool missing_ = false;
+    QString error_;
+    QByteArray bytes_;
+};
+
+// Calls visit(line) for every line of a table's bytes, without its line end (CR LF, CR or LF;
+// a last line without one counts), until visit returns false. The lines are views into the
+// bytes, so a table of many short lines costs no copy.
+template <class Visit>
+void ForEachTableLine(QByteArrayView bytes, Visit visit) {
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n;) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        if (!visit(bytes.sliced(start, i - start))) return;
+        i += c == '\r' && i + 1 < n && bytes[i + 1] == '\n' ? 2 : 1;
+        start = i;
+    }
+    if (start < n) visit(bytes.sliced(start));
+}
 
 // The stroke count of a table line: a whole number from 0 to 999 (digits only), or nothing.
 std::optional<qint16> StrokeCountOf(QStringView text);
@@ -50,9 +110,12 @@ QList<SurnameCandidate> MatchSurnameLines(const QStringList& lines, QStringView 
 
 struct SurnameLookup {
     bool fileMissing = false;
+    QString readError;                   // the file is there but could not be read
     QList<SurnameCandidate> candidates;  // at most kSurnameSlots
     // The loaders' NoSurnameMatch: the file was read and no line matched.
-    bool noMatch() const { return !fileMissing && candidates.isEmpty(); }
+    bool noMatch() const { return !fileMissing && readError.isEmpty() && candidates.isEmpty(); }
+    // "File Not Found" or the read error, or nothing when the file was read.
+    std::optional<Message> failure() const;
 };
 
 // LoadOneSyllableSurnames / LoadTwoSyllableSurnames: the candidates of the surname from
@@ -89,7 +152,10 @@ QList<NameHanjaLine> MatchNameHanjaLines(const QStringList& lines, QStringView s
 
 struct HanjaLookup {
     bool fileMissing = false;
+    QString readError;                // the file is there but could not be read
     QList<NameHanjaLine> candidates;  // at most kGivenNameSlots
+    // "File Not Found" or the read error, or nothing when the file was read.
+    std::optional<Message> failure() const;
 };
 
 // LoadHanjaCandidates: the candidates of one syllable from 이름한문획수.txt.

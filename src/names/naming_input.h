@@ -15,9 +15,11 @@ struct SurnameCheck {
 };
 
 // The checks in order on the typed text with its blanks removed (so "남 궁" is 남궁 and a
-// text of blanks only is refused as empty). Step 2 sets TwoSyllableSurname for a two-character
-// surname; step 4 empties HanjaName; the hand-over empties HanjaName and puts the surname,
-// without blanks, into HangulName.
+// text of blanks only is refused as empty), its length counted in characters. Right after
+// the length check, a character that is not a Hangul syllable gets step 3's message, unless
+// the text is the Hanja already converted (step 4). Step 2 sets TwoSyllableSurname for a
+// two-character surname; step 4 empties HanjaName; the hand-over empties HanjaName and puts
+// the surname, without blanks, into HangulName.
 SurnameCheck CheckNamingSurname(QStringView typed);
 
 // Lbl입력 only reminds the user to convert first: a reminder (the box is then emptied), or

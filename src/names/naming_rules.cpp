@@ -6,10 +6,6 @@
 
 #include "platform/cp949.h"
 #include "platform/numeric_value.h"
-#include "platform/text_file.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 namespace gaon::names {
 
@@ -29,14 +25,14 @@ bool IsHangulSyllable(QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 
 // The stroke count of a raw line: the first item after its first ")". In code page 949 the
 // byte of ")" never occurs inside a two-byte character, so the line need not be decoded to
 // find it; only lines of the wanted count are.
-std::optional<qint16> RawStrokeCount(const QByteArray& raw) {
+std::optional<qint16> RawStrokeCount(QByteArrayView raw) {
     const qsizetype close = raw.indexOf(')');
     if (close < 0) return std::nullopt;
     qsizetype begin = close + 1;
     while (begin < raw.size() && (raw[begin] == ' ' || raw[begin] == '\t')) ++begin;
     qsizetype end = begin;
     while (end < raw.size() && raw[end] != ' ' && raw[end] != '\t') ++end;
-    return StrokeCountOf(QString::fromLatin1(raw.mid(begin, end - begin)));
+    return StrokeCountOf(QString::fromLatin1(raw.sliced(begin, end - begin)));
 }
 
 }  // namespace
@@ -50,25 +46,27 @@ std::optional<HanjaCandidate> CandidateOfLine(QStringView line, int wantedStroke
     return HanjaCandidate{line.left(1).toString(), line.mid(2, 1).toString()};
 }
 
-HanjaPass ListHanjaPass(QStringView wantedStrokesText, QStringView consonant) {
+HanjaPass ListHanjaPass(const NameTableFile& table, QStringView wantedStrokesText, QStringView consonant) {
     HanjaPass pass;
-    const QString path = NameHanjaTablePath();
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        pass.fileMissing = true;
-        return pass;
-    }
+    pass.fileMissing = table.missing();
+    pass.readError = table.error();
+    if (!table.ok()) return pass;
     const long long wanted = NumericValue(wantedStrokesText);
-    for (const QByteArray& raw : TextFile::SplitLines(file.readAll())) {
+    ForEachTableLine(table.bytes(), [&](QByteArrayView raw) {
         const std::optional<qint16> strokes = RawStrokeCount(raw);
-        if (!strokes || *strokes != wanted) continue;
+        if (!strokes || *strokes != wanted) return true;
         const QString line = Cp949::Decode(raw);
         const std::optional<HanjaCandidate> candidate = CandidateOfLine(line, *strokes);
-        if (!candidate || InitialConsonantOf(candidate->syllable) != consonant) continue;
+        if (!candidate || InitialConsonantOf(candidate->syllable) != consonant) return true;
         pass.candidates.append(*candidate);
-        if (pass.candidates.size() == kHanjaPassSlots) break;
-    }
+        return pass.candidates.size() < kHanjaPassSlots;
+    });
     return pass;
+}
+
+HanjaPass ListHanjaPass(QStringView wantedStrokesText, QStringView consonant) {
+    NameTableFile table;
+    return ListHanjaPass(table.Update(NameHanjaTablePath()), wantedStrokesText, consonant);
 }
 
 QString SurnameRowText(const QString& surnameHanja, const QString& surnameHangul) {

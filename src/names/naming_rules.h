@@ -3,6 +3,7 @@
 // of the candidate rows and the result box, and the pages the previews and the certificate
 // open.
 #include "name_message.h"
+#include "name_tables.h"
 #include "stroke_sums.h"
 
 #include <QList>
@@ -35,12 +36,15 @@ std::optional<HanjaCandidate> CandidateOfLine(QStringView line, int wantedStroke
 
 struct HanjaPass {
     bool fileMissing = false;
+    QString readError;                 // the file is there but could not be read
     QList<HanjaCandidate> candidates;  // in file order, at most kHanjaPassSlots
 };
 
-// One pass over 이름한문획수.txt: the lines of the wanted stroke count (the text read as a
-// number, so "08" finds 8) whose syllable begins with the consonant. The file is read afresh
-// for every pass and the pass does not yield to other events.
+// One pass over 이름한문획수.txt as `table` holds it: the lines of the wanted stroke count
+// (the text read as a number, so "08" finds 8) whose syllable begins with the consonant. The
+// pass does not yield to other events.
+HanjaPass ListHanjaPass(const NameTableFile& table, QStringView wantedStrokesText, QStringView consonant);
+// The same over the file as it is now.
 HanjaPass ListHanjaPass(QStringView wantedStrokesText, QStringView consonant);
 
 // The texts of the wizard's candidate rows: the surname as "金  김", a candidate cell as

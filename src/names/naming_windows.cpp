@@ -305,7 +305,7 @@ void Frm작명학_성씨C::Form_Load() {
     // A slot shows a candidate or nothing at all: an empty slot is never a button to press.
     int filled = 0;
     if (const std::optional<SurnameLookup> lookup = LoadSurnameCandidates(M::HangulName)) {
-        if (lookup->fileMissing) ShowMessage(FileNotFoundMessage());
+        if (const std::optional<Message> failure = lookup->failure()) ShowMessage(*failure);
         if (lookup->noMatch()) ShowMessage(NoSurnameMatchMessage(M::HangulName.size() == 2));
         for (const SurnameCandidate& c : lookup->candidates) {
             Lbl한자[filled]->setText(c.hanja);

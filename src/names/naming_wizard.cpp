@@ -7,6 +7,8 @@
 #include "platform/numeric_value.h"
 #include "platform/paths.h"
 
+#include <QFileInfo>
+
 namespace gaon::names {
 
 using namespace Mod성명학;
@@ -15,11 +17,14 @@ QString NamingWizard::DesignPrompt() { return QStringLiteral("▶ 첫째, 둘째
 
 NamingWizard::Outcome NamingWizard::Load(int fullListWidthTw) {
     Outcome outcome;
-    auto table = StrokeCombinationTable::Open(StrokeCombinationDbPath());
+    const QString path = StrokeCombinationDbPath();
+    auto table = StrokeCombinationTable::Open(path);
     if (table)
         table_.emplace(std::move(table).value());
-    else
+    else if (!QFileInfo::exists(path))
         outcome.messages << FileNotFoundMessage();
+    else
+        outcome.messages << TableOpenFailedMessage(table.error());
     certificateVisible_ = false;
     state_ = ChooseStrokes;
     resultBoxVisible_ = false;
@@ -28,10 +33,13 @@ NamingWizard::Outcome NamingWizard::Load(int fullListWidthTw) {
                 {QStringLiteral("형 격"), 800},          {QStringLiteral("리 격"), 800},
                 {QStringLiteral("정 격"), 800},          {QStringLiteral("음원 오행"), 1600}};
     fullListWidthTw_ = listWidthTw_ = fullListWidthTw;
-    QStringList lines;
-    if (table_) lines = ListStrokeCombos(*table_, SurnameStrokes);
-    RemoveDupes(lines);
-    Fill(FillComboListView(lines));
+    ComboLines combos;
+    if (table_) combos = ListStrokeCombos(*table_, SurnameStrokes);
+    // Rows read before a failed step are no list of the surname's combinations.
+    if (!combos.read.ok()) combos.lines.clear();
+    if (const std::optional<Message> told = TableReadMessage(combos.read)) outcome.messages << *told;
+    RemoveDupes(combos.lines);
+    Fill(FillComboListView(combos.lines));
     prompt_ = DesignPrompt();
     surnameHanja_ = HanjaName;
     surnameHangul_ = HangulName;
@@ -55,8 +63,16 @@ void NamingWizard::ListCandidates(const QString& initials, const QString& stroke
                                   Outcome& outcome) {
     QList<ListRow> rows;
     const QString surname = SurnameRowText(surnameHanja_, surnameHangul_);
+    // Read once while the wizard is open, again only when the file changed. A file that is
+    // there but cannot be read is told once for the step; a missing one at every pass.
+    hanjaTable_.Update(NameHanjaTablePath());
+    if (!hanjaTable_.missing() && !hanjaTable_.ok()) {
+        outcome.messages << *hanjaTable_.failure();
+        Fill(rows);
+        return;
+    }
     for (QChar consonant : initials) {
-        const HanjaPass pass = ListHanjaPass(strokesText, QStringView(&consonant, 1));
+        const HanjaPass pass = ListHanjaPass(hanjaTable_, strokesText, QStringView(&consonant, 1));
         if (pass.fileMissing) outcome.messages << FileNotFoundMessage();
         for (const HanjaCandidate& c : pass.candidates) {
             if (firstPick.isNull())
@@ -74,9 +90,12 @@ NamingWizard::Outcome NamingWizard::Step() {
     switch (state_) {
     case ChooseStrokes: {
         if (!row || !table_) return outcome;
+        PatternRows patterns = ListSoundPatterns(*table_, row->value(0), row->value(1), NumericValue(row->value(2)));
+        if (const std::optional<Message> told = TableReadMessage(patterns.read)) outcome.messages << *told;
+        // A failed read leaves the step undone, with the combinations still to choose from.
+        if (!patterns.read.ok()) return outcome;
         state_ = ChooseSoundPattern;
-        const ListRow chosen = *row;
-        Fill(ListSoundPatterns(*table_, chosen.value(0), chosen.value(1), int(NumericValue(chosen.value(2)))));
+        Fill(std::move(patterns.rows));
         prompt_ = QStringLiteral("▶ 음원오행을 선택해서 클릭해 주세요 !");
         subLogoPicture_ = ProgramPath(u"\\타로카드\\images\\음원오행운세.jpg");
         return outcome;
@@ -193,6 +212,7 @@ void NamingWizard::End() {
     HanjaName.clear();
     HangulName.clear();
     table_.reset();
+    hanjaTable_ = NameTableFile();
 }
 
 }  // namespace gaon::names

@@ -3,6 +3,7 @@
 // combination for the surname through its sound pattern to a Hanja for each given syllable.
 // The window shows what this holds after every action and runs what it asks for.
 #include "name_message.h"
+#include "name_tables.h"
 #include "stroke_combos.h"
 
 #include <QList>
@@ -29,10 +30,12 @@ public:
 
     // The load: opens the table (a missing or unreadable file is told once and leaves the
     // list empty), lists the distinct combinations of SurnameStrokes, and takes the surname
-    // from the name state, which it then clears.
+    // from the name state, which it then clears. A read that fails part-way is told and lists
+    // nothing; one stopped at the row cap is told and lists what it read.
     Outcome Load(int fullListWidthTw);
 
-    // StepWizard: the step of the current state on the selected row.
+    // StepWizard: the step of the current state on the selected row. A failed read of the
+    // sound patterns is told and leaves the wizard in its first step.
     Outcome Step();
     // PreviewPages: the four fortune pages (state 1) or the sound page (state 2) of the row.
     Outcome Preview();
@@ -74,6 +77,7 @@ private:
 
     State state_ = ChooseStrokes;
     std::optional<StrokeCombinationTable> table_;
+    NameTableFile hanjaTable_;
     QList<Column> columns_;
     QList<ListRow> rows_;
     int selected_ = -1;

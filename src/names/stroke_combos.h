@@ -2,6 +2,8 @@
 // The stroke-combination table of name making: a database of good stroke combinations for a
 // surname and two given syllables, each with its four fortune numbers and one sound pattern.
 // It is only read, by position, and every list is built by running the statement again.
+#include "name_message.h"
+
 #include "platform/result.h"
 #include "platform/sqlite_db.h"
 
@@ -9,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace gaon::names {
 
@@ -24,14 +27,32 @@ using StrokeCombination = std::array<QString, 8>;
 // and in the four fortune numbers. Other rows are left out of both lists.
 bool WithinLimits(const StrokeCombination& row);
 
+// The generated table holds some 23,000 rows in all; a run of the statement reads no more than
+// this, so a view that never ends cannot hold the window.
+inline constexpr int kMaxCombinationRows = 200000;
+
+// How one run of the statement ended.
+struct TableRead {
+    QString error;        // the database's reason when a step failed (damaged, locked, ...)
+    bool capped = false;  // stopped after kMaxCombinationRows rows, more were there
+    bool ok() const { return error.isEmpty(); }
+};
+
+// What the windows tell of a run: a failed read (critical) or the cap reached; nothing when
+// the whole table was read.
+std::optional<Message> TableReadMessage(const TableRead& read);
+// A table that could not be opened although its file is there.
+Message TableOpenFailedMessage(const QString& reason);
+
 class StrokeCombinationTable {
 public:
     // Opens the file read-only and makes sure the table can be read. A missing file, one
     // that is no database, or a database without the table all fail here, once.
     static Result<StrokeCombinationTable> Open(const QString& path);
 
-    // Runs the statement and hands every row in the order the database returns them.
-    Status ForEachRow(const std::function<void(const StrokeCombination&)>& visit) const;
+    // Runs the statement and hands the rows in the order the database returns them, at most
+    // kMaxCombinationRows of them. A failed step ends the run with its reason.
+    TableRead ForEachRow(const std::function<void(const StrokeCombination&)>& visit) const;
 
 private:
     explicit StrokeCombinationTable(SqliteDb db) : db_(std::move(db)) {}
@@ -46,17 +67,27 @@ using ListRow = QStringList;
 bool ListTextLess(const QString& a, const QString& b);
 
 // The lines of the sorted list for one surname stroke count: fields 0 to 6 of every row whose
-// field 0 is that count, joined by single blanks, in the list's order.
-QStringList ListStrokeCombos(const StrokeCombinationTable& table, int surnameStrokes);
+// field 0 is that count, joined by single blanks, in the list's order (equal lines in the
+// database's order).
+struct ComboLines {
+    QStringList lines;
+    TableRead read;
+};
+ComboLines ListStrokeCombos(const StrokeCombinationTable& table, int surnameStrokes);
 
-// Removes every line equal to a line above it (the list's comparison); the first stays.
+// Removes every line equal to a line above it (the list's comparison); the first stays and
+// the lines keep their order. Takes n log n comparisons, whatever the order of the lines.
 void RemoveDupes(QStringList& lines);
 
 // Rows of the first list: the parts of each line, column 7 (the sound pattern) left empty.
 QList<ListRow> FillComboListView(const QStringList& lines);
 
 // Every row of one chosen combination with all eight fields, in the database's order.
-QList<ListRow> ListSoundPatterns(const StrokeCombinationTable& table, const QString& surnameStrokes,
-                                 const QString& firstStrokes, int secondStrokes);
+struct PatternRows {
+    QList<ListRow> rows;
+    TableRead read;
+};
+PatternRows ListSoundPatterns(const StrokeCombinationTable& table, const QString& surnameStrokes,
+                              const QString& firstStrokes, long long secondStrokes);
 
 }  // namespace gaon::names

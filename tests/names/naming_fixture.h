@@ -35,11 +35,13 @@ inline void WriteCombinationTable(const QString& path, const QStringList& rows) 
     auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
     QVERIFY(db.ok());
     QVERIFY(db.value().Exec(QStringLiteral("CREATE TABLE 작명변환표 (a, b, c, d, e, f, g, h)")).ok());
+    QVERIFY(db.value().Exec(QStringLiteral("BEGIN")).ok());
     for (const QString& row : rows) {
         auto insert = db.value().Prepare(QStringLiteral("INSERT INTO 작명변환표 VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
         QVERIFY(insert.value().Bind(row.split(u' ')).ok());
         QVERIFY(insert.value().Run().ok());
     }
+    QVERIFY(db.value().Exec(QStringLiteral("COMMIT")).ok());
 }
 
 // Makes a fresh program folder with both tables and a name state holding the surname 玄 현.

@@ -12,6 +12,8 @@
 #include "platform/web_browser.h"
 #include "test_support.h"
 
+#include "fifo_guard.h"
+
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -415,6 +417,38 @@ private slots:
         QCOMPARE(gaon::Forms::Find<Frm성명학_중간이름C>(), w);
         QCOMPARE(S::MiddleStrokes, qint16(0));
         QCOMPARE(S::HanjaName, QStringLiteral("金"));
+    }
+
+    // A pipe in place of either table: each picker says why it read nothing, at once, and
+    // neither calls it a missing file nor an unmatched surname.
+    void unreadableTables() {
+        S::HangulName = QStringLiteral("김민");
+        {
+            const namestest::FifoGuard pipe(folder.file(QStringLiteral("데이타/운세화일/성씨.txt")));
+            QVERIFY(pipe.made());
+            auto* w = gaon::Forms::Show<Frm성명학_성씨C>();
+            QVERIFY(!pipe.hung());
+            QVERIFY(!w->NoSurnameMatch);
+            QVERIFY(w->CandidateStrokes.isEmpty());
+        }
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY(seams.messages[0].prompt.startsWith(QStringLiteral("일반 파일이 아니어서 읽지 않습니다")));
+        QCOMPARE(seams.messages[0].title, QStringLiteral("Err~~~~"));
+
+        gaon::Forms::ResetForTests();
+        seams.clear();
+        S::HanjaName = QStringLiteral("金");
+        {
+            const namestest::FifoGuard pipe(folder.file(QStringLiteral("데이타/운세화일/이름한문획수.txt")));
+            QVERIFY(pipe.made());
+            auto* w = gaon::Forms::Show<Frm성명학_중간이름C>();
+            QVERIFY(!pipe.hung());
+            QVERIFY(w->CandidateStrokes.isEmpty());
+            w->Lbl한자[0]->click();
+            QCOMPARE(gaon::Forms::Find<Frm성명학_중간이름C>(), w);
+        }
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY(seams.messages[0].prompt.endsWith(QStringLiteral("이름한문획수.txt")));
     }
 };
 

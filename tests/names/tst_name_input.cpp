@@ -41,7 +41,8 @@ private slots:
         QCOMPARE(IsAlphaNumeric(text), result);
     }
 
-    // Every refusal in check order; 200 comes first even past five characters.
+    // Every refusal in check order; 200 comes first even past five characters, and for any
+    // character that is not a Hangul syllable.
     void refusals_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("two");
@@ -51,6 +52,15 @@ private slots:
         QTest::newRow("200 upper letter") << QStringLiteral("Kim") << false << false << 200;
         QTest::newRow("200 digit") << QStringLiteral("김민1") << false << false << 200;
         QTest::newRow("200 underscore past 5") << QStringLiteral("김민수철수영_") << false << false << 200;
+        // Whatever is no Hangul syllable, counted as one character, however many UTF-16 units.
+        QTest::newRow("200 emoji") << QStringLiteral("김😀수") << false << false << 200;
+        QTest::newRow("200 emoji alone") << QStringLiteral("😀😀") << false << false << 200;
+        QTest::newRow("200 right-to-left mark") << QStringLiteral("김\u200F민수") << false << false << 200;
+        QTest::newRow("200 no-break space") << QStringLiteral("김\u00A0민") << false << false << 200;
+        QTest::newRow("200 zero-width joiner") << QStringLiteral("남궁\u200D민") << true << false << 200;
+        QTest::newRow("200 Hanja") << QStringLiteral("金민") << false << false << 200;
+        QTest::newRow("200 jamo") << QStringLiteral("ㄱ민수") << false << false << 200;
+        QTest::newRow("200 lone surrogate") << QString::fromUtf16(u"김\xD83D수") << false << false << 200;
         QTest::newRow("101 empty") << QString() << false << false << 101;
         QTest::newRow("101 blanks only") << QStringLiteral("    ") << true << true << 101;
         QTest::newRow("202 one syllable") << QStringLiteral(" 김 ") << false << false << 202;
@@ -118,8 +128,6 @@ private slots:
                                       << true << false << QStringLiteral("화수금");
         QTest::newRow("4 황보, 두자") << QStringLiteral("황보민수") << true << false << QStringLiteral("황보민수")
                                       << true << false << QStringLiteral("토수금");
-        QTest::newRow("Hanja passes the checks") << QStringLiteral("金민") << false << false << QStringLiteral("金민")
-                                                 << false << true << QStringLiteral("수");
     }
     void acceptedShapes() {
         QFETCH(QString, box);

@@ -8,9 +8,13 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
+#include "fifo_guard.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <list>
 
 using namespace gaon::names;
 namespace S = gaon::names::Mod성명학;
@@ -230,6 +234,71 @@ private slots:
             QCOMPARE(MatchNameHanjaLines(Numbered(QStringLiteral("수"), count), u"수").size(), count);
             QCOMPARE(VisibleHanjaFrames(count), shown);
         }
+    }
+
+    // What is no table is refused without being read, with its reason, by both loaders: not
+    // a missing file, not an empty table. A pipe must not hold the reader.
+    void unreadableTables_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("named pipe") << "pipe" << QStringLiteral("일반 파일이 아니어서 읽지 않습니다");
+        QTest::newRow("folder") << "folder" << QStringLiteral("일반 파일이 아니어서 읽지 않습니다");
+        QTest::newRow("one byte past the limit")
+            << "large" << QStringLiteral("이름 자료 파일이 너무 큽니다 (%1 바이트 넘음)").arg(kMaxNameTableBytes);
+    }
+    void unreadableTables() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("데이타/운세화일")));
+        const QStringList paths{SurnameTablePath(), NameHanjaTablePath()};
+        std::list<namestest::FifoGuard> pipes;
+        for (const QString& path : paths) {
+            QFile::remove(path);
+            if (kind == "pipe") QVERIFY(pipes.emplace_back(path).made());
+            if (kind == "folder") QVERIFY(QDir().mkpath(path));
+            if (kind == "large") {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                QVERIFY(file.resize(kMaxNameTableBytes + 1));
+            }
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const SurnameLookup surnames = *LoadSurnameCandidates(QStringLiteral("김"));
+        const HanjaLookup hanja = LoadHanjaCandidates(QStringLiteral("기"));
+        const qint64 ms = clock.elapsed();
+        for (const QString& path : paths) {
+            QFile::remove(path);
+            QDir(path).removeRecursively();
+        }
+        for (const namestest::FifoGuard& pipe : pipes) QVERIFY(!pipe.hung());
+        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+
+        QVERIFY(!surnames.fileMissing && !surnames.noMatch());
+        QVERIFY2(surnames.readError.startsWith(reason), qPrintable(surnames.readError));
+        QVERIFY(surnames.readError.endsWith(QStringLiteral("성씨.txt")));
+        QCOMPARE(surnames.failure(), NameTableErrorMessage(surnames.readError));
+        QCOMPARE(surnames.failure()->title, QStringLiteral("Err~~~~"));
+        QVERIFY(!hanja.fileMissing && hanja.candidates.isEmpty());
+        QVERIFY2(hanja.readError.startsWith(reason), qPrintable(hanja.readError));
+        QVERIFY(hanja.readError.endsWith(QStringLiteral("이름한문획수.txt")));
+        QCOMPARE(hanja.failure(), NameTableErrorMessage(hanja.readError));
+    }
+
+    // A table of exactly the limit is read whole.
+    void tableAtTheLimitIsRead() {
+        WriteTable(QStringLiteral("이름한문획수.txt"), {QStringLiteral("기 己(몸 기) 3 3")});
+        const QString path = NameHanjaTablePath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.write(QByteArray(kMaxNameTableBytes - file.size(), ' ')) > 0);
+        file.close();
+        QCOMPARE(QFileInfo(path).size(), kMaxNameTableBytes);
+        QCOMPARE(ReadNameTable(path)->size(), kMaxNameTableBytes);
+        const HanjaLookup hanja = LoadHanjaCandidates(QStringLiteral("기"));
+        QVERIFY(!hanja.failure());
+        QCOMPARE(hanja.candidates.size(), 1);
+        QCOMPARE(hanja.candidates[0].hanja, QStringLiteral("己"));
     }
 
     void initials_data() {

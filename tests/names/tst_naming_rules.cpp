@@ -5,6 +5,7 @@
 #include "names/naming_rules.h"
 #include "names/naming_wizard.h"
 
+#include "fifo_guard.h"
 #include "naming_fixture.h"
 
 #include <QtTest>
@@ -70,6 +71,19 @@ private slots:
         QTest::newRow("ticked 남궁") << "남궁" << true << "" << 6 << "" << false << false << true << "남궁";
         QTest::newRow("converted") << "金" << false << "金" << 4 << "[경고] 한자변환 재입력!!" << true << true << false
                                    << "";
+        // A character that is no Hangul syllable is told so, counted as one character: not an
+        // unknown two-syllable surname, not too long.
+        QTest::newRow("emoji") << "😀" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("two emoji") << "😀😀" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("김 emoji") << "김😀" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("no-break space") << "김\u00A0" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("right-to-left mark")
+            << "\u200F김" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("zero-width joiner")
+            << "김\u200D" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("Hanja not converted") << "金" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("ab") << "ab" << false << "" << 3 << notHangul << false << true << false << "";
+        QTest::newRow("emoji past two") << "김😀수" << false << "" << 1 << length << false << false << false << "";
     }
     void surnameChecks() {
         QFETCH(QString, typed);
@@ -390,6 +404,128 @@ private slots:
         QVERIFY(noTable.rows().isEmpty());
         QVERIFY(noTable.Step().messages.isEmpty());
         QVERIFY(!QFile::exists(folder.CombinationTable()));
+    }
+
+    // The wizard reads the Hanja table once while it is open: a file replaced by one of the
+    // same size and time is not read again by the next step; a file that changed size is.
+    void hanjaTableHeldWhileTheWizardIsOpen() {
+        namingtest::Folder folder;
+        const QString path = folder.HanjaTable();
+        const auto replace = [&](const QString& from, const QString& to, bool keepStamp) {
+            const QDateTime stamp = QFileInfo(path).lastModified();
+            QStringList lines = namingtest::kHanjaLines;
+            lines.replaceInStrings(from, to);
+            QVERIFY(gaon::TextFile::WriteLines(path, lines).ok());
+            if (!keepStamp) return;
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        };
+        const auto toSecondHanja = [](NamingWizard& w) {
+            (void)w.Load(9735);
+            w.Select(1);  // 5 7 08, 목화토: the second syllable takes 8 strokes and ㅇ or ㅎ
+            w.Step();
+            w.Step();
+        };
+
+        NamingWizard held;
+        toSecondHanja(held);
+        replace(QStringLiteral("兒(아이"), QStringLiteral("牙(아이"), true);
+        held.Select(0);
+        held.Step();
+        QCOMPARE(Column(held.rows(), 2), (QStringList{"兒  아", "恩  은", "河  하", "昊  호"}));
+
+        // A wizard opened now reads the table with 牙; the table then changes size, with 兒 again.
+        NamingWizard fresh;
+        toSecondHanja(fresh);
+        replace(QStringLiteral("兒(아이 아) 8 3"), QStringLiteral("兒(아이 아) 8 3 2"), false);
+        fresh.Select(0);
+        fresh.Step();
+        QCOMPARE(Column(fresh.rows(), 2), (QStringList{"兒  아", "恩  은", "河  하", "昊  호"}));
+    }
+
+    // A pipe, a folder or an oversized file in place of the Hanja table: every pass says why,
+    // without waiting; the wizard tells it once for the step, not at each of its passes.
+    void unreadableHanjaTable() {
+        namingtest::Folder folder;
+        NamingWizard w;
+        (void)w.Load(9735);
+        w.Select(1);
+        w.Step();
+        HanjaPass pass;
+        NamingWizard::Outcome step;
+        {
+            const namestest::FifoGuard pipe(folder.HanjaTable());
+            QVERIFY(pipe.made());
+            pass = ListHanjaPass(u"7", u"ㄴ");
+            step = w.Step();  // 화: four passes
+            QVERIFY(!pipe.hung());
+        }
+        QVERIFY(!pass.fileMissing && pass.candidates.isEmpty());
+        QVERIFY2(pass.readError.startsWith(QStringLiteral("일반 파일이 아니어서 읽지 않습니다")),
+                 qPrintable(pass.readError));
+        QCOMPARE(step.messages, (QList<Message>{NameTableErrorMessage(pass.readError)}));
+        QCOMPARE(w.state(), NamingWizard::ChooseFirstHanja);
+        QVERIFY(w.rows().isEmpty());
+    }
+
+    // A combination table that is there but cannot be read is told as such, never as a
+    // missing file or an empty list.
+    void combinationTableFailuresAreTold() {
+        namingtest::Folder folder;
+        const QString title = QStringLiteral("[경고] 작명변환표 에러");
+
+        // Damaged in its middle: the table opens, then the read fails part-way.
+        QStringList many;
+        for (int i = 0; i < 2000; ++i) many << namingtest::kCombinationRows;
+        namingtest::WriteCombinationTable(folder.CombinationTable(), many);
+        {
+            QFile file(folder.CombinationTable());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(file.size() / 4096 / 2 * 4096));
+            QCOMPARE(file.write(QByteArray(4096, '\xff')), qint64(4096));
+        }
+        NamingWizard damaged;
+        const auto loaded = damaged.Load(9735);
+        QCOMPARE(loaded.messages.size(), 1);
+        QCOMPARE(loaded.messages[0].title, title);
+        QVERIFY(loaded.messages[0].critical);
+        QVERIFY(loaded.messages[0].prompt.startsWith(QStringLiteral("작명변환표를 읽지 못했습니다.\n")));
+        QVERIFY(damaged.rows().isEmpty());
+
+        // No database at all: not opened, and not called missing.
+        QFile::remove(folder.CombinationTable());
+        {
+            QFile file(folder.CombinationTable());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8192, 'x'));
+        }
+        M::SurnameStrokes = 5;
+        NamingWizard garbage;
+        const auto refused = garbage.Load(9735);
+        QCOMPARE(refused.messages.size(), 1);
+        QCOMPARE(refused.messages[0].title, title);
+        QVERIFY(refused.messages[0].prompt.startsWith(QStringLiteral("작명변환표를 열지 못했습니다.\n")));
+
+        // Locked by another writer when the step reads the sound patterns: told, and the
+        // wizard stays in its first step with its combinations.
+        namingtest::WriteCombinationTable(folder.CombinationTable(), namingtest::kCombinationRows);
+        M::SurnameStrokes = 5;
+        NamingWizard w;
+        QVERIFY(w.Load(9735).messages.isEmpty());
+        const QList<ListRow> combinations = w.rows();
+        auto writer = gaon::SqliteDb::Open(folder.CombinationTable(), gaon::SqliteDb::OpenMode::ReadWrite);
+        QVERIFY(writer.ok());
+        QVERIFY(writer.value().Exec(QStringLiteral("BEGIN EXCLUSIVE")).ok());
+        const auto locked = w.Step();
+        QCOMPARE(locked.messages.size(), 1);
+        QVERIFY(locked.messages[0].critical);
+        QVERIFY(locked.messages[0].prompt.contains(QStringLiteral("locked")));
+        QCOMPARE(w.state(), NamingWizard::ChooseStrokes);
+        QCOMPARE(w.rows(), combinations);
+        QVERIFY(writer.value().Exec(QStringLiteral("COMMIT")).ok());
+        QVERIFY(w.Step().messages.isEmpty());
+        QCOMPARE(w.state(), NamingWizard::ChooseSoundPattern);
     }
 };
 

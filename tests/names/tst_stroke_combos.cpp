@@ -10,6 +10,7 @@
 #include "platform/sqlite_db.h"
 #include "platform/text_file.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +33,41 @@ void WriteFixture(const QString& path, const QList<QStringList>& rows) {
 }
 
 QStringList Row(const QString& blankSeparated) { return blankSeparated.split(u' '); }
+
+// Writes many rows of texts at once, in one transaction.
+void WriteManyRows(const QString& path, const QList<QStringList>& rows) {
+    QFile::remove(path);
+    auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
+    QVERIFY2(db.ok(), qPrintable(db.error()));
+    QVERIFY(db.value().Exec(QStringLiteral("CREATE TABLE 작명변환표 (a, b, c, d, e, f, g, h)")).ok());
+    QVERIFY(db.value().Exec(QStringLiteral("BEGIN")).ok());
+    for (const QStringList& row : rows) {
+        auto insert = db.value().Prepare(QStringLiteral("INSERT INTO 작명변환표 VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        QVERIFY(insert.value().Bind(row).ok());
+        QVERIFY(insert.value().Run().ok());
+    }
+    QVERIFY(db.value().Exec(QStringLiteral("COMMIT")).ok());
+}
+
+// A surname of 10 strokes with first counts 1..250 and second counts 1..100: 25,000
+// combinations, `repeats` rows of each, interleaved so that equal lines lie far apart in the
+// database.
+QList<QStringList> RepeatedCombinations(int repeats) {
+    const QStringList patterns{QStringLiteral("목화토"), QStringLiteral("화토금"), QStringLiteral("수목화")};
+    QList<QStringList> rows;
+    for (int k = 0; k < 25000 * repeats; ++k) {
+        const int first = 1 + k % 250, second = 1 + (k / 250) % 100;
+        rows << QStringList{QStringLiteral("10"),
+                            QString::number(first),
+                            QString::number(second),
+                            QString::number(first + second),
+                            QString::number(10 + first),
+                            QString::number(10 + second),
+                            QString::number(10 + first + second),
+                            patterns[(k / 25000) % 3]};
+    }
+    return rows;
+}
 
 QStringList Column(const QList<ListRow>& rows, int column) {
     QStringList cells;
@@ -71,7 +107,7 @@ private slots:
     void firstListSortsAsTextAndDropsRepeats() {
         auto table = StrokeCombinationTable::Open(db_);
         QVERIFY2(table.ok(), qPrintable(table.error()));
-        QStringList lines = ListStrokeCombos(table.value(), 10);
+        QStringList lines = ListStrokeCombos(table.value(), 10).lines;
         QCOMPARE(lines.size(), 7);  // three rows of 10 1 6, before the repeats go
         RemoveDupes(lines);
         QCOMPARE(lines, (QStringList{QStringLiteral("10 1 5 6 11 15 16"), QStringLiteral("10 1 6 7 11 16 17"),
@@ -86,19 +122,136 @@ private slots:
     void secondListKeepsEveryRowInDatabaseOrder() {
         auto table = StrokeCombinationTable::Open(db_);
         QVERIFY(table.ok());
-        const QList<ListRow> rows = ListSoundPatterns(table.value(), QStringLiteral("10"), QStringLiteral("1"), 6);
+        const QList<ListRow> rows = ListSoundPatterns(table.value(), QStringLiteral("10"), QStringLiteral("1"), 6).rows;
         QCOMPARE(Column(rows, 7),
                  (QStringList{QStringLiteral("토금수"), QStringLiteral("목화토"), QStringLiteral("화목수")}));
         QCOMPARE(rows[0], (ListRow{"10", "1", "6", "7", "11", "16", "17", QStringLiteral("토금수")}));
         // The first two counts compare as the texts the first list showed.
-        QVERIFY(ListSoundPatterns(table.value(), QStringLiteral("10"), QStringLiteral("01"), 6).isEmpty());
+        QVERIFY(ListSoundPatterns(table.value(), QStringLiteral("10"), QStringLiteral("01"), 6).rows.isEmpty());
+    }
+
+    // The first of equal lines stays wherever it lies, and the lines keep their order.
+    void removeDupesKeepsTheFirstInPlace_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("none") << QStringList{} << QStringList{};
+        QTest::newRow("unsorted, letter case ignored")
+            << QStringList{"b", "A", "a", "B", "c", "A", "b"} << QStringList{"b", "A", "c"};
+        QTest::newRow("all equal") << QStringList(5, QStringLiteral("10 1 6")) << QStringList{"10 1 6"};
+        QTest::newRow("sorted runs") << QStringList{"1", "1", "10", "10", "10", "2"} << QStringList{"1", "10", "2"};
+    }
+    void removeDupesKeepsTheFirstInPlace() {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, kept);
+        RemoveDupes(lines);
+        QCOMPARE(lines, kept);
+    }
+
+    // 50,000 rows of one surname count, each combination twice: the first list is built
+    // in well under a second (comparing every line with those above it took half a minute),
+    // each combination once, in the list's order.
+    void manyRepeatedRowsAreListedQuickly() {
+        const QString path = dir_.filePath(QStringLiteral("repeats.mdb"));
+        WriteManyRows(path, RepeatedCombinations(2));
+        auto table = StrokeCombinationTable::Open(path);
+        QVERIFY(table.ok());
+        QElapsedTimer clock;
+        clock.start();
+        ComboLines combos = ListStrokeCombos(table.value(), 10);
+        QVERIFY(combos.read.ok() && !combos.read.capped);
+        QCOMPARE(combos.lines.size(), 50000);
+        RemoveDupes(combos.lines);
+        const QList<ListRow> rows = FillComboListView(combos.lines);
+        const qint64 ms = clock.elapsed();
+        QVERIFY2(ms < 5000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QCOMPARE(rows.size(), 25000);
+        for (qsizetype i = 1; i < combos.lines.size(); ++i)
+            QVERIFY2(ListTextLess(combos.lines[i - 1], combos.lines[i]), qPrintable(combos.lines[i]));
+        QCOMPARE(Column(rows, 1).mid(0, 4), (QStringList{"1", "1", "1", "1"}));
+        QCOMPARE(Column(rows, 2).mid(0, 4), (QStringList{"1", "10", "100", "11"}));
+        QCOMPARE(rows.last(), (ListRow{"10", "99", "99", "198", "109", "109", "208", ""}));
+    }
+
+    // A view whose rows never end stops at the cap and says so; the rows read stay listed.
+    void endlessViewStopsAtTheCap() {
+        const QString path = dir_.filePath(QStringLiteral("endless.mdb"));
+        QFile::remove(path);
+        {
+            auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
+            QVERIFY(db.ok());
+            QVERIFY(db.value()
+                        .Exec(QStringLiteral("CREATE VIEW 작명변환표 AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                             "SELECT i + 1 FROM n) SELECT 10, 1 + i % 3, 6, 7, 11, 16, 17, '목화토' "
+                                             "FROM n"))
+                        .ok());
+        }
+        auto table = StrokeCombinationTable::Open(path);
+        QVERIFY2(table.ok(), qPrintable(table.error()));
+        QElapsedTimer clock;
+        clock.start();
+        ComboLines combos = ListStrokeCombos(table.value(), 10);
+        QVERIFY(combos.read.ok() && combos.read.capped);
+        QCOMPARE(combos.lines.size(), kMaxCombinationRows);
+        RemoveDupes(combos.lines);
+        QCOMPARE(combos.lines, (QStringList{"10 1 6 7 11 16 17", "10 2 6 7 11 16 17", "10 3 6 7 11 16 17"}));
+        const PatternRows patterns = ListSoundPatterns(table.value(), QStringLiteral("10"), QStringLiteral("1"), 6);
+        QVERIFY(patterns.read.capped);
+        QCOMPARE(patterns.rows.size(), kMaxCombinationRows / 3);
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+
+        const std::optional<gaon::names::Message> told = TableReadMessage(combos.read);
+        QVERIFY(told && !told->critical);
+        QCOMPARE(told->title, QStringLiteral("[경고] 작명변환표 에러"));
+        QVERIFY(told->prompt.contains(QString::number(kMaxCombinationRows)));
+        QVERIFY(!TableReadMessage(TableRead{}));
+    }
+
+    // A table damaged in its middle opens, then fails part-way: the failure is told, not an
+    // empty list.
+    void damagedTableIsAFailedRead() {
+        const QString path = dir_.filePath(QStringLiteral("damaged.mdb"));
+        WriteManyRows(path, RepeatedCombinations(1));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const qint64 pages = file.size() / 4096;
+            QVERIFY(pages > 10);
+            QVERIFY(file.seek(pages / 2 * 4096));
+            QCOMPARE(file.write(QByteArray(4096, '\xff')), qint64(4096));
+        }
+        auto table = StrokeCombinationTable::Open(path);
+        QVERIFY2(table.ok(), qPrintable(table.error()));
+        const ComboLines combos = ListStrokeCombos(table.value(), 10);
+        QVERIFY(!combos.read.ok());
+        QVERIFY(!combos.read.capped);
+        QVERIFY(!ListSoundPatterns(table.value(), QStringLiteral("10"), QStringLiteral("1"), 1).read.ok());
+        const std::optional<gaon::names::Message> told = TableReadMessage(combos.read);
+        QVERIFY(told && told->critical);
+        QVERIFY2(told->prompt.startsWith(QStringLiteral("작명변환표를 읽지 못했습니다.\n")), qPrintable(told->prompt));
+        QVERIFY2(told->prompt.contains(combos.read.error), qPrintable(told->prompt));
+    }
+
+    // Another connection holding the write lock: the read fails after the wait, and says so.
+    void lockedTableIsAFailedRead() {
+        const QString path = dir_.filePath(QStringLiteral("locked.mdb"));
+        WriteManyRows(path, RepeatedCombinations(1));
+        auto table = StrokeCombinationTable::Open(path);
+        QVERIFY(table.ok());
+        auto writer = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWrite);
+        QVERIFY(writer.ok());
+        QVERIFY(writer.value().Exec(QStringLiteral("BEGIN EXCLUSIVE")).ok());
+        const ComboLines combos = ListStrokeCombos(table.value(), 10);
+        QVERIFY(!combos.read.ok());
+        QVERIFY2(combos.read.error.contains(QStringLiteral("locked")), qPrintable(combos.read.error));
+        QVERIFY(writer.value().Exec(QStringLiteral("COMMIT")).ok());
+        QCOMPARE(ListStrokeCombos(table.value(), 10).lines.size(), 25000);
     }
 
     void noRowForTheSurname() {
         auto table = StrokeCombinationTable::Open(db_);
         QVERIFY(table.ok());
-        QVERIFY(ListStrokeCombos(table.value(), 99).isEmpty());
-        QCOMPARE(ListStrokeCombos(table.value(), 8).size(), 1);
+        QVERIFY(ListStrokeCombos(table.value(), 99).lines.isEmpty());
+        QCOMPARE(ListStrokeCombos(table.value(), 8).lines.size(), 1);
     }
 
     void filesThatAreNoTableFailToOpen_data() {
@@ -137,7 +290,7 @@ private slots:
         int rows = 0;
         QSet<QString> patternsOf8_3_5;
         QSet<int> surnames;
-        const gaon::Status read = table.value().ForEachRow([&](const StrokeCombination& r) {
+        const TableRead read = table.value().ForEachRow([&](const StrokeCombination& r) {
             ++rows;
             const int s = r[0].toInt(), f = r[1].toInt(), l = r[2].toInt();
             surnames.insert(s);
@@ -158,7 +311,7 @@ private slots:
         QCOMPARE(patternsOf8_3_5.size(), 20);
         QVERIFY(patternsOf8_3_5.contains(QStringLiteral("목화토")) &&
                 !patternsOf8_3_5.contains(QStringLiteral("목토화")));
-        QVERIFY(!ListStrokeCombos(table.value(), 8).isEmpty());
+        QVERIFY(!ListStrokeCombos(table.value(), 8).lines.isEmpty());
     }
 
     // The generated table holds exactly the good combinations of the surname table's counts
