@@ -314,7 +314,7 @@ private slots:
     void aCopiedProgramFolderShowsItsOwnPictures() {
         QFile::remove(gaon::SettingsFilePath());
         QVERIFY(QFile::copy(QStringLiteral(GAON_SAMPLE_DATA_DIR "/데이타/운세화일/settings.ini"), gaon::SettingsFilePath()));
-        const promotion::PromoValues values = promotion::ReadPromoValues(promotion::PromoSettingsFile());
+        const promotion::PromoValues values = promotion::ReadPromoValues(promotion::PromoSettingsFile()).value();
         const QString top = promotion::TopPictureName(values.memberCode);
         // A picture only this copy has: the one shown must come from here.
         QVERIFY(gaon::TextFile::WriteBytes(caseFolder->file("데이타/홍보서버/aaa/" + top), Jpeg(33, 17, Qt::green)).ok());

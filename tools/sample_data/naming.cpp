@@ -19,8 +19,7 @@ using gaon::names::StrokeCombination;
 // there is no surname table.
 QList<int> SurnameStrokeCounts(SampleData& data) {
     QList<int> counts;
-    const std::optional<QStringList> lines =
-        gaon::TextFile::ReadLines(data.Path(QStringLiteral("데이타/운세화일/성씨.txt")));
+    const auto lines = gaon::TextFile::ReadLines(data.Path(QStringLiteral("데이타/운세화일/성씨.txt")));
     if (!lines) {
         for (int n = 1; n <= gaon::names::kMaxGivenStrokes; ++n) counts << n;
         return counts;
