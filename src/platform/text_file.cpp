@@ -18,9 +18,24 @@ namespace {
 constexpr qint64 kPiece = 64 * 1024;
 constexpr qint64 kNoLimit = std::numeric_limits<qint64>::max() - 1;
 
-qint64& DiskRoom() {
-    static qint64 room = -1;
-    return room;
+// The disk of the write seam: the room left (-1: no seam) and the folder it is mounted on.
+struct SeamDisk {
+    qint64 room = -1;
+    QString folder;
+};
+
+SeamDisk& Seam() {
+    static SeamDisk disk;
+    return disk;
+}
+
+// The room the seam leaves for a file, or nothing when the file lies on the real disk.
+qint64* RoomFor(const QFileDevice& file) {
+    SeamDisk& disk = Seam();
+    if (disk.room < 0) return nullptr;
+    const QString folder = QFileInfo(file.fileName()).absolutePath();
+    if (disk.folder.isEmpty() || folder == disk.folder || folder.startsWith(disk.folder + u'/')) return &disk.room;
+    return nullptr;
 }
 
 QString PathAndWhy(const QString& path, const QString& why) { return QStringLiteral("%1: %2").arg(path, why); }
@@ -127,17 +142,20 @@ ReadResult<QStringList> ReadLines(const QString& path, int maxLines) {
     return ReadLines(path, limits);
 }
 
-void SetDiskRoomSeam(qint64 bytes) { DiskRoom() = bytes; }
+void SetDiskRoomSeam(qint64 bytes, const QString& folder) {
+    Seam() = SeamDisk{bytes, folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath()};
+}
 
 Status WriteAll(QFileDevice& file, const QByteArray& bytes) {
+    qint64* room = RoomFor(file);
     qint64 done = 0;
     while (done < bytes.size()) {
         qint64 piece = qMin(kPiece, bytes.size() - done);
-        const bool diskFull = DiskRoom() >= 0 && DiskRoom() < piece;
-        if (diskFull) piece = DiskRoom();
+        const bool diskFull = room && *room < piece;
+        if (diskFull) piece = *room;
         const qint64 written = piece > 0 ? file.write(bytes.constData() + done, piece) : 0;
         if (written < 0) return Fail(file.errorString());
-        if (DiskRoom() >= 0) DiskRoom() -= written;
+        if (room) *room -= written;
         done += written;
         if (diskFull) return Fail(QString::fromStdString(std::generic_category().message(ENOSPC)));
         if (written < piece) return Fail(file.errorString());

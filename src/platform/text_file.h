@@ -70,8 +70,9 @@ Status WriteBytesQuickly(const QString& path, const QByteArray& bytes);
 Status WriteAll(QFileDevice& file, const QByteArray& bytes);
 
 // Stands in for a disk that fills up, so the full-disk paths run on every machine: while set,
-// WriteAll writes this many more bytes in all and then fails as on a full disk. -1 (the
-// default) writes to the real disk only.
-void SetDiskRoomSeam(qint64 bytes);
+// WriteAll writes this many more bytes in all to files in the folder (and the folders below
+// it; an empty folder: every file) and then fails as on a full disk. -1 (the default) writes
+// to the real disk only.
+void SetDiskRoomSeam(qint64 bytes, const QString& folder = {});
 
 }  // namespace gaon::TextFile

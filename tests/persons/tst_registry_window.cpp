@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <optional>
+
 using namespace gaon::persons;
 using gaon::MsgIcon;
 
@@ -443,14 +445,27 @@ private slots:
         QVERIFY(QDir(UserFilePath()).removeRecursively());
     }
 
-    // 취소 on a full disk: the old user file stays whole and the window says so.
+    // 취소 on a full disk: the old user file stays whole and the window says so. A small tmpfs
+    // where the machine allows mounting one; the write seam everywhere.
+    void cancelOnAFullDiskKeepsTheOldUserFile_data() {
+        QTest::addColumn<qint64>("room");  // -1: a filled tmpfs
+        QTest::newRow("filled tmpfs") << qint64(-1);
+        QTest::newRow("no room") << qint64(0);
+        QTest::newRow("room for part of the file") << qint64(10);
+    }
     void cancelOnAFullDiskKeepsTheOldUserFile() {
+        QFETCH(qint64, room);
         SetPersons({Person(QStringLiteral("갑"))});
         SetUserFile({QStringLiteral("old")});
-        gaontest::SmallDisk disk(QFileInfo(UserFilePath()).path());
-        if (!disk.ok()) QSKIP("this machine does not allow mounting a small tmpfs");
+        std::optional<gaontest::SmallDisk> disk;
+        if (room < 0) {
+            disk.emplace(QFileInfo(UserFilePath()).path());
+            if (!disk->ok()) QSKIP("this machine does not allow mounting a small tmpfs");
+        }
         auto* w = Open();
-        disk.Fill();
+        std::optional<gaontest::DiskRoom> seam;
+        if (disk) disk->Fill();
+        else seam.emplace(room, QFileInfo(UserFilePath()).path());
         w->Cmd취소->click();
         QCOMPARE(seams_->messages.size(), 1);
         QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] 사용자 파일 에러"));

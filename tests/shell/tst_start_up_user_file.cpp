@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <optional>
+
 namespace persons = gaon::persons;
 using gaon::shell::frm_main;
 
@@ -110,14 +112,28 @@ private slots:
     }
 
     // A full disk at the start: the user file keeps the last current person and the start-up
-    // says that it could not write it.
+    // says that it could not write it. A small tmpfs where the machine allows mounting one;
+    // the write seam everywhere, with no room or with room for part of the file.
+    void aFullDiskKeepsTheUserFileAndSaysSo_data() {
+        QTest::addColumn<qint64>("room");  // -1: a filled tmpfs
+        QTest::newRow("filled tmpfs") << qint64(-1);
+        QTest::newRow("no room") << qint64(0);
+        QTest::newRow("room for part of the file") << qint64(20);
+    }
     void aFullDiskKeepsTheUserFileAndSaysSo() {
+        QFETCH(qint64, room);
         const QString userFile = persons::UserFilePath();
         const QByteArray before = gaontest::ReadBytes(userFile);
         QVERIFY(!before.isEmpty());
-        gaontest::SmallDisk disk(QFileInfo(userFile).path());
-        if (!disk.ok()) QSKIP("this machine does not allow mounting a small tmpfs");
-        disk.Fill();
+        std::optional<gaontest::SmallDisk> disk;
+        std::optional<gaontest::DiskRoom> seam;
+        if (room < 0) {
+            disk.emplace(QFileInfo(userFile).path());
+            if (!disk->ok()) QSKIP("this machine does not allow mounting a small tmpfs");
+            disk->Fill();
+        } else {
+            seam.emplace(room, QFileInfo(userFile).path());
+        }
         QVERIFY(gaon::Forms::Show<frm_main>());
         QCOMPARE(seams.messages.size(), 1);
         QCOMPARE(seams.messages[0].title, kFileError);
