@@ -178,6 +178,32 @@ private slots:
         }
     }
 
+    // A user file that is there but cannot be read (a pipe, a line past its limit) is said as
+    // such, at once, and not passed off as a missing one.
+    void openingWithAnUnreadableUserFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a named pipe") << "fifo" << "일반 파일이 아니어서";
+        QTest::newRow("a line past its limit") << "long" << "한 줄이 너무 깁니다";
+    }
+    void openingWithAnUnreadableUserFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(UserFilePath()));
+        else SetUserFile({QString(gaon::persons::kMaxUserFileLineBytes + 1, u'김')});
+        frm_사용자등록C* w = nullptr;
+        {
+            gaontest::HangGuard guard(5000, "reading a pipe as the user file");
+            w = Open();
+        }
+        QVERIFY(w);
+        QCOMPARE(seams_->messages.size(), 1);
+        QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] 사용자 파일 에러"));
+        QCOMPARE(seams_->messages[0].icon, MsgIcon::Critical);
+        QVERIFY2(seams_->messages[0].prompt.contains(says), qPrintable(seams_->messages[0].prompt));
+        QCOMPARE(Selected(w->List1), QStringLiteral("<none>"));
+    }
+
     void normalAndEntryStates() {
         auto* w = Open();
         auto mainButtonsShown = [w] {

@@ -42,9 +42,11 @@ QByteArray Png() {
     return Encoded(image, "PNG");
 }
 
+// Varied enough that half of it holds picture data: cut there, it still decodes, half grey.
 QByteArray Jpeg() {
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(Qt::darkRed);
+    QImage image(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x, y, (x * y) % 256));
     return Encoded(image, "JPEG");
 }
 
@@ -248,6 +250,7 @@ private slots:
         QTest::newRow("GIF") << gif << true;
         QTest::newRow("bitmap") << bmp << true;
         QTest::newRow("cursor") << cursor << true;
+        QVERIFY(!QImage::fromData(jpeg.left(jpeg.size() / 2)).isNull());  // decoding alone would take it
         QTest::newRow("cut JPEG") << jpeg.left(jpeg.size() / 2) << false;
         QTest::newRow("cut PNG") << png.left(png.size() - 20) << false;
         QTest::newRow("cut GIF") << gif.left(gif.size() / 2) << false;

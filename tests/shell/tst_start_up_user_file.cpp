@@ -80,6 +80,7 @@ private slots:
         QTest::newRow("user file cannot be written") << "folder" << kFileError << "저장하지 못해";
         QTest::newRow("name outside the code page") << "name" << kFileError << "별😀";
         QTest::newRow("database cannot be read") << "database" << "[경고] 사용자정보 에러" << "읽을 수 없어";
+        QTest::newRow("database is a named pipe") << "pipe" << "[경고] 사용자정보 에러" << "일반 파일이 아니어서";
     }
     void aFailureNamesWhatFailed() {
         QFETCH(QString, fault);
@@ -102,7 +103,12 @@ private slots:
             QVERIFY(QFile::remove(persons::PersonDatabasePath()));
             QVERIFY(QDir().mkpath(persons::PersonDatabasePath()));
         }
-        auto* main = gaon::Forms::Show<frm_main>();
+        if (fault == u"pipe") QVERIFY(gaontest::MakeFifo(persons::PersonDatabasePath()));
+        frm_main* main = nullptr;
+        {
+            gaontest::HangGuard guard(5000, "opening a pipe as the person database");
+            main = gaon::Forms::Show<frm_main>();
+        }
         QVERIFY(main && main->isVisible());
         QCOMPARE(seams.messages.size(), 1);
         QCOMPARE(seams.messages[0].title, title);
