@@ -58,8 +58,8 @@ DreamTree ParseDreamTree(const QStringList& lines) {
 }
 
 ReadResult<DreamTree> ReadDreamList(const QString& path) {
-    const auto lines =
-        TextFile::ReadLines(path, TextFile::LineLimits::WholeFile(kMaxDreamLines, kMaxDreamLineBytes, kMaxDreamListBytes));
+    const auto lines = TextFile::ReadLines(
+        path, TextFile::LineLimits::WholeFile(kMaxDreamLines, kMaxDreamLineBytes, kMaxDreamListBytes));
     if (!lines) return lines.error();
     return ParseDreamTree(*lines);
 }

@@ -37,7 +37,9 @@ QString ReadError::Describe() const {
     switch (fault) {
     case ReadFault::Missing: what = QStringLiteral("파일이 없습니다."); break;
     case ReadFault::NotRegularFile: what = QStringLiteral("일반 파일이 아니어서 읽지 않습니다."); break;
-    case ReadFault::TooLarge: what = QStringLiteral("파일이 너무 큽니다. (%1까지 읽습니다)").arg(SizeText(limit)); break;
+    case ReadFault::TooLarge:
+        what = QStringLiteral("파일이 너무 큽니다. (%1까지 읽습니다)").arg(SizeText(limit));
+        break;
     case ReadFault::LineTooLong:
         what = QStringLiteral("한 줄이 너무 깁니다. (한 줄에 %1까지 읽습니다)").arg(SizeText(limit));
         break;

@@ -102,8 +102,9 @@ ReadResult<QList<QByteArray>> ReadRawLines(QIODevice& device, const LineLimits& 
 }
 
 QList<QByteArray> ReadRawLines(QIODevice& device, int maxLines) {
-    const LineLimits unbounded = maxLines < 0 ? LineLimits::WholeFile(std::numeric_limits<int>::max() - 1, kNoLimit, kNoLimit)
-                                              : LineLimits::FirstLines(maxLines, kNoLimit, kNoLimit);
+    const LineLimits unbounded = maxLines < 0
+                                     ? LineLimits::WholeFile(std::numeric_limits<int>::max() - 1, kNoLimit, kNoLimit)
+                                     : LineLimits::FirstLines(maxLines, kNoLimit, kNoLimit);
     return ReadRawLines(device, unbounded).value_or({});
 }
 

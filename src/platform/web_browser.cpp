@@ -87,9 +87,9 @@ public:
         const bool isHtml = path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) ||
                             path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
         const QString file = InsideProgramFolder(path);
-        const ReadResult<QByteArray> bytes =
-            file.isEmpty() ? ReadResult<QByteArray>(ReadError{ReadFault::Missing, path, 0, {}})
-                           : ReadFileBytes(file, kMaxPageBytes);
+        const ReadResult<QByteArray> bytes = file.isEmpty()
+                                                 ? ReadResult<QByteArray>(ReadError{ReadFault::Missing, path, 0, {}})
+                                                 : ReadFileBytes(file, kMaxPageBytes);
         QByteArray body;
         QByteArray mime;
         if (!bytes) {

@@ -60,10 +60,10 @@ struct InputEntries {
 inline constexpr int kUserLineSlots = 12;
 
 struct UserFileContents {
-    bool missing = false;                // the missing-file notice is due
-    std::optional<Message> unreadable;   // the file is there but cannot be read: this warning is due
-    QStringList lines;                   // UserLines: always twelve slots, empty where the file ends
-    QString registeredName;              // RegisteredName: the first line, empty without one
+    bool missing = false;               // the missing-file notice is due
+    std::optional<Message> unreadable;  // the file is there but cannot be read: this warning is due
+    QStringList lines;                  // UserLines: always twelve slots, empty where the file ends
+    QString registeredName;             // RegisteredName: the first line, empty without one
 
     // Whether there are lines to go by.
     bool usable() const { return !missing && !unreadable; }

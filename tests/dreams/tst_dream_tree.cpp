@@ -109,16 +109,19 @@ private slots:
         QFile::remove(path);
         const QByteArray category = *gaon::Cp949::Encode(u"동물"_s) + "\r\n";
         const QByteArray longest = "\t" + QByteArray(kMaxDreamLineBytes - 5, 'x') + " d01";  // a line at its limit
-        const QByteArray kilobyte = "\t" + QByteArray(1024 - 7, 'x') + " d01\r\n";         // a line of 1 KB in all
+        const QByteArray kilobyte = "\t" + QByteArray(1024 - 7, 'x') + " d01\r\n";           // a line of 1 KB in all
         QByteArray bytes;
         if (kind.startsWith(u"lines"))
             bytes = category + longest + "\r\n" +
                     QByteArray("\r\n").repeated((kind == u"lines over" ? kMaxDreamLines + 1 : kMaxDreamLines) - 2);
-        if (kind.startsWith(u"bytes")) bytes = kilobyte.repeated(int(kMaxDreamListBytes / 1024)) + (kind == u"bytes over" ? "x" : "");
+        if (kind.startsWith(u"bytes"))
+            bytes = kilobyte.repeated(int(kMaxDreamListBytes / 1024)) + (kind == u"bytes over" ? "x" : "");
         if (kind == u"long line") bytes = category + longest + "x\r\n";
         if (kind == u"endless") bytes = QByteArray(39 * 1024 * 1024, 'x');
-        if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(path));
-        else QVERIFY(gaon::TextFile::WriteBytes(path, bytes).ok());
+        if (kind == u"fifo")
+            QVERIFY(gaontest::MakeFifo(path));
+        else
+            QVERIFY(gaon::TextFile::WriteBytes(path, bytes).ok());
         QElapsedTimer timer;
         timer.start();
         gaontest::HangGuard guard(5000, "reading a pipe as the dream list");

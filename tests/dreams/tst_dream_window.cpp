@@ -164,15 +164,19 @@ private slots:
     void unreadableListIsSaid_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("says");
-        QTest::newRow("a named pipe") << "fifo" << "일반 파일이 아니어서";
-        QTest::newRow("39 MB without a line end") << "endless" << "너무 큽니다";
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "일반 파일이 아니어서";
+        QTest::newRow("39 MB without a line end") << "endless"
+                                                  << "너무 큽니다";
     }
     void unreadableListIsSaid() {
         QFETCH(QString, kind);
         QFETCH(QString, says);
         const QString list = gaon::ProgramPath(u"데이타/운세화일/꿈해몽.txt");
-        if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(list));
-        else WriteList(QString(39 * 1024 * 1024, u'x'));
+        if (kind == u"fifo")
+            QVERIFY(gaontest::MakeFifo(list));
+        else
+            WriteList(QString(39 * 1024 * 1024, u'x'));
         QElapsedTimer timer;
         timer.start();
         Frm꿈해몽C* w = nullptr;

@@ -183,14 +183,18 @@ private slots:
     void openingWithAnUnreadableUserFile_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("says");
-        QTest::newRow("a named pipe") << "fifo" << "일반 파일이 아니어서";
-        QTest::newRow("a line past its limit") << "long" << "한 줄이 너무 깁니다";
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "일반 파일이 아니어서";
+        QTest::newRow("a line past its limit") << "long"
+                                               << "한 줄이 너무 깁니다";
     }
     void openingWithAnUnreadableUserFile() {
         QFETCH(QString, kind);
         QFETCH(QString, says);
-        if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(UserFilePath()));
-        else SetUserFile({QString(gaon::persons::kMaxUserFileLineBytes + 1, u'김')});
+        if (kind == u"fifo")
+            QVERIFY(gaontest::MakeFifo(UserFilePath()));
+        else
+            SetUserFile({QString(gaon::persons::kMaxUserFileLineBytes + 1, u'김')});
         frm_사용자등록C* w = nullptr;
         {
             gaontest::HangGuard guard(5000, "reading a pipe as the user file");
@@ -490,8 +494,10 @@ private slots:
         }
         auto* w = Open();
         std::optional<gaontest::DiskRoom> seam;
-        if (disk) disk->Fill();
-        else seam.emplace(room, QFileInfo(UserFilePath()).path());
+        if (disk)
+            disk->Fill();
+        else
+            seam.emplace(room, QFileInfo(UserFilePath()).path());
         w->Cmd취소->click();
         QCOMPARE(seams_->messages.size(), 1);
         QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] 사용자 파일 에러"));

@@ -90,13 +90,20 @@ private slots:
     void everyReaderKeepsTheRule_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("regular file at its limit") << "file" << "ok";
-        QTest::newRow("link to a regular file") << "link" << "ok";
-        QTest::newRow("missing") << "missing" << "missing";
-        QTest::newRow("folder") << "folder" << "not a regular file";
-        QTest::newRow("named pipe") << "fifo" << "not a regular file";
-        QTest::newRow("link to a device") << "device" << "not a regular file";
-        QTest::newRow("one byte over its limit") << "large" << "too large";
+        QTest::newRow("regular file at its limit") << "file"
+                                                   << "ok";
+        QTest::newRow("link to a regular file") << "link"
+                                                << "ok";
+        QTest::newRow("missing") << "missing"
+                                 << "missing";
+        QTest::newRow("folder") << "folder"
+                                << "not a regular file";
+        QTest::newRow("named pipe") << "fifo"
+                                    << "not a regular file";
+        QTest::newRow("link to a device") << "device"
+                                          << "not a regular file";
+        QTest::newRow("one byte over its limit") << "large"
+                                                 << "too large";
     }
     void everyReaderKeepsTheRule() {
         QFETCH(QString, kind);
@@ -167,8 +174,8 @@ private slots:
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QStringList>("lines");
         const QByteArray longLine(70000, 'x');  // longer than one piece of reading
-        QTest::newRow("every limit just met") << QByteArray("a\r\nbb\r\n") << LineLimits::WholeFile(2, 2, 7) << "ok"
-                                              << QStringList{"a", "bb"};
+        QTest::newRow("every limit just met")
+            << QByteArray("a\r\nbb\r\n") << LineLimits::WholeFile(2, 2, 7) << "ok" << QStringList{"a", "bb"};
         QTest::newRow("a line one byte too long")
             << QByteArray("a\r\nbbb\r\n") << LineLimits::WholeFile(9, 2, 100) << "line too long" << QStringList{};
         QTest::newRow("a last line without end too long")
@@ -179,12 +186,12 @@ private slots:
         QTest::newRow("a line over two pieces one byte too long")
             << (longLine + "\nz") << LineLimits::WholeFile(9, longLine.size() - 1, 100000) << "line too long"
             << QStringList{};
-        QTest::newRow("one line too many") << QByteArray("a\nb\nc\n") << LineLimits::WholeFile(2, 9, 100)
-                                           << "too many lines" << QStringList{};
+        QTest::newRow("one line too many")
+            << QByteArray("a\nb\nc\n") << LineLimits::WholeFile(2, 9, 100) << "too many lines" << QStringList{};
         QTest::newRow("one line too many, without end")
             << QByteArray("a\nb\nc") << LineLimits::WholeFile(2, 9, 100) << "too many lines" << QStringList{};
-        QTest::newRow("one byte too many") << QByteArray("a\r\nbb\r\n") << LineLimits::WholeFile(9, 9, 6)
-                                           << "too large" << QStringList{};
+        QTest::newRow("one byte too many")
+            << QByteArray("a\r\nbb\r\n") << LineLimits::WholeFile(9, 9, 6) << "too large" << QStringList{};
         QTest::newRow("first lines: the rest is never looked at")
             << (QByteArray("a\nb\n") + QByteArray(5000, 'x')) << LineLimits::FirstLines(2, 1, 4) << "ok"
             << QStringList{"a", "b"};
@@ -192,8 +199,8 @@ private slots:
             << QByteArray("a\nbbbb\nc\n") << LineLimits::FirstLines(3, 3, 100) << "line too long" << QStringList{};
         QTest::newRow("first lines: too many bytes before them")
             << QByteArray("a\nb\nc\n") << LineLimits::FirstLines(3, 3, 5) << "too large" << QStringList{};
-        QTest::newRow("first lines: a shorter file") << QByteArray("a\r\n") << LineLimits::FirstLines(3, 3, 5) << "ok"
-                                                     << QStringList{"a"};
+        QTest::newRow("first lines: a shorter file")
+            << QByteArray("a\r\n") << LineLimits::FirstLines(3, 3, 5) << "ok" << QStringList{"a"};
     }
     void lineLimits() {
         QFETCH(QByteArray, bytes);
@@ -278,10 +285,14 @@ private slots:
     void settingsFileByTheRule_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("settings at the limit") << "limit" << "ok";
-        QTest::newRow("one byte over the limit") << "large" << "too large";
-        QTest::newRow("named pipe") << "fifo" << "not a regular file";
-        QTest::newRow("missing") << "missing" << "missing";
+        QTest::newRow("settings at the limit") << "limit"
+                                               << "ok";
+        QTest::newRow("one byte over the limit") << "large"
+                                                 << "too large";
+        QTest::newRow("named pipe") << "fifo"
+                                    << "not a regular file";
+        QTest::newRow("missing") << "missing"
+                                 << "missing";
     }
     void settingsFileByTheRule() {
         QFETCH(QString, kind);
@@ -338,7 +349,8 @@ private slots:
         }
         QCOMPARE(status.ok(), written);
         QCOMPARE(gaontest::ReadBytes(path), written ? fresh : old);
-        if (!written) QVERIFY2(status.error().contains(QStringLiteral("No space left on device")), qPrintable(status.error()));
+        if (!written)
+            QVERIFY2(status.error().contains(QStringLiteral("No space left on device")), qPrintable(status.error()));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("temp1.htm")});
         // The seam is gone with its guard: the real disk takes the write.
         QVERIFY(TextFile::WriteBytesQuickly(path, fresh).ok());

@@ -114,8 +114,10 @@ private slots:
     void aPageThatCannotBeReadShowsWhy_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("says");
-        QTest::newRow("one byte over the limit") << "large" << "너무 큽니다";
-        QTest::newRow("a named pipe") << "fifo" << "일반 파일이 아니어서";
+        QTest::newRow("one byte over the limit") << "large"
+                                                 << "너무 큽니다";
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "일반 파일이 아니어서";
     }
     void aPageThatCannotBeReadShowsWhy() {
         QFETCH(QString, kind);
@@ -126,7 +128,8 @@ private slots:
         gaontest::HangGuard guard(20000, "serving a pipe as a page");
         QVERIFY(LoadAndWait(browser, refused));
         const QString text = BodyText(browser);
-        QVERIFY2(text.contains(QStringLiteral("결과 페이지를 보여 드릴 수 없습니다")) && text.contains(says), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("결과 페이지를 보여 드릴 수 없습니다")) && text.contains(says),
+                 qPrintable(text));
         QVERIFY(QFile::remove(refused));
     }
 

@@ -275,9 +275,12 @@ private slots:
     void refusedPartWritesNothing_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("says");
-        QTest::newRow("a pipe") << "fifo" << "일반 파일이 아니어서";
-        QTest::newRow("a folder") << "folder" << "일반 파일이 아니어서";
-        QTest::newRow("over the limit") << "large" << "너무 큽니다";
+        QTest::newRow("a pipe") << "fifo"
+                                << "일반 파일이 아니어서";
+        QTest::newRow("a folder") << "folder"
+                                  << "일반 파일이 아니어서";
+        QTest::newRow("over the limit") << "large"
+                                        << "너무 큽니다";
     }
     void refusedPartWritesNothing() {
         QFETCH(QString, kind);
@@ -337,7 +340,8 @@ private slots:
         bool before = true;
         for (const int t : order) {
             if (t == failing) before = false;
-            QCOMPARE(Read(temps[t - 1]), before ? fresh[t - 1] : "earlier " + QFileInfo(temps[t - 1]).fileName().toUtf8());
+            QCOMPARE(Read(temps[t - 1]),
+                     before ? fresh[t - 1] : "earlier " + QFileInfo(temps[t - 1]).fileName().toUtf8());
         }
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 6);  // three parts, three pages
     }

@@ -322,8 +322,10 @@ private slots:
     void unreadableUserFile_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("says");
-        QTest::newRow("a named pipe") << "fifo" << "일반 파일이 아니어서";
-        QTest::newRow("one line of 50 MB") << "endless" << "한 줄이 너무 깁니다";
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "일반 파일이 아니어서";
+        QTest::newRow("one line of 50 MB") << "endless"
+                                           << "한 줄이 너무 깁니다";
     }
     void unreadableUserFile() {
         QFETCH(QString, kind);

@@ -66,18 +66,17 @@ private slots:
         QTest::newRow("missing") << QByteArray("missing") << true << false << QStringList();
         QTest::newRow("empty: no line, no notice") << QByteArray() << false << false << QStringList();
         QTest::newRow("eleven lines") << Cp949Lines(eleven) << false << false << eleven;
-        QTest::newRow("fourteen lines: twelve kept")
-            << Cp949Lines(eleven + QStringList{"12번째", "13번째", "14번째"}) << false << false
-            << eleven + QStringList{"12번째"};
+        QTest::newRow("fourteen lines: twelve kept") << Cp949Lines(eleven + QStringList{"12번째", "13번째", "14번째"})
+                                                     << false << false << eleven + QStringList{"12번째"};
         QTest::newRow("a trailing blank stays") << Cp949Lines({"김하늘 "}) << false << false << QStringList{"김하늘 "};
         // A file that is there but cannot be read is no missing file.
         QTest::newRow("a named pipe") << QByteArray("fifo") << false << true << QStringList();
         const QByteArray longest(gaon::persons::kMaxUserFileLineBytes, '1');
-        QTest::newRow("a line at its limit") << ("a\r\n" + longest + "\r\n") << false << false
-                                             << QStringList{"a", QString::fromLatin1(longest)};
+        QTest::newRow("a line at its limit")
+            << ("a\r\n" + longest + "\r\n") << false << false << QStringList{"a", QString::fromLatin1(longest)};
         QTest::newRow("a line past its limit") << ("a\r\n" + longest + "1\r\n") << false << true << QStringList();
-        QTest::newRow("a line past its limit after twelve") << (Cp949Lines(eleven + QStringList{"12"}) + longest + "1")
-                                                           << false << false << eleven + QStringList{"12"};
+        QTest::newRow("a line past its limit after twelve")
+            << (Cp949Lines(eleven + QStringList{"12"}) + longest + "1") << false << false << eleven + QStringList{"12"};
     }
     void userFileReader() {
         QFETCH(QByteArray, bytes);
@@ -86,8 +85,10 @@ private slots:
         QFETCH(QStringList, lines);
         const QString path = folder.file(QStringLiteral("데이타/운세화일/user.txt"));
         QFile::remove(path);
-        if (bytes == "fifo") QVERIFY(gaontest::MakeFifo(path));
-        else if (bytes != "missing") QVERIFY(gaon::TextFile::WriteBytes(path, bytes));
+        if (bytes == "fifo")
+            QVERIFY(gaontest::MakeFifo(path));
+        else if (bytes != "missing")
+            QVERIFY(gaon::TextFile::WriteBytes(path, bytes));
         gaontest::HangGuard guard(5000, "reading a pipe as the user file");
         const UserFileContents read = UserFileReader(path);
         QCOMPARE(read.missing, missing);

@@ -183,10 +183,13 @@ private slots:
     void aStartUpAmongPipesGoesOnAtOnce_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");  // the warning said, empty: none
-        QTest::newRow("hand cursor") << "Hand.cur" << "";
-        QTest::newRow("promotion settings") << "데이타/운세화일/user_img.txt" << "";
+        QTest::newRow("hand cursor") << "Hand.cur"
+                                     << "";
+        QTest::newRow("promotion settings") << "데이타/운세화일/user_img.txt"
+                                            << "";
         QTest::newRow("top promotion picture") << "영업홍보이미지/a0000.jpg" << kTopError;
-        QTest::newRow("settings") << "데이타/운세화일/settings.ini" << "[경고] 설정 파일 에러";
+        QTest::newRow("settings") << "데이타/운세화일/settings.ini"
+                                  << "[경고] 설정 파일 에러";
     }
     void aStartUpAmongPipesGoesOnAtOnce() {
         QFETCH(QString, file);
@@ -207,8 +210,10 @@ private slots:
         QStringList titles;
         for (const gaon::Message& m : seams.messages) titles << m.title;
         if (!title.isEmpty()) QVERIFY2(titles.contains(title), qPrintable(titles.join(u", ")));
-        if (file == u"Hand.cur") QCOMPARE(main->Pic_상단홍보->cursor().shape(), Qt::PointingHandCursor);
-        else QCOMPARE(main->Pic_상단홍보->cursor().shape(), Qt::BitmapCursor);
+        if (file == u"Hand.cur")
+            QCOMPARE(main->Pic_상단홍보->cursor().shape(), Qt::PointingHandCursor);
+        else
+            QCOMPARE(main->Pic_상단홍보->cursor().shape(), Qt::BitmapCursor);
         if (file.endsWith(u"user_img.txt")) QCOMPARE(MemberCode, u"0000"_qs);
         QVERIFY(QFile::remove(gaon::ProgramPath(file)));
     }

@@ -80,7 +80,9 @@ private slots:
         QTest::newRow("user file cannot be written") << "folder" << kFileError << "저장하지 못해";
         QTest::newRow("name outside the code page") << "name" << kFileError << "별😀";
         QTest::newRow("database cannot be read") << "database" << "[경고] 사용자정보 에러" << "읽을 수 없어";
-        QTest::newRow("database is a named pipe") << "pipe" << "[경고] 사용자정보 에러" << "일반 파일이 아니어서";
+        QTest::newRow("database is a named pipe") << "pipe"
+                                                  << "[경고] 사용자정보 에러"
+                                                  << "일반 파일이 아니어서";
     }
     void aFailureNamesWhatFailed() {
         QFETCH(QString, fault);

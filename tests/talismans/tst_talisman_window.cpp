@@ -189,8 +189,10 @@ private slots:
             saved << whole;
             QByteArray bad = whole.left(whole.size() / 2);
             if (kind == u"damaged") bad = whole.left(4) + QByteArray(whole.size() - 6, '\x33') + whole.right(2);
-            if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(path));
-            else QVERIFY(gaon::TextFile::WriteBytes(path, bad).ok());
+            if (kind == u"fifo")
+                QVERIFY(gaontest::MakeFifo(path));
+            else
+                QVERIFY(gaon::TextFile::WriteBytes(path, bad).ok());
         }
         {
             gaontest::HangGuard guard(5000, "loading a pipe as a talisman picture");
