@@ -40,6 +40,25 @@ qint64* RoomFor(const QFileDevice& file) {
 
 QString PathAndWhy(const QString& path, const QString& why) { return QStringLiteral("%1: %2").arg(path, why); }
 
+// Writes every byte to an open file; a full disk, real or the seam's, ends it with the
+// system's reason.
+Status WriteAll(QFileDevice& file, const QByteArray& bytes) {
+    qint64* room = RoomFor(file);
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        qint64 piece = qMin(kPiece, bytes.size() - done);
+        const bool diskFull = room && *room < piece;
+        if (diskFull) piece = *room;
+        const qint64 written = piece > 0 ? file.write(bytes.constData() + done, piece) : 0;
+        if (written < 0) return Fail(file.errorString());
+        if (room) *room -= written;
+        done += written;
+        if (diskFull) return Fail(QString::fromStdString(std::generic_category().message(ENOSPC)));
+        if (written < piece) return Fail(file.errorString());
+    }
+    return {};
+}
+
 }  // namespace
 
 LineLimits LineLimits::FirstLines(int count, qint64 maxLineBytes, qint64 maxBytes) {
@@ -145,23 +164,6 @@ ReadResult<QStringList> ReadLines(const QString& path, int maxLines) {
 
 void SetDiskRoomSeam(qint64 bytes, const QString& folder) {
     Seam() = SeamDisk{bytes, folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath()};
-}
-
-Status WriteAll(QFileDevice& file, const QByteArray& bytes) {
-    qint64* room = RoomFor(file);
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        qint64 piece = qMin(kPiece, bytes.size() - done);
-        const bool diskFull = room && *room < piece;
-        if (diskFull) piece = *room;
-        const qint64 written = piece > 0 ? file.write(bytes.constData() + done, piece) : 0;
-        if (written < 0) return Fail(file.errorString());
-        if (room) *room -= written;
-        done += written;
-        if (diskFull) return Fail(QString::fromStdString(std::generic_category().message(ENOSPC)));
-        if (written < piece) return Fail(file.errorString());
-    }
-    return {};
 }
 
 Status WriteBytes(const QString& path, const QByteArray& bytes) {

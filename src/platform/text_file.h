@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-class QFileDevice;
-
 namespace gaon::TextFile {
 
 // How much of a text file is read. A reader of a whole file refuses a file past any limit;
@@ -65,14 +63,10 @@ Status WriteBytes(const QString& path, const QByteArray& bytes);
 // old file as it was and nothing else behind.
 Status WriteBytesQuickly(const QString& path, const QByteArray& bytes);
 
-// Writes every byte to an open file, the way every writer of the program's files does; a
-// full disk ends it with the system's reason.
-Status WriteAll(QFileDevice& file, const QByteArray& bytes);
-
 // Stands in for a disk that fills up, so the full-disk paths run on every machine: while set,
-// WriteAll writes this many more bytes in all to files in the folder (and the folders below
-// it; an empty folder: every file) and then fails as on a full disk. -1 (the default) writes
-// to the real disk only.
+// WriteBytes and WriteBytesQuickly write this many more bytes in all to files in the folder
+// (and the folders below it; an empty folder: every file) and then fail as on a full disk.
+// -1 (the default) writes to the real disk only.
 void SetDiskRoomSeam(qint64 bytes, const QString& folder = {});
 
 }  // namespace gaon::TextFile
