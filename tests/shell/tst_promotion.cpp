@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -334,6 +335,22 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, whole);
         QCOMPARE(IsWholePicture(bytes), whole);
+    }
+
+    // A disk that fills up while the picture is stored (the write seam over the picture
+    // folder): the reason is said and the old picture stays whole.
+    void aFullDiskKeepsTheOldPicture() {
+        const QByteArray old = Jpeg(64, 32, Qt::cyan);
+        QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), old).ok());
+        const QByteArray fresh = Jpeg(969, 201, Qt::red);
+        server->set("/aaa/a0000.jpg", {200, fresh});
+        {
+            gaontest::DiskRoom disk(fresh.size() / 2, QFileInfo(Picture("a0000.jpg")).path());
+            QVERIFY(!DownloadPicture(QUrl(server->base() + "/aaa/a0000.jpg"), Picture("a0000.jpg")));
+        }
+        QCOMPARE(gaontest::ReadBytes(Picture("a0000.jpg")), old);
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY2(seams.messages[0].prompt.contains(u"저장할 수 없습니다"_qs), qPrintable(seams.messages[0].prompt));
     }
 
     void aHalfPictureIsRefusedAndTheOldOneKept() {
