@@ -57,10 +57,18 @@ DreamTree ParseDreamTree(const QStringList& lines) {
     return tree;
 }
 
-DreamTree LoadDreamTree(const QString& path) {
-    const auto lines = TextFile::ReadLines(path);
-    if (!lines) return {};
+ReadResult<DreamTree> ReadDreamList(const QString& path) {
+    const auto lines = TextFile::ReadLines(
+        path, TextFile::LineLimits::WholeFile(kMaxDreamLines, kMaxDreamLineBytes, kMaxDreamListBytes));
+    if (!lines) return lines.error();
     return ParseDreamTree(*lines);
+}
+
+DreamTree LoadDreamTree(const QString& path) { return ReadDreamList(path).value_or({}); }
+
+Message UnreadableDreamListWarning(const ReadError& error) {
+    return {QStringLiteral("꿈해몽 목록 파일(꿈해몽.txt)을 읽을 수 없습니다.\n") + error.Describe(),
+            QStringLiteral("[경고] 꿈해몽 파일 에러")};
 }
 
 QString DreamListPath() { return ProgramPath(u"\\데이타\\운세화일\\꿈해몽.txt"); }

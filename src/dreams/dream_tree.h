@@ -1,6 +1,7 @@
 #pragma once
 // The dream list and the rules of the dream dictionary, free of widgets: the tree the list
 // file describes, the page a chosen dream opens and the header picture of the window.
+#include "platform/file_read.h"
 #include "platform/message.h"
 
 #include <QList>
@@ -37,9 +38,21 @@ struct DreamTree {
 // earlier category, and one with no shallower line above it stands at the top.
 DreamTree ParseDreamTree(const QStringList& lines);
 
-// The tree of the list file at path (code page 949, lines as the shared text reader splits them); a
-// missing or unreadable file gives an empty tree.
+// Limits of the dream list, far above any real one (a few hundred lines of a few dozen bytes):
+// a longer list, or a line (and so a dream's text) past its limit, is refused whole.
+inline constexpr qint64 kMaxDreamListBytes = 1024 * 1024;
+inline constexpr int kMaxDreamLines = 10000;
+inline constexpr qint64 kMaxDreamLineBytes = 1024;
+
+// The tree of the list file at path (code page 949, lines as the shared text reader splits
+// them), read by the platform's rule within the limits above, or why it cannot be read.
+ReadResult<DreamTree> ReadDreamList(const QString& path);
+
+// The tree of the list file at path; a missing or unreadable file gives an empty tree.
 DreamTree LoadDreamTree(const QString& path);
+
+// What the window says of a dream list that is there but cannot be read.
+Message UnreadableDreamListWarning(const ReadError& error);
 
 // "\데이타\운세화일\꿈해몽.txt" under the program folder.
 QString DreamListPath();

@@ -103,7 +103,10 @@ void Frm꿈해몽C::Form_Load() {
 
 void Frm꿈해몽C::LoadDreamTree(const QString& path) {
     TreeView1->clear();
-    tree_ = dreams::LoadDreamTree(path);
+    ReadResult<DreamTree> list = dreams::ReadDreamList(path);
+    // A missing list leaves the tree empty; one that is there but cannot be read says why.
+    if (!list && !list.missing()) gaon::MsgBox(UnreadableDreamListWarning(list.error()));
+    tree_ = std::move(list).value_or({});
     QList<QTreeWidgetItem*> items;
     items.reserve(tree_.nodes.size());
     QList<QTreeWidgetItem*> topLevel;

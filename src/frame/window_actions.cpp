@@ -1,15 +1,14 @@
 #include "window_actions.h"
 
 #include "mod_animate.h"
+#include "platform/file_read.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
+#include "platform/picture_file.h"
 #include "platform/seams.h"
 #include "platform/settings.h"
 #include "platform/web_browser.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QUrl>
@@ -19,6 +18,8 @@ namespace gaon::frame {
 
 namespace {
 
+constexpr qint64 kMaxCursorBytes = 256 * 1024;
+
 quint16 Le16(const QByteArray& b, int at) {
     return quint16(quint8(b[at])) | quint16(quint8(b[at + 1]) << 8);
 }
@@ -26,21 +27,14 @@ quint16 Le16(const QByteArray& b, int at) {
 }  // namespace
 
 QCursor LoadHandCursor() {
-    QFile file(gaon::ProgramPath(u"Hand.cur"));
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        // A cursor file: reserved 0, type 2, count, then entries whose planes/bit-count
-        // fields carry the hot spot.
-        if (bytes.size() >= 22 && Le16(bytes, 0) == 0 && Le16(bytes, 2) == 2 && Le16(bytes, 4) >= 1) {
-            const int hotX = Le16(bytes, 10);
-            const int hotY = Le16(bytes, 12);
-            QBuffer buffer;
-            buffer.setData(bytes);
-            buffer.open(QIODevice::ReadOnly);
-            QImageReader reader(&buffer, "cur");
-            const QImage image = reader.read();
-            if (!image.isNull()) return QCursor(QPixmap::fromImage(image), hotX, hotY);
-        }
+    // A cursor file is a few kilobytes; one that is missing, refused or not whole leaves the
+    // platform's own hand.
+    const gaon::ReadResult<QByteArray> bytes = gaon::ReadFileBytes(gaon::ProgramPath(u"Hand.cur"), kMaxCursorBytes);
+    // A cursor file: reserved 0, type 2, count, then entries whose planes/bit-count fields
+    // carry the hot spot.
+    if (bytes && bytes->size() >= 22 && Le16(*bytes, 0) == 0 && Le16(*bytes, 2) == 2 && Le16(*bytes, 4) >= 1) {
+        const gaon::ReadResult<QImage> image = gaon::DecodeWholePicture(*bytes);
+        if (image) return QCursor(QPixmap::fromImage(*image), Le16(*bytes, 10), Le16(*bytes, 12));
     }
     return QCursor(Qt::PointingHandCursor);
 }

@@ -1,10 +1,9 @@
 #include "name_tables.h"
 
 #include "platform/cp949.h"
+#include "platform/file_read.h"
 #include "platform/paths.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace gaon::names {
@@ -35,19 +34,9 @@ QString NameHanjaTablePath() { return ProgramPath(u"\\데이타\\운세화일\\�
 Message FileNotFoundMessage() { return {QStringLiteral("File Not Found"), QStringLiteral("Err~~~~"), false}; }
 
 Result<QByteArray> ReadNameTable(const QString& path) {
-    const QString shown = QDir::toNativeSeparators(path);
-    // A FIFO or a device would block the reader or never end.
-    if (!QFileInfo(path).isFile()) return Fail(QStringLiteral("일반 파일이 아니어서 읽지 않습니다: %1").arg(shown));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Fail(QStringLiteral("파일을 읽을 수 없습니다: %1").arg(shown));
-    const QString tooLarge =
-        QStringLiteral("이름 자료 파일이 너무 큽니다 (%1 바이트 넘음): %2").arg(kMaxNameTableBytes).arg(shown);
-    if (file.size() > kMaxNameTableBytes) return Fail(tooLarge);
-    // The file may grow while it is read: one byte past the limit is enough to refuse it.
-    QByteArray bytes = file.read(kMaxNameTableBytes + 1);
-    if (file.error() != QFileDevice::NoError) return Fail(QStringLiteral("파일을 읽을 수 없습니다: %1").arg(shown));
-    if (bytes.size() > kMaxNameTableBytes) return Fail(tooLarge);
-    return bytes;
+    ReadResult<QByteArray> read = ReadFileBytes(path, kMaxNameTableBytes);
+    if (!read) return Fail(read.error().Describe());
+    return std::move(read).value();
 }
 
 Message NameTableErrorMessage(const QString& reason) { return {reason, QStringLiteral("Err~~~~"), false}; }

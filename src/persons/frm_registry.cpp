@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 #include "platform/geometry.h"
 #include "platform/seams.h"
-#include "platform/text_file.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -267,9 +266,13 @@ void frm_사용자등록C::LoadPersonList() {
 }
 
 QString frm_사용자등록C::ReadUserName() {
-    const auto lines = gaon::TextFile::ReadLines(persons::UserFilePath(), 12);
-    if (!lines) {
+    const auto lines = persons::ReadUserFileLines(persons::UserFilePath(), 12);
+    if (lines.missing()) {
         Notice(QStringLiteral("먼저 사용자 환경설정을 해주세요..."), QStringLiteral("필요정보 메세지"));
+        return QString();
+    }
+    if (!lines) {
+        gaon::MsgBox(persons::UnreadableUserFileWarning(lines.error()));
         return QString();
     }
     return lines->value(0);

@@ -46,6 +46,17 @@ QStringList ExportLines(const QList<PersonRecord>& rows, const QDate& writtenOn)
     return lines;
 }
 
+gaon::ReadResult<QStringList> ReadUserFileLines(const QString& path, int count) {
+    constexpr qint64 kMaxBytesRead = 64 * 1024;
+    return gaon::TextFile::ReadLines(
+        path, gaon::TextFile::LineLimits::FirstLines(count, kMaxUserFileLineBytes, kMaxBytesRead));
+}
+
+gaon::Message UnreadableUserFileWarning(const gaon::ReadError& error) {
+    return {QStringLiteral("사용자 파일(user.txt)을 읽을 수 없습니다.\n") + error.Describe(),
+            QStringLiteral("[경고] 사용자 파일 에러")};
+}
+
 gaon::Status WriteUserFile(const QStringList& lines) {
     if (const auto bad = FirstNotEncodable(lines)) return gaon::Fail(NotEncodable(*bad));
     return gaon::TextFile::WriteLines(UserFilePath(), lines);

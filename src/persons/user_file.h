@@ -5,6 +5,7 @@
 #include "person_entry.h"
 #include "person_record.h"
 
+#include "platform/file_read.h"
 #include "platform/message.h"
 #include "platform/result.h"
 
@@ -26,6 +27,15 @@ QStringList UserFileLines(const PersonEntry& shown, const QDate& writtenOn);
 
 // One group of lines for every marked row, in table order (none: an empty file).
 QStringList ExportLines(const QList<PersonRecord>& rows, const QDate& writtenOn);
+
+// The first `count` lines of the user file at path, read by the platform's rule. A line is a
+// name, a number or a choice: one longer than kMaxUserFileLineBytes refuses the file, as
+// anything but a regular file does.
+inline constexpr qint64 kMaxUserFileLineBytes = 1024;
+gaon::ReadResult<QStringList> ReadUserFileLines(const QString& path, int count);
+
+// What a reader of the user file says when the file is there but cannot be read.
+gaon::Message UnreadableUserFileWarning(const gaon::ReadError& error);
 
 // Replaces the user file with the lines. A text that code page 949 cannot hold is refused
 // before anything is written.

@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "artwork.h"
+#include "picture_file.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -23,9 +24,9 @@ void PictureBox::SetArtwork(Painter painter) {
 }
 
 bool PictureBox::LoadPicture(const QString& path) {
-    QImage image(path);
-    if (image.isNull()) return false;
-    picture_ = std::move(image);
+    ReadResult<QImage> image = LoadWholePicture(path);
+    if (!image) return false;
+    picture_ = std::move(image).value();
     update();
     return true;
 }

@@ -22,7 +22,8 @@ public:
     // The artwork drawn when no picture is loaded (and under a picture smaller than the box).
     void SetArtwork(Painter painter);
     // Loads a picture file, drawn at its own size from the top-left corner and clipped at the
-    // edges. A file that is missing or not a picture leaves the box as it was; returns false.
+    // edges. A file that is missing, not a picture or not a whole one (LoadWholePicture)
+    // leaves the box as it was; returns false.
     bool LoadPicture(const QString& path);
     void ClearPicture();
     bool HasPicture() const { return !picture_.isNull(); }

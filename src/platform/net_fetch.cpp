@@ -1,15 +1,12 @@
 #include "net_fetch.h"
 
+#include "file_read.h"
+
 #include <QEventLoop>
-#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace gaon {
 namespace {
@@ -18,46 +15,15 @@ QString TooLarge(qint64 maxBytes) {
     return QStringLiteral("서버에서 받은 내용이 너무 큽니다. (%1 바이트 넘음)").arg(maxBytes);
 }
 
-// A local file, opened without blocking and checked on the open file itself, so the answer
-// is about the file that is read and not about whatever the name pointed to a moment before.
+// A local file, read by the platform's rule: a pipe or a device cannot block the caller.
 FetchResult ReadLocalFile(const QString& path, qint64 maxBytes) {
     FetchResult r;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        r.error = QStringLiteral("파일을 열 수 없습니다: %1").arg(path);
+    ReadResult<QByteArray> bytes = ReadFileBytes(path, maxBytes);
+    if (!bytes) {
+        r.error = bytes.error().fault == ReadFault::TooLarge ? TooLarge(maxBytes) : bytes.error().Describe();
         return r;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        r.error = QStringLiteral("일반 파일이 아니어서 읽지 않습니다: %1").arg(path);
-        return r;
-    }
-    if (st.st_size > maxBytes) {
-        ::close(fd);
-        r.error = TooLarge(maxBytes);
-        return r;
-    }
-    QByteArray body(maxBytes + 1, Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < body.size()) {
-        const ssize_t n = ::read(fd, body.data() + got, size_t(body.size() - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            r.error = QStringLiteral("파일을 읽을 수 없습니다: %1").arg(path);
-            return r;
-        }
-        if (n == 0) break;
-        got += n;
-    }
-    ::close(fd);
-    if (got > maxBytes) {
-        r.error = TooLarge(maxBytes);
-        return r;
-    }
-    body.resize(got);
-    r.body = body;
+    r.body = std::move(bytes).value();
     r.ok = true;
     return r;
 }

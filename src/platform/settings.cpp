@@ -2,7 +2,6 @@
 
 #include "paths.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <optional>
@@ -10,7 +9,7 @@
 namespace gaon {
 namespace {
 
-// A settings file is a few lines; anything longer is not read past this.
+// A settings file is a few lines; a longer file is not the program's.
 constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 
 // A whole number written as plain digits within the bounds, or nothing.
@@ -27,10 +26,17 @@ std::optional<qint64> PlainInteger(const QString& text, qint64 least, qint64 mos
 
 QString SettingsFilePath() { return ProgramPath(u"데이타/운세화일/settings.ini"); }
 
-AppSettings LoadSettings() {
-    QFile file(SettingsFilePath());
-    if (!file.open(QIODevice::ReadOnly)) return AppSettings();
-    return ParseSettings(file.read(kMaxSettingsBytes));
+ReadResult<AppSettings> ReadSettingsFile() {
+    const ReadResult<QByteArray> bytes = ReadFileBytes(SettingsFilePath(), kMaxSettingsBytes);
+    if (!bytes) return bytes.error();
+    return ParseSettings(*bytes);
+}
+
+AppSettings LoadSettings() { return ReadSettingsFile().value_or(AppSettings()); }
+
+Message UnreadableSettingsWarning(const ReadError& error) {
+    return {QStringLiteral("프로그램 설정 파일(settings.ini)을 읽을 수 없어 기본 설정을 씁니다.\n") + error.Describe(),
+            QStringLiteral("[경고] 설정 파일 에러")};
 }
 
 AppSettings ParseSettings(const QByteArray& bytes) {

@@ -3,6 +3,9 @@
 // They live in one file of the data folder, "데이타/운세화일/settings.ini", as "key=value"
 // lines (UTF-8, '#' starts a comment); a key the file lacks, or a value that is not a sound
 // value for its key, keeps its default.
+#include "file_read.h"
+#include "message.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -33,8 +36,15 @@ inline constexpr qint64 kMaxDownloadMaxBytes = 16 * 1024 * 1024;
 
 QString SettingsFilePath();
 
-// Reads the settings file; a missing file or key gives the defaults above.
+// Reads the settings file by the platform's rule, within 64 KB; a key the file lacks keeps
+// its default. A missing file, or one that cannot be read, gives the reason.
+ReadResult<AppSettings> ReadSettingsFile();
+
+// The settings of the settings file, or the defaults above when it cannot be read.
 AppSettings LoadSettings();
+
+// What the start-up says of a settings file that is there but cannot be read.
+Message UnreadableSettingsWarning(const ReadError& error);
 
 // The settings of a settings file's bytes.
 AppSettings ParseSettings(const QByteArray& bytes);

@@ -1,5 +1,7 @@
 #include "sqlite_db.h"
 
+#include "file_read.h"
+
 #include <sqlite3.h>
 
 #include <utility>
@@ -20,7 +22,9 @@ SqliteDb& SqliteDb::operator=(SqliteDb&& other) noexcept {
     return *this;
 }
 
-Result<SqliteDb> SqliteDb::Open(const QString& path, OpenMode mode) {
+Result<SqliteDb> SqliteDb::Open(const QString& path, OpenMode mode, qint64 maxBytes) {
+    // The library would open a pipe and then wait on it for ever.
+    if (const std::optional<ReadError> refused = CheckBeforeOpening(path, maxBytes)) return Fail(refused->Describe());
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
     case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;

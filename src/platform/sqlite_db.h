@@ -25,7 +25,10 @@ public:
     SqliteDb(const SqliteDb&) = delete;
     SqliteDb& operator=(const SqliteDb&) = delete;
 
-    static Result<SqliteDb> Open(const QString& path, OpenMode mode);
+    // Opens a database file by the platform's rule: a path that names anything but a regular
+    // file (a pipe, a device, a folder) is refused before the library touches it, as is a file
+    // larger than maxBytes (-1: any size). A missing file is left to the mode.
+    static Result<SqliteDb> Open(const QString& path, OpenMode mode, qint64 maxBytes = -1);
 
     bool isOpen() const { return db_ != nullptr; }
     // Runs statements without parameters (schema, transactions).

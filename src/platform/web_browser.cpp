@@ -1,13 +1,13 @@
 #include "web_browser.h"
 
 #include "cp949.h"
+#include "file_read.h"
 #include "paths.h"
 #include "seams.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPointer>
@@ -58,14 +58,24 @@ QByteArray HtmlAsUtf8(const QByteArray& bytes) {
     return Cp949::Decode(bytes).toUtf8();
 }
 
-QByteArray NotFoundPage() {
+// A page of the program's own in place of one it cannot show: a short notice, then why.
+QByteArray NoticePage(const QString& notice, const QString& hint) {
     return QStringLiteral(
                "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head>"
                "<body style=\"font-family:'NanumGothic',sans-serif;background:#fbf6ec;color:#2b253a;"
                "text-align:center;padding-top:80px\"><div style=\"font-size:22px;font-weight:bold\">"
-               "결과 페이지를 찾을 수 없습니다.</div><div style=\"margin-top:12px;color:#6a6078\">"
-               "프로그램 폴더의 데이타 파일을 확인해 주세요.</div></body></html>")
+               "%1</div><div style=\"margin-top:12px;color:#6a6078\">%2</div></body></html>")
+        .arg(notice.toHtmlEscaped(), hint.toHtmlEscaped())
         .toUtf8();
+}
+
+QByteArray NotFoundPage() {
+    return NoticePage(QStringLiteral("결과 페이지를 찾을 수 없습니다."),
+                      QStringLiteral("프로그램 폴더의 데이타 파일을 확인해 주세요."));
+}
+
+QByteArray RefusedPage(const ReadError& error) {
+    return NoticePage(QStringLiteral("결과 페이지를 보여 드릴 수 없습니다."), error.Describe());
 }
 
 class DataSchemeHandler : public QWebEngineUrlSchemeHandler {
@@ -73,24 +83,28 @@ public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
     void requestStarted(QWebEngineUrlRequestJob* job) override {
-        const QString file = InsideProgramFolder(job->requestUrl().path());
-        const bool isHtml = job->requestUrl().path().endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) ||
-                            job->requestUrl().path().endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
+        const QString path = job->requestUrl().path();
+        const bool isHtml = path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) ||
+                            path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
+        const QString file = InsideProgramFolder(path);
+        const ReadResult<QByteArray> bytes = file.isEmpty()
+                                                 ? ReadResult<QByteArray>(ReadError{ReadFault::Missing, path, 0, {}})
+                                                 : ReadFileBytes(file, kMaxPageBytes);
         QByteArray body;
         QByteArray mime;
-        QFile f(file);
-        if (file.isEmpty() || !QFileInfo(file).isFile() || !f.open(QIODevice::ReadOnly)) {
+        if (!bytes) {
             if (!isHtml) {
-                job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+                job->fail(bytes.missing() ? QWebEngineUrlRequestJob::UrlNotFound
+                                          : QWebEngineUrlRequestJob::RequestDenied);
                 return;
             }
-            body = NotFoundPage();
+            body = bytes.missing() ? NotFoundPage() : RefusedPage(bytes.error());
             mime = "text/html;charset=utf-8";
         } else if (isHtml) {
-            body = HtmlAsUtf8(f.readAll());
+            body = HtmlAsUtf8(*bytes);
             mime = "text/html;charset=utf-8";
         } else {
-            body = f.readAll();
+            body = *bytes;
             mime = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name().toUtf8();
         }
         auto* buffer = new QBuffer(job);

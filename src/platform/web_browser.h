@@ -2,7 +2,9 @@
 // The browser view of the viewers: shows a local page of the program folder by its full
 // path, opens a print preview of the page shown, and keeps every link inside the program's
 // own pages. Pages are code page 949 text (with or without a charset declaration); they are
-// decoded by the program, so Hangul that plain EUC-KR lacks shows correctly.
+// decoded by the program, so Hangul that plain EUC-KR lacks shows correctly. Every file is
+// served by the platform's reading rule within kMaxPageBytes; a page that is refused shows as
+// a notice that says why.
 #include <QUrl>
 #include <QWidget>
 

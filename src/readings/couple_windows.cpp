@@ -369,7 +369,7 @@ void PairWindow::FillInputCombos() {
 
 void PairWindow::LoadPerson() {
     const UserFileContents file = UserFileReader(persons::UserFilePath());
-    if (file.missing) gaon::MsgBox(MissingUserFileNotice());
+    if (!file.usable()) gaon::MsgBox(UserFileNotice(file));
     UserLines = file.lines;
     RegisteredName = file.registeredName;
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace gaon::readings {
 
@@ -59,9 +60,13 @@ struct InputEntries {
 inline constexpr int kUserLineSlots = 12;
 
 struct UserFileContents {
-    bool missing = false;    // the missing-file notice is due
-    QStringList lines;       // UserLines: always twelve slots, empty where the file ends
-    QString registeredName;  // RegisteredName: the first line, empty without one
+    bool missing = false;               // the missing-file notice is due
+    std::optional<Message> unreadable;  // the file is there but cannot be read: this warning is due
+    QStringList lines;                  // UserLines: always twelve slots, empty where the file ends
+    QString registeredName;             // RegisteredName: the first line, empty without one
+
+    // Whether there are lines to go by.
+    bool usable() const { return !missing && !unreadable; }
 };
 
 // A window's own copy of the reading it was opened for.

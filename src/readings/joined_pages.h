@@ -3,6 +3,7 @@
 // person's score and one by the pair's index, joined byte for byte into one page the viewer
 // shows. The pages are read and checked before anything is written, and every file is
 // written whole, so the viewer never gets a partial page.
+#include "platform/file_read.h"
 #include "readings/entries.h"
 
 #include <QList>
@@ -37,13 +38,20 @@ struct JoinedPlan {
 JoinedPlan PlanJoinedPages(const JoinedPageSet& set, const QString& folder, qint64 firstScore, qint64 partnerScore,
                            qint64 pageCount);
 
-// Writes temp2, temp3 and then temp1. Nothing is written when a source page is missing or
-// unreadable; a temporary page that cannot be written whole is not left at all, and temp1,
-// written last, stays as the earlier reading left it when another page fails. On failure
-// the "Error" message names the file.
+// A partial page may hold a third of the largest page the viewer shows, so the joined page
+// always fits it.
+inline constexpr qint64 kMaxJoinedPartBytes = kMaxPageBytes / 3;
+
+// Writes temp2, temp3 and then temp1. Nothing is written when a source page is missing,
+// refused by the platform's reading rule (not a regular file, larger than
+// kMaxJoinedPartBytes) or unreadable. Each temporary page replaces the earlier one only once
+// it is written whole: one that cannot be (a full disk) leaves the earlier page as it was,
+// and temp1, written last, is not touched when another page fails. On failure the "Error"
+// message names the file.
 std::optional<Message> WriteJoinedPages(const JoinedPlan& plan);
 
 Message MissingPartialPageError(const QString& path);
+Message UnreadablePartialPageError(const ReadError& error);
 Message UnwritablePageError(const QString& path);
 
 }  // namespace gaon::readings

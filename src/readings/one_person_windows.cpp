@@ -379,8 +379,8 @@ void OnePersonWindow::FillInputCombos() {
 
 void OnePersonWindow::LoadPerson() {
     const UserFileContents file = UserFileReader(persons::UserFilePath());
-    if (file.missing) {
-        gaon::MsgBox(MissingUserFileNotice());
+    if (!file.usable()) {
+        gaon::MsgBox(UserFileNotice(file));
     }
     UserLines = file.lines;
     RegisteredName = file.registeredName;
@@ -398,7 +398,7 @@ void OnePersonWindow::Lbl결과보기_Click() {
     const UserFileContents userFile = UserFileReader(persons::UserFilePath());
     const ResultOutcome out = ResultRoad(kind_, Reading, Entries(), userFile, gaon::Today());
     if (out.userFileMissing) {
-        gaon::MsgBox(MissingUserFileNotice());
+        gaon::MsgBox(UserFileNotice(userFile));
     }
     if (out.refusal) {
         gaon::MsgBox(*out.refusal);

@@ -1,16 +1,20 @@
 #include "person_loading.h"
 
 #include "persons/person_database.h"
-#include "platform/text_file.h"
+#include "persons/user_file.h"
 
 namespace gaon::readings {
 
 UserFileContents UserFileReader(const QString& path) {
     UserFileContents contents;
     contents.lines = QStringList(kUserLineSlots, QString());
-    const std::optional<QStringList> lines = gaon::TextFile::ReadLines(path, kUserLineSlots);
-    if (!lines) {
+    const gaon::ReadResult<QStringList> lines = persons::ReadUserFileLines(path, kUserLineSlots);
+    if (lines.missing()) {
         contents.missing = true;
+        return contents;
+    }
+    if (!lines) {
+        contents.unreadable = persons::UnreadableUserFileWarning(lines.error());
         return contents;
     }
     for (qsizetype i = 0; i < lines->size(); ++i) contents.lines[i] = lines->at(i);
@@ -20,6 +24,10 @@ UserFileContents UserFileReader(const QString& path) {
 
 Message MissingUserFileNotice() {
     return {QStringLiteral("먼저 사용자 환경설정을 해주세요..."), QStringLiteral("필요정보 메세지"), gaon::MsgIcon::None};
+}
+
+Message UserFileNotice(const UserFileContents& contents) {
+    return contents.unreadable ? *contents.unreadable : MissingUserFileNotice();
 }
 
 Message UnreadablePersonDatabaseWarning(const QString& why) {

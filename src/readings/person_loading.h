@@ -11,11 +11,16 @@
 
 namespace gaon::readings {
 
-// The user file as the window reads it, at its load and again at a click on the result.
+// The user file as the window reads it, at its load and again at a click on the result. A
+// file that is there but cannot be read is no missing file: it brings its own warning.
 UserFileContents UserFileReader(const QString& path);
 
 // "먼저 사용자 환경설정을 해주세요..." under "필요정보 메세지", without an icon.
 Message MissingUserFileNotice();
+
+// What a window says of a user file it cannot go by: the warning of a file that cannot be
+// read, else the missing-file notice.
+Message UserFileNotice(const UserFileContents& contents);
 
 // A person database that cannot be read, with the reason: said once, at load; the entries
 // keep their defaults.

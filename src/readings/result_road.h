@@ -10,7 +10,8 @@
 namespace gaon::readings {
 
 struct ResultOutcome {
-    // The user file was missing: the "필요정보 메세지" notice is due; the reading goes on.
+    // The user file was missing or unreadable: its notice (UserFileNotice) is due; the
+    // reading goes on.
     bool userFileMissing = false;
     // The window stays open and shows this instead of a page.
     std::optional<Message> refusal;

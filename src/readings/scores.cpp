@@ -52,7 +52,7 @@ std::optional<CalendarDate> BirthDateForScore(const BirthEntries& birth) {
 
 Score BirthScore(const UserFileContents& userFile, const BirthEntries& birth, BirthTerms terms, const Weights& weights) {
     Score score;
-    if (userFile.missing) {
+    if (!userFile.usable()) {
         score.userFileMissing = true;
         return score;
     }

@@ -49,7 +49,8 @@ struct CalendarDate {
 // A score, or the reason there is none.
 struct Score {
     qint64 value = 0;
-    // The user file was missing: the "필요정보 메세지" notice is due and the value is 0.
+    // The user file was missing or unreadable: its notice (UserFileNotice) is due and the
+    // value is 0.
     bool userFileMissing = false;
     std::optional<Message> refusal;
 };

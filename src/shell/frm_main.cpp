@@ -177,7 +177,10 @@ void frm_main::ReadPromoSettings() {
                      QStringLiteral("회원번호 입력 필수 메세지"));
         return;
     }
-    const promotion::PromoValues values = promotion::ReadPromoValues(path);
+    gaon::Result<promotion::PromoValues> read = promotion::ReadPromoValues(path);
+    if (!read) gaon::MsgBox(promotion::UnreadablePromoSettingsWarning(read.error()));
+    const promotion::PromoValues values =
+        read ? std::move(read).value() : promotion::DefaultPromoValues(gaon::LoadSettings());
     MemberCode = values.memberCode;
     SalespersonCode = values.salespersonCode;
     SiteAddress = values.siteAddress;

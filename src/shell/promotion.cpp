@@ -3,19 +3,33 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
+#include <utility>
+
 namespace gaon::shell {
 
 namespace promotion {
 
 QString PromoSettingsFile() { return gaon::ProgramPath(u"\\데이타\\운세화일\\user_img.txt"); }
 
-PromoValues ReadPromoValues(const QString& path) {
-    const QStringList lines = gaon::TextFile::ReadLines(path, 12).value_or(QStringList());
+gaon::Result<PromoValues> ReadPromoValues(const QString& path) {
+    constexpr qint64 kMaxBytesRead = 64 * 1024;
+    const auto lines =
+        gaon::TextFile::ReadLines(path, gaon::TextFile::LineLimits::FirstLines(12, kMaxPromoLineBytes, kMaxBytesRead));
+    if (!lines) return gaon::Fail(lines.error().Describe());
     PromoValues v;
-    v.memberCode = lines.value(0);
-    v.salespersonCode = lines.value(1);
-    v.siteAddress = lines.value(2);
+    v.memberCode = lines->value(0);
+    v.salespersonCode = lines->value(1);
+    v.siteAddress = lines->value(2);
+    for (const auto& [what, code] : {std::pair{QStringLiteral("회원번호"), v.memberCode},
+                                     std::pair{QStringLiteral("영업사원번호"), v.salespersonCode}})
+        if (code.toUcs4().size() > kMaxPromoCodeLength)
+            return gaon::Fail(QStringLiteral("%1가 너무 깁니다. (%2자까지 씁니다)").arg(what).arg(kMaxPromoCodeLength));
     return v;
+}
+
+gaon::Message UnreadablePromoSettingsWarning(const QString& why) {
+    return {QStringLiteral("회원번호 설정 파일(user_img.txt)을 읽을 수 없어 기본값을 씁니다.\n") + why,
+            QStringLiteral("[경고] 회원번호 파일 에러")};
 }
 
 PromoValues DefaultPromoValues(const gaon::AppSettings& settings) {

@@ -1,5 +1,7 @@
 #pragma once
 // The installation's promotion settings and the addresses of its two promotion pictures.
+#include "platform/message.h"
+#include "platform/result.h"
 #include "platform/settings.h"
 
 #include <QString>
@@ -18,9 +20,20 @@ struct PromoValues {
     QString siteAddress;
 };
 
+// Limits of the settings file: a code names a picture file, so it stays well within a file
+// name; a line (the site address) stays well within a web address.
+inline constexpr int kMaxPromoCodeLength = 64;
+inline constexpr qint64 kMaxPromoLineBytes = 4096;
+
 // Lines 1 to 3 of the settings file, taken exactly as they stand; a line the file lacks is
-// empty. Only the first twelve lines are read.
-PromoValues ReadPromoValues(const QString& path);
+// empty. Only the first twelve lines are read, by the platform's rule. A file that cannot be
+// read, a line longer than kMaxPromoLineBytes or a code longer than kMaxPromoCodeLength
+// characters gives the reason.
+gaon::Result<PromoValues> ReadPromoValues(const QString& path);
+
+// What the start-up says when the settings file is there but cannot be taken; it goes on
+// with the default values.
+gaon::Message UnreadablePromoSettingsWarning(const QString& why);
 
 // The values used when the settings file does not exist.
 PromoValues DefaultPromoValues(const gaon::AppSettings& settings);

@@ -7,25 +7,9 @@
 #include "platform/text_file.h"
 #include "promotion.h"
 
-#include <QImage>
-
 namespace gaon::shell {
 
 namespace {
-
-quint32 Le32(const QByteArray& b, int at) {
-    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 |
-           quint32(quint8(b[at + 3])) << 24;
-}
-
-// Whether the bytes end where their format says a picture ends.
-bool EndsWhole(const QByteArray& b) {
-    if (b.startsWith("\xFF\xD8\xFF")) return b.endsWith("\xFF\xD9");
-    if (b.startsWith("\x89PNG\r\n\x1A\n")) return b.endsWith(QByteArray("\0\0\0\0IEND\xAE\x42\x60\x82", 12));
-    if (b.startsWith("GIF87a") || b.startsWith("GIF89a")) return b.endsWith('\x3B');
-    if (b.startsWith("BM") && b.size() >= 6) return Le32(b, 2) == quint32(b.size());
-    return false;
-}
 
 struct Picture {
     QString name;
@@ -59,7 +43,11 @@ void ShowCallerBox(const Picture& picture) {
 }
 
 void DownloadAll(const QList<Picture>& pictures) {
-    const gaon::AppSettings settings = gaon::LoadSettings();
+    // The downloads are the start-up's first use of the settings: a settings file that is
+    // there but cannot be read is said here, once.
+    const gaon::ReadResult<gaon::AppSettings> read = gaon::ReadSettingsFile();
+    if (!read && !read.missing()) gaon::MsgBox(gaon::UnreadableSettingsWarning(read.error()));
+    const gaon::AppSettings settings = read.value_or(gaon::AppSettings());
     QList<QUrl> urls;
     QList<int> fetchedIndex;
     for (const Picture& p : pictures) {
@@ -79,8 +67,6 @@ void DownloadAll(const QList<Picture>& pictures) {
 }
 
 }  // namespace
-
-bool IsWholePicture(const QByteArray& bytes) { return EndsWhole(bytes) && !QImage::fromData(bytes).isNull(); }
 
 QString ApplicationTitle() { return QStringLiteral("가온별빛"); }
 

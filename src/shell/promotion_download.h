@@ -1,16 +1,16 @@
 #pragma once
 // Steps 5 and 6 of the start-up: the two promotion pictures fetched from the promotion
 // server into "\영업홍보이미지\". A failed transfer never touches the file already there.
+#include "platform/picture_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 
 namespace gaon::shell {
 
-// True when the bytes are one whole picture (JPEG, PNG, GIF or bitmap): they decode, and
-// they end where the format says the picture ends. A cut-off JPEG still decodes, half grey,
-// so decoding alone does not tell.
-bool IsWholePicture(const QByteArray& bytes);
+// A downloaded picture is stored only when it is whole, by the platform's picture rule.
+using gaon::IsWholePicture;
 
 // The title of the program's own message boxes.
 QString ApplicationTitle();

@@ -6,11 +6,11 @@
 #include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
+#include "platform/picture_file.h"
 #include "platform/seams.h"
 #include "talisman_controls.h"
 #include "talisman_rules.h"
 
-#include <QImageReader>
 #include <QScrollBar>
 
 namespace gaon::talismans {
@@ -67,8 +67,7 @@ void Frm부적확대그림C::Form_Load() {
     SetHandCursor(Lbl돌아가기);
     SetHandCursor(Lbl프린트하기);
     SetHandCursor(Lbl메일보내기);
-    QImageReader reader(TalismanChoice.TalismanImagePath);
-    talisman_ = reader.read();
+    talisman_ = gaon::LoadWholePicture(TalismanChoice.TalismanImagePath).value_or(QImage());
     Image1->update();
     LoadFrame(Mod운세변수::CurrentReading.ReadingTitle, {});
 }

@@ -5,6 +5,7 @@
 #include "platform/text_file.h"
 #include "test_support.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -85,6 +86,62 @@ private slots:
     void missingFileGivesEmptyTree() {
         QVERIFY(LoadDreamTree(dir.filePath(QStringLiteral("없는파일.txt"))).nodes.isEmpty());
         QVERIFY(LoadDreamTree(dir.path()).nodes.isEmpty());  // a folder is no list
+    }
+
+    // The list within its limits is read; past any of them it is refused whole, with the
+    // reason to say. A list of 39 MB without a line end is refused after reading one line's
+    // limit, so at once; a pipe is refused without waiting on it.
+    void listLimits_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("fault");  // -1: read
+        QTest::newRow("lines and a line at their limits") << "lines at limit" << -1;
+        QTest::newRow("bytes at their limit") << "bytes at limit" << -1;
+        QTest::newRow("one line too many") << "lines over" << int(gaon::ReadFault::TooManyLines);
+        QTest::newRow("one byte too many") << "bytes over" << int(gaon::ReadFault::TooLarge);
+        QTest::newRow("a dream text past its limit") << "long line" << int(gaon::ReadFault::LineTooLong);
+        QTest::newRow("39 MB without a line end") << "endless" << int(gaon::ReadFault::TooLarge);
+        QTest::newRow("a named pipe") << "fifo" << int(gaon::ReadFault::NotRegularFile);
+    }
+    void listLimits() {
+        QFETCH(QString, kind);
+        QFETCH(int, fault);
+        const QString path = dir.filePath(u"limits.txt"_s);
+        QFile::remove(path);
+        const QByteArray category = *gaon::Cp949::Encode(u"동물"_s) + "\r\n";
+        const QByteArray longest = "\t" + QByteArray(kMaxDreamLineBytes - 5, 'x') + " d01";  // a line at its limit
+        const QByteArray kilobyte = "\t" + QByteArray(1024 - 7, 'x') + " d01\r\n";           // a line of 1 KB in all
+        QByteArray bytes;
+        if (kind.startsWith(u"lines"))
+            bytes = category + longest + "\r\n" +
+                    QByteArray("\r\n").repeated((kind == u"lines over" ? kMaxDreamLines + 1 : kMaxDreamLines) - 2);
+        if (kind.startsWith(u"bytes"))
+            bytes = kilobyte.repeated(int(kMaxDreamListBytes / 1024)) + (kind == u"bytes over" ? "x" : "");
+        if (kind == u"long line") bytes = category + longest + "x\r\n";
+        if (kind == u"endless") bytes = QByteArray(39 * 1024 * 1024, 'x');
+        if (kind == u"fifo")
+            QVERIFY(gaontest::MakeFifo(path));
+        else
+            QVERIFY(gaon::TextFile::WriteBytes(path, bytes).ok());
+        QElapsedTimer timer;
+        timer.start();
+        gaontest::HangGuard guard(5000, "reading a pipe as the dream list");
+        const gaon::ReadResult<DreamTree> list = ReadDreamList(path);
+        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(list.ok(), fault < 0);
+        if (list) {
+            // Every line is a node, and the longest dream keeps its whole text.
+            QCOMPARE(list->nodes.size(), kind == u"lines at limit" ? kMaxDreamLines : int(kMaxDreamListBytes / 1024));
+            qsizetype longestText = 0;
+            for (const DreamNode& node : list->nodes) longestText = qMax(longestText, node.text.size());
+            QCOMPARE(longestText, kind == u"lines at limit" ? kMaxDreamLineBytes - 5 : 1024 - 7);
+            return;
+        }
+        QCOMPARE(int(list.error().fault), fault);
+        QVERIFY(LoadDreamTree(path).nodes.isEmpty());
+        const gaon::Message warning = UnreadableDreamListWarning(list.error());
+        QCOMPARE(warning.title, u"[경고] 꿈해몽 파일 에러"_s);
+        QCOMPARE(warning.icon, gaon::MsgIcon::Critical);
+        QVERIFY(warning.prompt.contains(u"limits.txt"_s));
     }
 
     // Every node opens its own line's page or nothing, whatever other lines begin with it.

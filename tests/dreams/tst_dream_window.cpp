@@ -12,6 +12,7 @@
 #include "probe_forms.h"
 #include "test_support.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTreeWidget>
 #include <QtTest>
@@ -198,6 +199,41 @@ private slots:
         QCOMPARE(w->TreeView1->topLevelItemCount(), 0);
         QTest::mouseClick(w->Lbl선택하기, Qt::LeftButton);
         QCOMPARE(seams.messages.size(), 1);
+    }
+
+    // A list that is there but cannot be read (a pipe, 39 MB without a line end) opens the
+    // window at once with an empty tree and says why; a missing list says nothing.
+    void unreadableListIsSaid_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "일반 파일이 아니어서";
+        QTest::newRow("39 MB without a line end") << "endless"
+                                                  << "너무 큽니다";
+    }
+    void unreadableListIsSaid() {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        const QString list = gaon::ProgramPath(u"데이타/운세화일/꿈해몽.txt");
+        if (kind == u"fifo")
+            QVERIFY(gaontest::MakeFifo(list));
+        else
+            WriteList(QString(39 * 1024 * 1024, u'x'));
+        QElapsedTimer timer;
+        timer.start();
+        Frm꿈해몽C* w = nullptr;
+        {
+            gaontest::HangGuard guard(5000, "reading a pipe as the dream list");
+            w = OpenDreams();
+        }
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->TreeView1->topLevelItemCount(), 0);
+        QCOMPARE(seams.messages.size(), 1);
+        QCOMPARE(seams.messages[0].title, u"[경고] 꿈해몽 파일 에러"_s);
+        QCOMPARE(seams.messages[0].icon, gaon::MsgIcon::Critical);
+        QVERIFY2(seams.messages[0].prompt.contains(says), qPrintable(seams.messages[0].prompt));
+        QVERIFY(QFile::remove(list));
     }
 
     // The strip closes the dream window first; "작명" opens name making; choosing the dream

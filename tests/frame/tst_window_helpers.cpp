@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
 #include "test_support.h"
 
 #include <QFile>
@@ -180,6 +181,18 @@ private slots:
         QLabel other;
         SetHandCursor(&other);
         QCOMPARE(other.cursor().shape(), Qt::PointingHandCursor);
+        // A cursor file cut short, and a pipe in its place, count as missing; the pipe is not
+        // waited on.
+        const QByteArray whole = gaontest::ReadBytes(QStringLiteral(GAON_SAMPLE_DATA_DIR "/Hand.cur"));
+        QVERIFY(TextFile::WriteBytes(ProgramPath(u"Hand.cur"), whole.left(whole.size() - 200)).ok());
+        QLabel cut;
+        SetHandCursor(&cut);
+        QCOMPARE(cut.cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(gaontest::MakeFifo(ProgramPath(u"Hand.cur")));
+        gaontest::HangGuard guard(5000, "reading a pipe as the hand cursor");
+        QLabel piped;
+        SetHandCursor(&piped);
+        QCOMPARE(piped.cursor().shape(), Qt::PointingHandCursor);
     }
 
     void mailLabelOpensTheSupportAddress() {

@@ -8,7 +8,10 @@ namespace promotion = gaon::shell::promotion;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = gaonfuzz::InputFile(gaonfuzz::Bytes(data, size), "user_img.txt");
-    const promotion::PromoValues values = promotion::ReadPromoValues(path);
+    const gaon::Result<promotion::PromoValues> read = promotion::ReadPromoValues(path);
+    if (!read) return 0;
+    const promotion::PromoValues& values = read.value();
+    gaonfuzz::Require(values.memberCode.toUcs4().size() <= promotion::kMaxPromoCodeLength);
     for (const QString& name :
          {promotion::TopPictureName(values.memberCode), promotion::BottomPictureName(values.salespersonCode)}) {
         if (!promotion::IsSafePictureName(name)) continue;

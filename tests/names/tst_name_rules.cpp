@@ -5,6 +5,7 @@
 #include "names/name_tables.h"
 #include "names/phonetic.h"
 #include "names/stroke_sums.h"
+#include "platform/file_read.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
@@ -244,7 +245,7 @@ private slots:
         QTest::newRow("named pipe") << "pipe" << QStringLiteral("일반 파일이 아니어서 읽지 않습니다");
         QTest::newRow("folder") << "folder" << QStringLiteral("일반 파일이 아니어서 읽지 않습니다");
         QTest::newRow("one byte past the limit")
-            << "large" << QStringLiteral("이름 자료 파일이 너무 큽니다 (%1 바이트 넘음)").arg(kMaxNameTableBytes);
+            << "large" << QStringLiteral("파일이 너무 큽니다. (%1까지 읽습니다)").arg(gaon::SizeText(kMaxNameTableBytes));
     }
     void unreadableTables() {
         QFETCH(QString, kind);

@@ -343,7 +343,7 @@ private slots:
                     .ok());
         QVERIFY2(noName.isEmpty(), qPrintable(noName));
 
-        const std::optional<QStringList> surnameLines = gaon::TextFile::ReadLines(SurnameTablePath());
+        const auto surnameLines = gaon::TextFile::ReadLines(SurnameTablePath());
         QVERIFY(surnameLines);
         QList<int> counts;
         for (const QString& line : *surnameLines)

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <optional>
+
 using namespace gaon::persons;
 using gaon::MsgIcon;
 
@@ -174,6 +176,36 @@ private slots:
                      (QStringList{"1970년", "07월", "27일", "남자", "평달", BirthHourList()[5], "AB 형", "음력"}));
             QVERIFY(w->Opt양음력[1]->isChecked());
         }
+    }
+
+    // A user file that is there but cannot be read (a pipe, a line past its limit) is said as
+    // such, at once, and not passed off as a missing one.
+    void openingWithAnUnreadableUserFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "일반 파일이 아니어서";
+        QTest::newRow("a line past its limit") << "long"
+                                               << "한 줄이 너무 깁니다";
+    }
+    void openingWithAnUnreadableUserFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        if (kind == u"fifo")
+            QVERIFY(gaontest::MakeFifo(UserFilePath()));
+        else
+            SetUserFile({QString(gaon::persons::kMaxUserFileLineBytes + 1, u'김')});
+        frm_사용자등록C* w = nullptr;
+        {
+            gaontest::HangGuard guard(5000, "reading a pipe as the user file");
+            w = Open();
+        }
+        QVERIFY(w);
+        QCOMPARE(seams_->messages.size(), 1);
+        QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] 사용자 파일 에러"));
+        QCOMPARE(seams_->messages[0].icon, MsgIcon::Critical);
+        QVERIFY2(seams_->messages[0].prompt.contains(says), qPrintable(seams_->messages[0].prompt));
+        QCOMPARE(Selected(w->List1), QStringLiteral("<none>"));
     }
 
     void normalAndEntryStates() {
@@ -443,14 +475,29 @@ private slots:
         QVERIFY(QDir(UserFilePath()).removeRecursively());
     }
 
-    // 취소 on a full disk: the old user file stays whole and the window says so.
+    // 취소 on a full disk: the old user file stays whole and the window says so. A small tmpfs
+    // where the machine allows mounting one; the write seam everywhere.
+    void cancelOnAFullDiskKeepsTheOldUserFile_data() {
+        QTest::addColumn<qint64>("room");  // -1: a filled tmpfs
+        QTest::newRow("filled tmpfs") << qint64(-1);
+        QTest::newRow("no room") << qint64(0);
+        QTest::newRow("room for part of the file") << qint64(10);
+    }
     void cancelOnAFullDiskKeepsTheOldUserFile() {
+        QFETCH(qint64, room);
         SetPersons({Person(QStringLiteral("갑"))});
         SetUserFile({QStringLiteral("old")});
-        gaontest::SmallDisk disk(QFileInfo(UserFilePath()).path());
-        if (!disk.ok()) QSKIP("this machine does not allow mounting a small tmpfs");
+        std::optional<gaontest::SmallDisk> disk;
+        if (room < 0) {
+            disk.emplace(QFileInfo(UserFilePath()).path());
+            if (!disk->ok()) QSKIP("this machine does not allow mounting a small tmpfs");
+        }
         auto* w = Open();
-        disk.Fill();
+        std::optional<gaontest::DiskRoom> seam;
+        if (disk)
+            disk->Fill();
+        else
+            seam.emplace(room, QFileInfo(UserFilePath()).path());
         w->Cmd취소->click();
         QCOMPARE(seams_->messages.size(), 1);
         QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] 사용자 파일 에러"));

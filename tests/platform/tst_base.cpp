@@ -196,8 +196,8 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("\x8c\x63\xb9\xe6\r\n1970\r\n\r\n07\r\n"));
         QCOMPARE(TextFile::ReadLines(path).value(), lines);
         QCOMPARE(TextFile::ReadLines(path, 2).value(), lines.mid(0, 2));
-        QVERIFY(!TextFile::ReadLines(dir.filePath(QStringLiteral("missing.txt"))).has_value());
-        QVERIFY(!TextFile::ReadLines(dir.path()).has_value());
+        QVERIFY(!TextFile::ReadLines(dir.filePath(QStringLiteral("missing.txt"))).ok());
+        QVERIFY(!TextFile::ReadLines(dir.path()).ok());
     }
 
     void refusedWriteKeepsTheOldFile() {

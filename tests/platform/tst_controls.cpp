@@ -1,7 +1,9 @@
 // Click areas and painted buttons are real buttons: the keyboard reaches and runs them.
 #include "platform/controls.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace gaon;
@@ -42,6 +44,30 @@ private slots:
                  QStringLiteral("닫 기"));
         QCOMPARE(HotSpot(&window, QStringLiteral("Lbl전통운세_오늘의운세2")).accessibleName(),
                  QStringLiteral("전통운세 오늘의운세"));
+    }
+
+    // A picture that is not whole leaves the box as it was, as a missing file does: a cut JPEG
+    // would show half grey.
+    void aPictureBoxTakesOnlyWholePictures() {
+        QTemporaryDir dir;
+        QImage image(200, 150, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+        const QString whole = dir.filePath(QStringLiteral("whole.jpg"));
+        QVERIFY(image.save(whole, "JPEG"));
+        QFile file(whole);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+        QFile cutFile(cut);
+        QVERIFY(cutFile.open(QIODevice::WriteOnly) && cutFile.write(bytes.left(bytes.size() / 2)) > 0);
+        cutFile.close();
+        QVERIFY(!QImage(cut).isNull());  // the platform's reader alone would take it
+        PictureBox box(nullptr);
+        QVERIFY(box.LoadPicture(whole));
+        QVERIFY(!box.LoadPicture(cut));
+        QVERIFY(!box.LoadPicture(dir.filePath(QStringLiteral("missing.jpg"))));
+        QCOMPARE(box.Picture().size(), QSize(200, 150));
     }
 
     // A drawn button placed partly under a panel draws its whole pill beside the panel.

@@ -1,6 +1,7 @@
 // The browser view with the real web engine: code page 949 pages under Korean paths, links
 // that stay inside the program's pages, and the print preview.
 #include "platform/cp949.h"
+#include "platform/file_read.h"
 #include "platform/paths.h"
 #include "platform/seams.h"
 #include "platform/text_file.h"
@@ -106,6 +107,30 @@ private slots:
     void missingPageShowsAFriendlyNotice() {
         QVERIFY(LoadAndWait(browser, ProgramPath(u"데이타/없는/page999.htm")));
         QVERIFY(BodyText(browser).contains(QStringLiteral("결과 페이지를 찾을 수 없습니다")));
+    }
+
+    // A page past the size limit, or a pipe in a page's place, is not read: the view shows a
+    // notice with the reason instead (the guard fails the suite if the view waits on the pipe).
+    void aPageThatCannotBeReadShowsWhy_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("one byte over the limit") << "large"
+                                                 << "너무 큽니다";
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "일반 파일이 아니어서";
+    }
+    void aPageThatCannotBeReadShowsWhy() {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        const QString refused = ProgramPath(u"데이타/시험 폴더/거절.htm");
+        if (kind == u"large") QVERIFY(TextFile::WriteBytes(refused, QByteArray(kMaxPageBytes + 1, 'x')).ok());
+        if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(refused));
+        gaontest::HangGuard guard(20000, "serving a pipe as a page");
+        QVERIFY(LoadAndWait(browser, refused));
+        const QString text = BodyText(browser);
+        QVERIFY2(text.contains(QStringLiteral("결과 페이지를 보여 드릴 수 없습니다")) && text.contains(says),
+                 qPrintable(text));
+        QVERIFY(QFile::remove(refused));
     }
 
     void printPreviewPaintsThePage() {

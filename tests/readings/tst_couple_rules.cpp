@@ -7,6 +7,7 @@
 #include "readings/input_lists.h"
 #include "readings/pair_scores.h"
 #include "readings/result_road.h"
+#include "test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -266,6 +267,83 @@ private slots:
         QVERIFY(QDir(folder).mkdir(QStringLiteral("temp3.htm")));  // in the way of the copy
         QCOMPARE(WriteJoinedPages(plan), std::optional<Message>(UnwritablePageError(plan.temp3)));
         QVERIFY(!QFile::exists(plan.temp1));
+    }
+
+    // A part that the reading rule refuses is found before anything is written: one "Error"
+    // with the reason and the page, and the pages an earlier reading made stay whole. The
+    // guard fails the suite if a pipe is waited on.
+    void refusedPartWritesNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a pipe") << "fifo"
+                                << "일반 파일이 아니어서";
+        QTest::newRow("a folder") << "folder"
+                                  << "일반 파일이 아니어서";
+        QTest::newRow("over the limit") << "large"
+                                        << "너무 큽니다";
+    }
+    void refusedPartWritesNothing() {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        const QString folder = Fresh();
+        const JoinedPlan plan = PlanJoinedPages(JoinedPageSets()[0], folder, 440, 269, 60);
+        QVERIFY(Write(plan.sources[0], "a") && Write(plan.sources[2], "c"));
+        if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(plan.sources[1]));
+        if (kind == u"folder") QVERIFY(QDir().mkpath(plan.sources[1]));
+        if (kind == u"large") QVERIFY(Write(plan.sources[1], Filled(int(kMaxJoinedPartBytes) + 1, 'b')));
+        for (const QString& temp : {plan.temp1, plan.temp2, plan.temp3}) QVERIFY(Write(temp, "earlier"));
+        std::optional<Message> error;
+        {
+            gaontest::HangGuard guard(5000, "reading a pipe as a partial page");
+            error = WriteJoinedPages(plan);
+        }
+        QVERIFY(error.has_value());
+        QCOMPARE(error->title, QStringLiteral("Error"));
+        QCOMPARE(error->icon, gaon::MsgIcon::Critical);
+        QVERIFY2(error->prompt.contains(says) && error->prompt.contains(QStringLiteral("mwb029.htm")),
+                 qPrintable(error->prompt));
+        for (const QString& temp : {plan.temp1, plan.temp2, plan.temp3}) QCOMPARE(Read(temp), QByteArray("earlier"));
+    }
+
+    // A disk that fills up while the pages are written (the write seam over the page folder):
+    // the page that does not fit is named, it and every page after it stay as the earlier
+    // reading left them, the pages before it are whole, and no piece of a page is left.
+    void aFullDiskKeepsTheEarlierPages_data() {
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<int>("failing");  // 1, 2 or 3: the temporary page that does not fit
+        // b holds 300 bytes, c 500, so temp2 needs 300, temp3 500 and temp1 900.
+        QTest::newRow("no room") << qint64(0) << 2;
+        QTest::newRow("room for part of temp2") << qint64(299) << 2;
+        QTest::newRow("room for temp2 and part of temp3") << qint64(300 + 250) << 3;
+        QTest::newRow("room short of temp1 by a byte") << qint64(300 + 500 + 899) << 1;
+        QTest::newRow("room to the byte") << qint64(300 + 500 + 900) << 0;
+    }
+    void aFullDiskKeepsTheEarlierPages() {
+        QFETCH(qint64, room);
+        QFETCH(int, failing);
+        const QString folder = Fresh();
+        const JoinedPlan plan = PlanJoinedPages(JoinedPageSets()[1], folder, 440, 269, 60);
+        QVERIFY(Write(plan.sources[0], Filled(100, 'a')) && Write(plan.sources[1], Filled(300, 'b')) &&
+                Write(plan.sources[2], Filled(500, 'c')));
+        const QStringList temps{plan.temp1, plan.temp2, plan.temp3};
+        for (const QString& temp : temps) QVERIFY(Write(temp, "earlier " + QFileInfo(temp).fileName().toUtf8()));
+        std::optional<Message> error;
+        {
+            gaontest::DiskRoom disk(room, folder);
+            error = WriteJoinedPages(plan);
+        }
+        QCOMPARE(error, failing ? std::optional<Message>(UnwritablePageError(temps[failing - 1])) : std::nullopt);
+        const QByteArray fresh[] = {Filled(100, 'a') + Filled(300, 'b') + Filled(500, 'c'), Filled(300, 'b'),
+                                    Filled(500, 'c')};
+        // Written in the order temp2, temp3, temp1: those before the failing one are new.
+        const int order[] = {2, 3, 1};
+        bool before = true;
+        for (const int t : order) {
+            if (t == failing) before = false;
+            QCOMPARE(Read(temps[t - 1]),
+                     before ? fresh[t - 1] : "earlier " + QFileInfo(temps[t - 1]).fileName().toUtf8());
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 6);  // three parts, three pages
     }
 
     void bloodPairs_data() {

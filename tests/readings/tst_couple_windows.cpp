@@ -442,6 +442,28 @@ private slots:
         }
     }
 
+    // A pipe in the place of a part: refused at once with its reason (the guard fails the
+    // suite if the click waits on it), the window stays open and the viewer is not shown.
+    void aPipeInPlaceOfAPartIsRefusedAtOnce() {
+        const QString part = Page(u"데이타/커플운세/gunghap/htm/mwb024.htm");
+        const QByteArray saved = gaontest::ReadBytes(part);
+        QVERIFY(gaontest::MakeFifo(part));
+        CoupleWindow* w = Launch(QStringLiteral("궁합"));
+        {
+            gaontest::HangGuard guard(5000, "joining a pipe into the 궁합 page");
+            ClickResult(w);
+        }
+        QCOMPARE(seams.messages.size(), 1);
+        QCOMPARE(seams.messages[0].title, QStringLiteral("Error"));
+        QVERIFY2(seams.messages[0].prompt.contains(QStringLiteral("일반 파일이 아니어서")) &&
+                     seams.messages[0].prompt.contains(QStringLiteral("mwb024.htm")),
+                 qPrintable(seams.messages[0].prompt));
+        QVERIFY(w->isVisible());
+        QVERIFY(ViewerLog().isEmpty());
+        QVERIFY(QFile::remove(part));
+        QVERIFY(gaon::TextFile::WriteBytes(part, saved).ok());
+    }
+
     // Couple windows open side by side each open their own reading's page.
     void coupleWindowsOpenAtOnceOpenTheirOwnPages() {
         CoupleWindow* dating = Launch(QStringLiteral("남성_오늘의데이트운세"));

@@ -17,6 +17,7 @@
 #include "test_support.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -339,6 +340,43 @@ private slots:
         QCOMPARE(seams.messages.size(), 1);
         QCOMPARE(seams.messages[0].title, QStringLiteral("필요정보 메세지"));
         QCOMPARE(ResultPagePath, Page(u"데이타/전통운세/today_unse/htm/to104.htm"));  // 0 + 104
+    }
+
+    // A user file that is there but cannot be read (a pipe; one line of 50 MB) is said as
+    // such, at once, where a missing file gets its notice; the click goes on as without it.
+    void unreadableUserFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a named pipe") << "fifo"
+                                      << "일반 파일이 아니어서";
+        QTest::newRow("one line of 50 MB") << "endless"
+                                           << "한 줄이 너무 깁니다";
+    }
+    void unreadableUserFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        const QString path = folder.file(kUserFile);
+        const QByteArray saved = gaontest::ReadBytes(path);
+        if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(path));
+        if (kind == u"endless") QVERIFY(gaon::TextFile::WriteBytes(path, QByteArray(50 * 1024 * 1024, '7')).ok());
+        QElapsedTimer timer;
+        timer.start();
+        OnePersonWindow* daily = nullptr;
+        {
+            gaontest::HangGuard guard(5000, "reading a pipe as the user file");
+            daily = Launch(QStringLiteral("전통_오늘의운세"));
+            QCOMPARE(seams.messages.size(), 1);
+            seams.clear();
+            ClickResult(daily);
+        }
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(seams.messages.size(), 1);
+        QCOMPARE(seams.messages[0].title, QStringLiteral("[경고] 사용자 파일 에러"));
+        QCOMPARE(seams.messages[0].icon, gaon::MsgIcon::Critical);
+        QVERIFY2(seams.messages[0].prompt.contains(says), qPrintable(seams.messages[0].prompt));
+        QCOMPARE(ResultPagePath, Page(u"데이타/전통운세/today_unse/htm/to104.htm"));  // a birth score of 0
+        QVERIFY(QFile::remove(path));
+        QVERIFY(gaon::TextFile::WriteBytes(path, saved).ok());
     }
 
     // Each refusal keeps the window open with its entries and hands nothing to the viewer.

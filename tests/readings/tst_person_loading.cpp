@@ -3,6 +3,7 @@
 // rows of the registered name.
 #include "persons/person_database.h"
 #include "persons/person_record.h"
+#include "persons/user_file.h"
 #include "platform/cp949.h"
 #include "platform/text_file.h"
 #include "readings/input_lists.h"
@@ -57,29 +58,50 @@ private slots:
     }
 
     void userFileReader_data() {
-        QTest::addColumn<QByteArray>("bytes");  // "missing": no file
+        QTest::addColumn<QByteArray>("bytes");  // "missing": no file; "fifo": a named pipe
         QTest::addColumn<bool>("missing");
+        QTest::addColumn<bool>("unreadable");
         QTest::addColumn<QStringList>("lines");
         const QStringList eleven{"김하늘", "1990", "03", "15", "05시:31분-07시:30분 묘시", "여자", "양력", "평달", "2024", "1", "2"};
-        QTest::newRow("missing") << QByteArray("missing") << true << QStringList();
-        QTest::newRow("empty: no line, no notice") << QByteArray() << false << QStringList();
-        QTest::newRow("eleven lines") << Cp949Lines(eleven) << false << eleven;
-        QTest::newRow("fourteen lines: twelve kept")
-            << Cp949Lines(eleven + QStringList{"12번째", "13번째", "14번째"}) << false << eleven + QStringList{"12번째"};
-        QTest::newRow("a trailing blank stays") << Cp949Lines({"김하늘 "}) << false << QStringList{"김하늘 "};
+        QTest::newRow("missing") << QByteArray("missing") << true << false << QStringList();
+        QTest::newRow("empty: no line, no notice") << QByteArray() << false << false << QStringList();
+        QTest::newRow("eleven lines") << Cp949Lines(eleven) << false << false << eleven;
+        QTest::newRow("fourteen lines: twelve kept") << Cp949Lines(eleven + QStringList{"12번째", "13번째", "14번째"})
+                                                     << false << false << eleven + QStringList{"12번째"};
+        QTest::newRow("a trailing blank stays") << Cp949Lines({"김하늘 "}) << false << false << QStringList{"김하늘 "};
+        // A file that is there but cannot be read is no missing file.
+        QTest::newRow("a named pipe") << QByteArray("fifo") << false << true << QStringList();
+        const QByteArray longest(gaon::persons::kMaxUserFileLineBytes, '1');
+        QTest::newRow("a line at its limit")
+            << ("a\r\n" + longest + "\r\n") << false << false << QStringList{"a", QString::fromLatin1(longest)};
+        QTest::newRow("a line past its limit") << ("a\r\n" + longest + "1\r\n") << false << true << QStringList();
+        QTest::newRow("a line past its limit after twelve")
+            << (Cp949Lines(eleven + QStringList{"12"}) + longest + "1") << false << false << eleven + QStringList{"12"};
     }
     void userFileReader() {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, missing);
+        QFETCH(bool, unreadable);
         QFETCH(QStringList, lines);
         const QString path = folder.file(QStringLiteral("데이타/운세화일/user.txt"));
         QFile::remove(path);
-        if (bytes != "missing") QVERIFY(gaon::TextFile::WriteBytes(path, bytes));
+        if (bytes == "fifo")
+            QVERIFY(gaontest::MakeFifo(path));
+        else if (bytes != "missing")
+            QVERIFY(gaon::TextFile::WriteBytes(path, bytes));
+        gaontest::HangGuard guard(5000, "reading a pipe as the user file");
         const UserFileContents read = UserFileReader(path);
         QCOMPARE(read.missing, missing);
+        QCOMPARE(read.unreadable.has_value(), unreadable);
+        QCOMPARE(read.usable(), !missing && !unreadable);
+        if (unreadable) {
+            QCOMPARE(read.unreadable->title, QStringLiteral("[경고] 사용자 파일 에러"));
+            QCOMPARE(UserFileNotice(read), *read.unreadable);
+        }
         QCOMPARE(read.lines.size(), kUserLineSlots);
         for (int i = 0; i < kUserLineSlots; ++i) QCOMPARE(read.lines[i], lines.value(i));
         QCOMPARE(read.registeredName, lines.value(0));
+        QFile::remove(path);
     }
 
     void fillFromUserFile_data() {

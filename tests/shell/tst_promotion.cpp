@@ -14,7 +14,9 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -144,6 +146,79 @@ private slots:
         QCOMPARE(main->Pic_하단홍보->Picture().size(), QSize(30, 10));
     }
 
+    // A settings file that is there but cannot be taken (one line of 50 MB, a code too long to
+    // name a picture) is said once, at once, and the start-up goes on with the defaults.
+    void unreadablePromoSettingsAreSaidAndTheDefaultsUsed_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");  // empty: taken as it stands
+        const QByteArray longest(promotion::kMaxPromoCodeLength, '7');
+        QTest::newRow("one line of 50 MB") << QByteArray(50 * 1024 * 1024, '7') << "한 줄이 너무 깁니다";
+        QTest::newRow("a member code past its limit") << (longest + "7\r\n000\r\n") << "회원번호가 너무 깁니다";
+        QTest::newRow("a salesperson code past its limit") << ("0000\r\n" + longest + "7\r\n") << "영업사원번호가";
+        QTest::newRow("codes at their limit") << (longest + "\r\n" + longest + "\r\n") << "";
+    }
+    void unreadablePromoSettingsAreSaidAndTheDefaultsUsed() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        QVERIFY(gaon::TextFile::WriteBytes(promotion::PromoSettingsFile(), bytes).ok());
+        const QString member = says.isEmpty() ? QString::fromLatin1(bytes.left(bytes.indexOf('\r'))) : u"0000"_qs;
+        const QString salesperson = says.isEmpty() ? member : u"000"_qs;
+        server->set("/aaa/" + promotion::TopPictureName(member), {200, Jpeg(40, 20, Qt::green)});
+        server->set("/bbb/" + promotion::BottomPictureName(salesperson), {200, Jpeg(30, 10, Qt::green)});
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(gaon::Forms::Show<frm_main>());
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(MemberCode, member);
+        QCOMPARE(SalespersonCode, salesperson);
+        QCOMPARE(seams.messages.size(), says.isEmpty() ? 0 : 1);
+        if (says.isEmpty()) return;
+        QCOMPARE(seams.messages[0].title, u"[경고] 회원번호 파일 에러"_qs);
+        QCOMPARE(seams.messages[0].icon, gaon::MsgIcon::Critical);
+        QVERIFY2(seams.messages[0].prompt.contains(says), qPrintable(seams.messages[0].prompt));
+    }
+
+    // A named pipe in the place of any file the start-up reads: the start-up goes on at once
+    // (the guard fails the suite if it waits), takes the pipe as no usable file, and says so
+    // where a file that cannot be read is worth a word.
+    void aStartUpAmongPipesGoesOnAtOnce_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");  // the warning said, empty: none
+        QTest::newRow("hand cursor") << "Hand.cur"
+                                     << "";
+        QTest::newRow("promotion settings") << "데이타/운세화일/user_img.txt"
+                                            << "";
+        QTest::newRow("top promotion picture") << "영업홍보이미지/a0000.jpg" << kTopError;
+        QTest::newRow("settings") << "데이타/운세화일/settings.ini"
+                                  << "[경고] 설정 파일 에러";
+    }
+    void aStartUpAmongPipesGoesOnAtOnce() {
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QVERIFY(gaon::TextFile::WriteLines(promotion::PromoSettingsFile(), {"0000", "000"}).ok());
+        server->set("/aaa/a0000.jpg", {404, QByteArray()});  // the old picture, a pipe here, stays
+        server->set("/bbb/kkk-000.jpg", {200, Jpeg(30, 10, Qt::green)});
+        QVERIFY(gaontest::MakeFifo(gaon::ProgramPath(file)));
+        frm_main* main = nullptr;
+        {
+            gaontest::HangGuard guard(15000, "starting with a pipe in the program folder");
+            main = gaon::Forms::Show<frm_main>();
+        }
+        QVERIFY(main && main->isVisible());
+        QVERIFY(!main->Pic_상단홍보->HasPicture());
+        // Without its settings the start-up asks the default server, which this machine lacks.
+        if (!file.endsWith(u"settings.ini")) QCOMPARE(main->Pic_하단홍보->Picture().size(), QSize(30, 10));
+        QStringList titles;
+        for (const gaon::Message& m : seams.messages) titles << m.title;
+        if (!title.isEmpty()) QVERIFY2(titles.contains(title), qPrintable(titles.join(u", ")));
+        if (file == u"Hand.cur")
+            QCOMPARE(main->Pic_상단홍보->cursor().shape(), Qt::PointingHandCursor);
+        else
+            QCOMPARE(main->Pic_상단홍보->cursor().shape(), Qt::BitmapCursor);
+        if (file.endsWith(u"user_img.txt")) QCOMPARE(MemberCode, u"0000"_qs);
+        QVERIFY(QFile::remove(gaon::ProgramPath(file)));
+    }
+
     void serverDownShowsFourBoxesAndTheOldPictures() {
         QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), Jpeg(100, 50, Qt::yellow)).ok());
         QVERIFY(gaon::TextFile::WriteBytes(Picture("kkk-000.jpg"), Jpeg(90, 30, Qt::yellow)).ok());
@@ -262,6 +337,22 @@ private slots:
         QCOMPARE(IsWholePicture(bytes), whole);
     }
 
+    // A disk that fills up while the picture is stored (the write seam over the picture
+    // folder): the reason is said and the old picture stays whole.
+    void aFullDiskKeepsTheOldPicture() {
+        const QByteArray old = Jpeg(64, 32, Qt::cyan);
+        QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), old).ok());
+        const QByteArray fresh = Jpeg(969, 201, Qt::red);
+        server->set("/aaa/a0000.jpg", {200, fresh});
+        {
+            gaontest::DiskRoom disk(fresh.size() / 2, QFileInfo(Picture("a0000.jpg")).path());
+            QVERIFY(!DownloadPicture(QUrl(server->base() + "/aaa/a0000.jpg"), Picture("a0000.jpg")));
+        }
+        QCOMPARE(gaontest::ReadBytes(Picture("a0000.jpg")), old);
+        QCOMPARE(seams.messages.size(), 1);
+        QVERIFY2(seams.messages[0].prompt.contains(u"저장할 수 없습니다"_qs), qPrintable(seams.messages[0].prompt));
+    }
+
     void aHalfPictureIsRefusedAndTheOldOneKept() {
         const QByteArray old = Jpeg(64, 32, Qt::cyan);
         QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), old).ok());
@@ -314,7 +405,7 @@ private slots:
     void aCopiedProgramFolderShowsItsOwnPictures() {
         QFile::remove(gaon::SettingsFilePath());
         QVERIFY(QFile::copy(QStringLiteral(GAON_SAMPLE_DATA_DIR "/데이타/운세화일/settings.ini"), gaon::SettingsFilePath()));
-        const promotion::PromoValues values = promotion::ReadPromoValues(promotion::PromoSettingsFile());
+        const promotion::PromoValues values = promotion::ReadPromoValues(promotion::PromoSettingsFile()).value();
         const QString top = promotion::TopPictureName(values.memberCode);
         // A picture only this copy has: the one shown must come from here.
         QVERIFY(gaon::TextFile::WriteBytes(caseFolder->file("데이타/홍보서버/aaa/" + top), Jpeg(33, 17, Qt::green)).ok());

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QtTest>
 
+#include <optional>
+
 namespace persons = gaon::persons;
 using gaon::shell::frm_main;
 
@@ -78,6 +80,9 @@ private slots:
         QTest::newRow("user file cannot be written") << "folder" << kFileError << "저장하지 못해";
         QTest::newRow("name outside the code page") << "name" << kFileError << "별😀";
         QTest::newRow("database cannot be read") << "database" << "[경고] 사용자정보 에러" << "읽을 수 없어";
+        QTest::newRow("database is a named pipe") << "pipe"
+                                                  << "[경고] 사용자정보 에러"
+                                                  << "일반 파일이 아니어서";
     }
     void aFailureNamesWhatFailed() {
         QFETCH(QString, fault);
@@ -100,7 +105,12 @@ private slots:
             QVERIFY(QFile::remove(persons::PersonDatabasePath()));
             QVERIFY(QDir().mkpath(persons::PersonDatabasePath()));
         }
-        auto* main = gaon::Forms::Show<frm_main>();
+        if (fault == u"pipe") QVERIFY(gaontest::MakeFifo(persons::PersonDatabasePath()));
+        frm_main* main = nullptr;
+        {
+            gaontest::HangGuard guard(5000, "opening a pipe as the person database");
+            main = gaon::Forms::Show<frm_main>();
+        }
         QVERIFY(main && main->isVisible());
         QCOMPARE(seams.messages.size(), 1);
         QCOMPARE(seams.messages[0].title, title);
@@ -110,14 +120,28 @@ private slots:
     }
 
     // A full disk at the start: the user file keeps the last current person and the start-up
-    // says that it could not write it.
+    // says that it could not write it. A small tmpfs where the machine allows mounting one;
+    // the write seam everywhere, with no room or with room for part of the file.
+    void aFullDiskKeepsTheUserFileAndSaysSo_data() {
+        QTest::addColumn<qint64>("room");  // -1: a filled tmpfs
+        QTest::newRow("filled tmpfs") << qint64(-1);
+        QTest::newRow("no room") << qint64(0);
+        QTest::newRow("room for part of the file") << qint64(20);
+    }
     void aFullDiskKeepsTheUserFileAndSaysSo() {
+        QFETCH(qint64, room);
         const QString userFile = persons::UserFilePath();
         const QByteArray before = gaontest::ReadBytes(userFile);
         QVERIFY(!before.isEmpty());
-        gaontest::SmallDisk disk(QFileInfo(userFile).path());
-        if (!disk.ok()) QSKIP("this machine does not allow mounting a small tmpfs");
-        disk.Fill();
+        std::optional<gaontest::SmallDisk> disk;
+        std::optional<gaontest::DiskRoom> seam;
+        if (room < 0) {
+            disk.emplace(QFileInfo(userFile).path());
+            if (!disk->ok()) QSKIP("this machine does not allow mounting a small tmpfs");
+            disk->Fill();
+        } else {
+            seam.emplace(room, QFileInfo(userFile).path());
+        }
         QVERIFY(gaon::Forms::Show<frm_main>());
         QCOMPARE(seams.messages.size(), 1);
         QCOMPARE(seams.messages[0].title, kFileError);

@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/forms.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,10 +14,17 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gaontest {
@@ -127,6 +135,48 @@ void SmallDisk::Fill() {
     while (::write(fd, block.constData(), size_t(block.size())) > 0) {
     }
     ::close(fd);
+}
+
+DiskRoom::DiskRoom(qint64 bytes, const QString& folder) { gaon::TextFile::SetDiskRoomSeam(bytes, folder); }
+
+DiskRoom::~DiskRoom() { gaon::TextFile::SetDiskRoomSeam(-1); }
+
+struct HangGuard::Watch {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::thread thread;
+};
+
+HangGuard::HangGuard(int milliseconds, const char* what) : watch_(std::make_unique<Watch>()) {
+    Watch* watch = watch_.get();
+    watch->thread = std::thread([watch, milliseconds, what] {
+        std::unique_lock lock(watch->mutex);
+        if (watch->done.wait_for(lock, std::chrono::milliseconds(milliseconds), [watch] { return watch->finished; }))
+            return;
+        std::fprintf(stderr, "FAIL: still %s after %d ms: it waits for ever\n", what, milliseconds);
+        std::fflush(stderr);
+        std::_Exit(3);
+    });
+}
+
+HangGuard::~HangGuard() {
+    {
+        std::lock_guard lock(watch_->mutex);
+        watch_->finished = true;
+    }
+    watch_->done.notify_one();
+    watch_->thread.join();
+}
+
+bool MakeFifo(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) {
+        if (!QDir(path).removeRecursively()) return false;
+    } else if ((info.exists() || info.isSymLink()) && !QFile::remove(path)) {
+        return false;
+    }
+    return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <memory>
+
 namespace gaontest {
 
 // Copies the generated sample data folder into a new temporary folder and makes it the
@@ -74,6 +76,35 @@ private:
     bool mounted_ = false;
     bool copied_ = true;
 };
+
+// A disk over a folder (an empty one: every folder) with only this many bytes of room for the
+// program's writes while it lives (the platform's write seam): the full-disk paths on every
+// machine, without mounting anything.
+class DiskRoom {
+public:
+    explicit DiskRoom(qint64 bytes, const QString& folder = {});
+    ~DiskRoom();
+    DiskRoom(const DiskRoom&) = delete;
+    DiskRoom& operator=(const DiskRoom&) = delete;
+};
+
+// Ends the test process with a failure when it lives longer than the time limit: a reader
+// that waits for ever (on a named pipe) fails its suite instead of blocking it.
+class HangGuard {
+public:
+    HangGuard(int milliseconds, const char* what);
+    ~HangGuard();
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+
+private:
+    struct Watch;
+    std::unique_ptr<Watch> watch_;
+};
+
+// Puts a named pipe without a writer in the place of the file at path (removing the file):
+// opening it to read, or reading it, would wait for ever.
+bool MakeFifo(const QString& path);
 
 // The state every window suite starts each case from. A suite's test class derives from it
 // (after QObject) and calls ResetWindowState() in its init(): no window open, the shared

@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/paths.h"
+#include "platform/text_file.h"
 #include "probe_forms.h"
 #include "talismans/talisman_controls.h"
 #include "talismans/talisman_list_window.h"
@@ -264,6 +265,50 @@ private slots:
         QTest::mouseClick(view->Lbl프린트하기, Qt::LeftButton);
         QVERIFY(seams.printedPages.isEmpty());
         QCOMPARE(seams.messages, QList<gaon::Message>{kNoTalismanToPrint});
+    }
+
+    // A picture that is not whole counts as missing, as a missing file does: a cut one (which
+    // would show half grey), a damaged one, and a pipe in its place (the guard fails the suite
+    // if a window waits on it).
+    void picturesNotWholeCountAsMissing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("cut") << "cut";
+        QTest::newRow("damaged in the middle") << "damaged";
+        QTest::newRow("a named pipe") << "fifo";
+    }
+    void picturesNotWholeCountAsMissing() {
+        QFETCH(QString, kind);
+        const QString small = TalismanSmallPicturePath(u"1"_s, 4);
+        const QString large = TalismanLargePicturePath(u"bu_a_04.jpg"_s);
+        QList<QByteArray> saved;
+        for (const QString& path : {small, large}) {
+            const QByteArray whole = gaontest::ReadBytes(path);
+            QVERIFY(!whole.isEmpty());
+            saved << whole;
+            QByteArray bad = whole.left(whole.size() / 2);
+            if (kind == u"damaged") bad = whole.left(4) + QByteArray(whole.size() - 6, '\x33') + whole.right(2);
+            if (kind == u"fifo")
+                QVERIFY(gaontest::MakeFifo(path));
+            else
+                QVERIFY(gaon::TextFile::WriteBytes(path, bad).ok());
+        }
+        {
+            gaontest::HangGuard guard(5000, "loading a pipe as a talisman picture");
+            auto* list = OpenList(0);
+            QVERIFY(!list->Pic부적그림[4]->HasPicture());
+            QVERIFY(list->Pic부적그림[3]->HasPicture());
+            list->OpenTalisman(4);
+        }
+        auto* view = gaon::Forms::Find<Frm부적확대그림C>();
+        QVERIFY(view->Talisman().isNull());
+        QTest::mouseClick(view->Lbl프린트하기, Qt::LeftButton);
+        QVERIFY(seams.printedPages.isEmpty());
+        QCOMPARE(seams.messages, QList<gaon::Message>{kNoTalismanToPrint});
+        for (int i = 0; i < 2; ++i) {
+            const QString path = i == 0 ? small : large;
+            QVERIFY(QFile::remove(path));
+            QVERIFY(gaon::TextFile::WriteBytes(path, saved[i]).ok());
+        }
     }
 
     // Each click prints one document: the picture at its own size, 2000 and 2500 twips from

@@ -24,8 +24,7 @@ using gaon::names::StrokeCombination;
 // there is no surname table.
 QList<int> SurnameStrokeCounts(SampleData& data) {
     QList<int> counts;
-    const std::optional<QStringList> lines =
-        gaon::TextFile::ReadLines(data.Path(QStringLiteral("데이타/운세화일/성씨.txt")));
+    const auto lines = gaon::TextFile::ReadLines(data.Path(QStringLiteral("데이타/운세화일/성씨.txt")));
     if (!lines) {
         for (int n = 1; n <= gaon::names::kMaxGivenStrokes; ++n) counts << n;
         return counts;
@@ -41,8 +40,7 @@ QList<int> SurnameStrokeCounts(SampleData& data) {
 // The stroke counts of the name Hanja table's lines under each initial consonant, as the
 // wizard's candidate passes read the lines; nothing when there is no table.
 std::optional<QHash<QString, QSet<int>>> OfferedStrokes(SampleData& data) {
-    const std::optional<QStringList> lines =
-        gaon::TextFile::ReadLines(data.Path(QStringLiteral("데이타/운세화일/이름한문획수.txt")));
+    const auto lines = gaon::TextFile::ReadLines(data.Path(QStringLiteral("데이타/운세화일/이름한문획수.txt")));
     if (!lines) return std::nullopt;
     QHash<QString, QSet<int>> offered;
     for (const QString& line : *lines) {

@@ -1,0 +1,376 @@
+// The one rule every reader of the program goes through: regular files only, never waited on,
+// within a limit, a failure said with its reason; lines within their limits; pictures whole
+// or not at all; and writes that keep the old file when the disk fills up.
+#include "platform/file_read.h"
+#include "platform/paths.h"
+#include "platform/picture_file.h"
+#include "platform/settings.h"
+#include "platform/sqlite_db.h"
+#include "platform/text_file.h"
+#include "test_support.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+using namespace gaon;
+using TextFile::LineLimits;
+
+Q_DECLARE_METATYPE(gaon::TextFile::LineLimits)
+
+namespace {
+
+constexpr int kHangLimitMs = 5000;
+
+QByteArray Encoded(const QImage& image, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray Png() {
+    QImage image(24, 16, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return Encoded(image, "PNG");
+}
+
+// Varied enough that half of it holds picture data: cut there, it still decodes, half grey.
+QByteArray Jpeg() {
+    QImage image(160, 120, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x, y, (x * y) % 256));
+    return Encoded(image, "JPEG");
+}
+
+QByteArray SampleFile(const char* relative) {
+    return gaontest::ReadBytes(QStringLiteral(GAON_SAMPLE_DATA_DIR "/") + QString::fromUtf8(relative));
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// What a reader made of a file: "ok" or the fault.
+QString Outcome(const std::optional<ReadError>& error) {
+    if (!error) return QStringLiteral("ok");
+    switch (error->fault) {
+    case ReadFault::Missing: return QStringLiteral("missing");
+    case ReadFault::NotRegularFile: return QStringLiteral("not a regular file");
+    case ReadFault::TooLarge: return QStringLiteral("too large");
+    case ReadFault::LineTooLong: return QStringLiteral("line too long");
+    case ReadFault::TooManyLines: return QStringLiteral("too many lines");
+    case ReadFault::Damaged: return QStringLiteral("damaged");
+    case ReadFault::Unreadable: return QStringLiteral("unreadable");
+    }
+    return {};
+}
+
+template <class T>
+QString Outcome(const ReadResult<T>& result) {
+    return Outcome(result ? std::nullopt : std::optional<ReadError>(result.error()));
+}
+
+}  // namespace
+
+class TestFileRules : public QObject {
+    Q_OBJECT
+private slots:
+    // Every kind of reader meets every kind of thing in a file's place. A pipe, a device or a
+    // folder is refused at once (the guard fails the suite if a reader waits on the pipe); a
+    // file one byte over its limit is refused; a file exactly at its limit is read.
+    void everyReaderKeepsTheRule_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("regular file at its limit") << "file"
+                                                   << "ok";
+        QTest::newRow("link to a regular file") << "link"
+                                                << "ok";
+        QTest::newRow("missing") << "missing"
+                                 << "missing";
+        QTest::newRow("folder") << "folder"
+                                << "not a regular file";
+        QTest::newRow("named pipe") << "fifo"
+                                    << "not a regular file";
+        QTest::newRow("link to a device") << "device"
+                                          << "not a regular file";
+        QTest::newRow("one byte over its limit") << "large"
+                                                 << "too large";
+    }
+    void everyReaderKeepsTheRule() {
+        QFETCH(QString, kind);
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("그림.png"));
+        const QByteArray picture = Png();
+        const qint64 limit = kind == u"large" ? picture.size() - 1 : picture.size();
+        if (kind == u"file" || kind == u"large") QVERIFY(Write(path, picture));
+        if (kind == u"link") {
+            QVERIFY(Write(dir.filePath(QStringLiteral("real.png")), picture));
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("real.png")), path));
+        }
+        if (kind == u"folder") QVERIFY(QDir().mkpath(path));
+        if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(path));
+        if (kind == u"device") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+
+        gaontest::HangGuard guard(kHangLimitMs, "reading a file that is not a regular file");
+        const ReadResult<QByteArray> bytes = ReadFileBytes(path, limit);
+        QCOMPARE(Outcome(bytes), outcome);
+        if (bytes) QCOMPARE(*bytes, picture);
+        QCOMPARE(Outcome(TextFile::ReadLines(path, LineLimits::WholeFile(1000, limit, limit))), outcome);
+        QCOMPARE(Outcome(LoadWholePicture(path, limit)), outcome);
+        QCOMPARE(Outcome(CheckBeforeOpening(path, limit)), outcome == u"missing" ? QStringLiteral("ok") : outcome);
+        // The database library is never handed anything but a regular file or nothing.
+        const Result<SqliteDb> db = SqliteDb::Open(path, SqliteDb::OpenMode::ReadOnly, limit);
+        QCOMPARE(db.ok(), outcome == u"ok");
+        if (kind != u"missing" && !db.ok()) QCOMPARE(db.error(), CheckBeforeOpening(path, limit)->Describe());
+    }
+
+    // A read-write open, as the person database does, of a pipe: refused, not waited on.
+    void aPipeIsNoDatabase() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("운세사용자.mdb"));
+        QVERIFY(gaontest::MakeFifo(path));
+        gaontest::HangGuard guard(kHangLimitMs, "opening a pipe as a database");
+        const Result<SqliteDb> db = SqliteDb::Open(path, SqliteDb::OpenMode::ReadWriteCreate);
+        QVERIFY(!db.ok());
+        QVERIFY2(db.error().contains(QStringLiteral("일반 파일이 아니어서")), qPrintable(db.error()));
+    }
+
+    void describeSaysWhatAndWhere() {
+        QCOMPARE((ReadError{ReadFault::TooLarge, QStringLiteral("/a/꿈해몽.txt"), 1024 * 1024, {}}.Describe()),
+                 QStringLiteral("파일이 너무 큽니다. (1 MB까지 읽습니다) /a/꿈해몽.txt"));
+        QCOMPARE((ReadError{ReadFault::LineTooLong, QStringLiteral("/a/b.txt"), 1000, {}}.Describe()),
+                 QStringLiteral("한 줄이 너무 깁니다. (한 줄에 1000 바이트까지 읽습니다) /a/b.txt"));
+        QCOMPARE((ReadError{ReadFault::TooManyLines, QStringLiteral("/a/b.txt"), 10000, {}}.Describe()),
+                 QStringLiteral("줄이 너무 많습니다. (10000줄까지 읽습니다) /a/b.txt"));
+        QCOMPARE((ReadError{ReadFault::NotRegularFile, QStringLiteral("/a/Hand.cur"), 0, {}}.Describe()),
+                 QStringLiteral("일반 파일이 아니어서 읽지 않습니다. /a/Hand.cur"));
+    }
+
+    // A file the system will not open is said as such, not as a missing file.
+    void aFileWithoutReadAccessIsUnreadable() {
+        if (::geteuid() == 0) QSKIP("the superuser reads every file");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("user.txt"));
+        QVERIFY(Write(path, "x\r\n"));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        const ReadResult<QByteArray> bytes = ReadFileBytes(path, 100);
+        QCOMPARE(Outcome(bytes), QStringLiteral("unreadable"));
+        QVERIFY(!bytes.error().detail.isEmpty());
+    }
+
+    void lineLimits_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<LineLimits>("limits");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QStringList>("lines");
+        const QByteArray longLine(70000, 'x');  // longer than one piece of reading
+        QTest::newRow("every limit just met")
+            << QByteArray("a\r\nbb\r\n") << LineLimits::WholeFile(2, 2, 7) << "ok" << QStringList{"a", "bb"};
+        QTest::newRow("a line one byte too long")
+            << QByteArray("a\r\nbbb\r\n") << LineLimits::WholeFile(9, 2, 100) << "line too long" << QStringList{};
+        QTest::newRow("a last line without end too long")
+            << QByteArray("a\r\nbbb") << LineLimits::WholeFile(9, 2, 100) << "line too long" << QStringList{};
+        QTest::newRow("a line over two pieces at its limit")
+            << (longLine + "\nz") << LineLimits::WholeFile(9, longLine.size(), 100000) << "ok"
+            << QStringList{QString::fromLatin1(longLine), "z"};
+        QTest::newRow("a line over two pieces one byte too long")
+            << (longLine + "\nz") << LineLimits::WholeFile(9, longLine.size() - 1, 100000) << "line too long"
+            << QStringList{};
+        QTest::newRow("one line too many")
+            << QByteArray("a\nb\nc\n") << LineLimits::WholeFile(2, 9, 100) << "too many lines" << QStringList{};
+        QTest::newRow("one line too many, without end")
+            << QByteArray("a\nb\nc") << LineLimits::WholeFile(2, 9, 100) << "too many lines" << QStringList{};
+        QTest::newRow("one byte too many")
+            << QByteArray("a\r\nbb\r\n") << LineLimits::WholeFile(9, 9, 6) << "too large" << QStringList{};
+        QTest::newRow("first lines: the rest is never looked at")
+            << (QByteArray("a\nb\n") + QByteArray(5000, 'x')) << LineLimits::FirstLines(2, 1, 4) << "ok"
+            << QStringList{"a", "b"};
+        QTest::newRow("first lines: a long line before them")
+            << QByteArray("a\nbbbb\nc\n") << LineLimits::FirstLines(3, 3, 100) << "line too long" << QStringList{};
+        QTest::newRow("first lines: too many bytes before them")
+            << QByteArray("a\nb\nc\n") << LineLimits::FirstLines(3, 3, 5) << "too large" << QStringList{};
+        QTest::newRow("first lines: a shorter file")
+            << QByteArray("a\r\n") << LineLimits::FirstLines(3, 3, 5) << "ok" << QStringList{"a"};
+    }
+    void lineLimits() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(LineLimits, limits);
+        QFETCH(QString, outcome);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.txt"));
+        QVERIFY(Write(path, bytes));
+        const ReadResult<QStringList> read = TextFile::ReadLines(path, limits);
+        QCOMPARE(Outcome(read), outcome);
+        if (read) QCOMPARE(*read, lines);
+        if (!read) QCOMPARE(read.error().path, path);
+    }
+
+    // A file of 50 MB without a line end: refused after reading little more than a line's
+    // limit, so at once.
+    void anEndlessLineIsRefusedQuickly() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("endless.txt"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray block(1024 * 1024, 'x');
+            for (int i = 0; i < 50; ++i) QVERIFY(f.write(block) == block.size());
+        }
+        QElapsedTimer timer;
+        timer.start();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const auto read = TextFile::ReadRawLines(f, LineLimits::FirstLines(12, 4096, 64 * 1024), path);
+        QCOMPARE(Outcome(read), QStringLiteral("line too long"));
+        QVERIFY2(f.pos() <= 64 * 1024, qPrintable(QString::number(f.pos())));
+        QCOMPARE(Outcome(TextFile::ReadLines(path, LineLimits::WholeFile(1000, 4096, 1024 * 1024))),
+                 QStringLiteral("too large"));
+        QVERIFY2(timer.elapsed() < 200, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // A picture counts only whole: a cut one (which would decode half grey) and a damaged one
+    // are refused like a missing file.
+    void pictures_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("whole");
+        const QByteArray jpeg = Jpeg();
+        const QByteArray png = Png();
+        const QByteArray gif = SampleFile("타로카드/images/전통운세_꿈해몽.gif");
+        const QByteArray cursor = SampleFile("Hand.cur");
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        const QByteArray bmp = Encoded(image, "BMP");
+        QVERIFY(!gif.isEmpty() && !cursor.isEmpty());
+        QTest::newRow("JPEG") << jpeg << true;
+        QTest::newRow("PNG") << png << true;
+        QTest::newRow("GIF") << gif << true;
+        QTest::newRow("bitmap") << bmp << true;
+        QTest::newRow("cursor") << cursor << true;
+        QVERIFY(!QImage::fromData(jpeg.left(jpeg.size() / 2)).isNull());  // decoding alone would take it
+        QTest::newRow("cut JPEG") << jpeg.left(jpeg.size() / 2) << false;
+        QTest::newRow("cut PNG") << png.left(png.size() - 20) << false;
+        QTest::newRow("cut GIF") << gif.left(gif.size() / 2) << false;
+        QTest::newRow("cut bitmap") << bmp.left(bmp.size() - 4) << false;
+        QTest::newRow("cut cursor") << cursor.left(cursor.size() - 100) << false;
+        QTest::newRow("JPEG with damaged middle")
+            << (jpeg.left(4) + QByteArray(jpeg.size() - 6, '\x55') + jpeg.right(2)) << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("text") << QByteArray("not a picture") << false;
+    }
+    void pictures() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, whole);
+        QCOMPARE(IsWholePicture(bytes), whole);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("부적.jpg"));
+        QVERIFY(Write(path, bytes));
+        const ReadResult<QImage> loaded = LoadWholePicture(path);
+        QCOMPARE(Outcome(loaded), whole ? QStringLiteral("ok") : QStringLiteral("damaged"));
+        if (whole) QCOMPARE(loaded->size(), QImage::fromData(bytes).size());
+    }
+
+    // The settings file: a pipe is refused at once, an oversized file whole; either way the
+    // program goes on with the defaults, and the reason is there to be said.
+    void settingsFileByTheRule_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("settings at the limit") << "limit"
+                                               << "ok";
+        QTest::newRow("one byte over the limit") << "large"
+                                                 << "too large";
+        QTest::newRow("named pipe") << "fifo"
+                                    << "not a regular file";
+        QTest::newRow("missing") << "missing"
+                                 << "missing";
+    }
+    void settingsFileByTheRule() {
+        QFETCH(QString, kind);
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        SetProgramFolder(dir.path());
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("데이타/운세화일"))));
+        const QByteArray line = "download_timeout_ms=1500\n";
+        const QByteArray filler(64 * 1024 - line.size(), '#');
+        if (kind == u"limit") QVERIFY(Write(SettingsFilePath(), line + filler));
+        if (kind == u"large") QVERIFY(Write(SettingsFilePath(), line + filler + "\n"));
+        if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(SettingsFilePath()));
+        gaontest::HangGuard guard(kHangLimitMs, "reading a pipe as the settings");
+        const ReadResult<AppSettings> read = ReadSettingsFile();
+        QCOMPARE(Outcome(read), outcome);
+        QCOMPARE(LoadSettings().downloadTimeoutMs, outcome == u"ok" ? 1500 : AppSettings().downloadTimeoutMs);
+        if (!read && !read.missing()) {
+            const Message warning = UnreadableSettingsWarning(read.error());
+            QCOMPARE(warning.title, QStringLiteral("[경고] 설정 파일 에러"));
+            QCOMPARE(warning.icon, MsgIcon::Critical);
+            QVERIFY(warning.prompt.contains(QStringLiteral("settings.ini")));
+        }
+    }
+
+    // A disk that fills up part way through, through the write seam: the write fails with the
+    // system's reason, the old file stays whole and nothing else is left behind. Enough room
+    // to the byte writes the file.
+    void writesOnAFillingDisk_data() {
+        QTest::addColumn<bool>("quickly");
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<bool>("written");
+        const QByteArray fresh = QByteArray(100000, 'n');
+        for (const bool quickly : {false, true}) {
+            const char* how = quickly ? "quick write" : "safe write";
+            QTest::addRow("%s, no room", how) << quickly << qint64(0) << false;
+            QTest::addRow("%s, room for part", how) << quickly << qint64(70000) << false;
+            QTest::addRow("%s, room one byte short", how) << quickly << qint64(fresh.size() - 1) << false;
+            QTest::addRow("%s, room to the byte", how) << quickly << qint64(fresh.size()) << true;
+        }
+    }
+    void writesOnAFillingDisk() {
+        QFETCH(bool, quickly);
+        QFETCH(qint64, room);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("temp1.htm"));
+        const QByteArray old = "the page an earlier reading joined";
+        const QByteArray fresh(100000, 'n');
+        QVERIFY(Write(path, old));
+        Status status;
+        {
+            gaontest::DiskRoom disk(room);
+            status = quickly ? TextFile::WriteBytesQuickly(path, fresh) : TextFile::WriteBytes(path, fresh);
+        }
+        QCOMPARE(status.ok(), written);
+        QCOMPARE(gaontest::ReadBytes(path), written ? fresh : old);
+        if (!written)
+            QVERIFY2(status.error().contains(QStringLiteral("No space left on device")), qPrintable(status.error()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("temp1.htm")});
+        // The seam is gone with its guard: the real disk takes the write.
+        QVERIFY(TextFile::WriteBytesQuickly(path, fresh).ok());
+    }
+
+    // The quick write replaces the file whole and keeps a folder in its way as it is.
+    void aQuickWriteReplacesTheFileWhole() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("temp2.htm"));
+        QVERIFY(Write(path, QByteArray(20000, 'o')));
+        QVERIFY(TextFile::WriteBytesQuickly(path, "new").ok());
+        QCOMPARE(gaontest::ReadBytes(path), QByteArray("new"));
+        QVERIFY(QFileInfo(path).permissions() & QFileDevice::ReadOther);
+        const QString folder = dir.filePath(QStringLiteral("temp3.htm"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(!TextFile::WriteBytesQuickly(folder, "new").ok());
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("temp2.htm")});
+    }
+};
+
+QTEST_MAIN(TestFileRules)
+#include "tst_file_rules.moc"
