@@ -56,9 +56,18 @@ void CheckNode(const dreams::DreamTree& tree, int i, const QString& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = gaonfuzz::InputFile(gaonfuzz::Bytes(data, size), "꿈해몽.txt");
-    const dreams::DreamTree tree = dreams::LoadDreamTree(dreams::DreamListPath());
+    const auto read = dreams::ReadDreamList(dreams::DreamListPath());
     const auto lines = gaon::TextFile::ReadLines(path);
-    gaonfuzz::Require(lines.has_value());
+    gaonfuzz::Require(lines.ok());
+    if (!read) {
+        // Only a list past its limits is refused, and then wholly, never cut short.
+        const gaon::ReadFault fault = read.error().fault;
+        gaonfuzz::Require(fault == gaon::ReadFault::TooLarge || fault == gaon::ReadFault::LineTooLong ||
+                          fault == gaon::ReadFault::TooManyLines);
+        gaonfuzz::Require(dreams::LoadDreamTree(dreams::DreamListPath()).nodes.isEmpty());
+        return 0;
+    }
+    const dreams::DreamTree& tree = *read;
     gaonfuzz::Require(tree.nodes.size() == lines->size());
     for (int i = 0; i < tree.nodes.size(); ++i) CheckNode(tree, i, lines->at(i));
 
