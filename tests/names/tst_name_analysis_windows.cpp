@@ -12,7 +12,6 @@
 #include "platform/web_browser.h"
 #include "test_support.h"
 
-#include "fifo_guard.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -424,10 +423,11 @@ private slots:
     void unreadableTables() {
         S::HangulName = QStringLiteral("김민");
         {
-            const namestest::FifoGuard pipe(folder.file(QStringLiteral("데이타/운세화일/성씨.txt")));
-            QVERIFY(pipe.made());
+            const QString pipe = folder.file(QStringLiteral("데이타/운세화일/성씨.txt"));
+            QVERIFY(gaontest::MakeFifo(pipe));
+            const auto removePipe = qScopeGuard([&] { QFile::remove(pipe); });
+            gaontest::HangGuard guard(5000, "the surname picker reading a pipe");
             auto* w = gaon::Forms::Show<Frm성명학_성씨C>();
-            QVERIFY(!pipe.hung());
             QVERIFY(!w->NoSurnameMatch);
             QVERIFY(w->CandidateStrokes.isEmpty());
         }
@@ -439,10 +439,11 @@ private slots:
         seams.clear();
         S::HanjaName = QStringLiteral("金");
         {
-            const namestest::FifoGuard pipe(folder.file(QStringLiteral("데이타/운세화일/이름한문획수.txt")));
-            QVERIFY(pipe.made());
+            const QString pipe = folder.file(QStringLiteral("데이타/운세화일/이름한문획수.txt"));
+            QVERIFY(gaontest::MakeFifo(pipe));
+            const auto removePipe = qScopeGuard([&] { QFile::remove(pipe); });
+            gaontest::HangGuard guard(5000, "the given-name picker reading a pipe");
             auto* w = gaon::Forms::Show<Frm성명학_중간이름C>();
-            QVERIFY(!pipe.hung());
             QVERIFY(w->CandidateStrokes.isEmpty());
             w->Lbl한자[0]->click();
             QCOMPARE(gaon::Forms::Find<Frm성명학_중간이름C>(), w);

@@ -8,14 +8,13 @@
 #include "platform/file_read.h"
 #include "platform/paths.h"
 #include "platform/text_file.h"
+#include "test_support.h"
 
-#include "fifo_guard.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <list>
 
 using namespace gaon::names;
 namespace S = gaon::names::Mod성명학;
@@ -252,10 +251,9 @@ private slots:
         QFETCH(QString, reason);
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("데이타/운세화일")));
         const QStringList paths{SurnameTablePath(), NameHanjaTablePath()};
-        std::list<namestest::FifoGuard> pipes;
         for (const QString& path : paths) {
             QFile::remove(path);
-            if (kind == "pipe") QVERIFY(pipes.emplace_back(path).made());
+            if (kind == "pipe") QVERIFY(gaontest::MakeFifo(path));
             if (kind == "folder") QVERIFY(QDir().mkpath(path));
             if (kind == "large") {
                 QFile file(path);
@@ -265,14 +263,18 @@ private slots:
         }
         QElapsedTimer clock;
         clock.start();
-        const SurnameLookup surnames = *LoadSurnameCandidates(QStringLiteral("김"));
-        const HanjaLookup hanja = LoadHanjaCandidates(QStringLiteral("기"));
+        SurnameLookup surnames;
+        HanjaLookup hanja;
+        {
+            gaontest::HangGuard guard(5000, "the name table loaders reading what is no table");
+            surnames = *LoadSurnameCandidates(QStringLiteral("김"));
+            hanja = LoadHanjaCandidates(QStringLiteral("기"));
+        }
         const qint64 ms = clock.elapsed();
         for (const QString& path : paths) {
             QFile::remove(path);
             QDir(path).removeRecursively();
         }
-        for (const namestest::FifoGuard& pipe : pipes) QVERIFY(!pipe.hung());
         QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
 
         QVERIFY(!surnames.fileMissing && !surnames.noMatch());

@@ -5,8 +5,8 @@
 #include "names/naming_rules.h"
 #include "names/naming_wizard.h"
 
-#include "fifo_guard.h"
 #include "naming_fixture.h"
+#include "test_support.h"
 
 #include <QtTest>
 
@@ -455,11 +455,12 @@ private slots:
         HanjaPass pass;
         NamingWizard::Outcome step;
         {
-            const namestest::FifoGuard pipe(folder.HanjaTable());
-            QVERIFY(pipe.made());
+            const QString pipe = folder.HanjaTable();
+            QVERIFY(gaontest::MakeFifo(pipe));
+            const auto removePipe = qScopeGuard([&] { QFile::remove(pipe); });
+            gaontest::HangGuard guard(5000, "the wizard's Hanja pass reading a pipe");
             pass = ListHanjaPass(u"7", u"ㄴ");
             step = w.Step();  // 화: four passes
-            QVERIFY(!pipe.hung());
         }
         QVERIFY(!pass.fileMissing && pass.candidates.isEmpty());
         QVERIFY2(pass.readError.startsWith(QStringLiteral("일반 파일이 아니어서 읽지 않습니다")),

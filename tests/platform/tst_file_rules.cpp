@@ -28,13 +28,7 @@ namespace {
 
 constexpr int kHangLimitMs = 5000;
 
-QByteArray Encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
+using gaontest::Encoded;
 
 QByteArray Png() {
     QImage image(24, 16, QImage::Format_RGB32);

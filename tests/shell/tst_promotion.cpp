@@ -33,22 +33,12 @@ namespace {
 QByteArray Jpeg(int width, int height, QColor color) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
+    return gaontest::Encoded(image, "JPEG");
 }
 
 QString Picture(const QString& name) { return PromotionPicturePath(name); }
 
-QByteArray Encoded(const QImage& image, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
+using gaontest::Encoded;
 
 // The resident memory of this process, in bytes.
 qint64 Resident() {

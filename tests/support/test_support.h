@@ -127,5 +127,7 @@ void AddStateReset(void (*reset)());
 
 QString ReadAll(const QString& path);
 QByteArray ReadBytes(const QString& path);
+// The picture as a file of the format ("PNG", "JPEG", "BMP", ...) would hold it.
+QByteArray Encoded(const QImage& image, const char* format);
 
 }  // namespace gaontest
