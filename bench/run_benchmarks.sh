@@ -7,7 +7,7 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 [ "$(id -u)" -eq 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-copy() { rm -rf "$folder"/*; (cd build/bin && find . -mindepth 1 -maxdepth 1 ! -name gaonbyeolbit -exec cp -r {} "$folder"/ \;); }
+copy() { rm -rf "$folder"/*; cp -r build/sample_data/. "$folder"/; }
 for b in build/bench/*/bench_*; do
   [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"

@@ -50,7 +50,7 @@ private:
 }  // namespace
 
 Frm꿈해몽C::Frm꿈해몽C() : ReadingWindow(FormName(), 14940, 12135) {
-    CreateMenuStrip(picForm, 2880, 240, 11895, 1335);
+    CreateMenuStrip(picForm, 2880, 240, 11895, 1215);
     Pic세부운세종류 = ReadingFrame::CreateHeader(picForm, QStringLiteral("Pic세부운세종류"), 2280, 2640, 8295, 2535,
                                                  [] { return QStringLiteral("전통운세_꿈해몽"); });
 

@@ -38,7 +38,7 @@ gaon::PictureBox* RowBox(QWidget* parent, const QString& name, int left, int top
 }  // namespace
 
 Frm부적서브C::Frm부적서브C() : ReadingWindow(FormName(), 14970, 12135) {
-    CreateMenuStrip(picForm, 2880, 240, 11895, 1335);
+    CreateMenuStrip(picForm, 2880, 240, 11895, 1215);
 
     Pic부적배경 = new gaon::PictureBox(picForm, QStringLiteral("Pic부적배경"));
     gaon::PlaceTw(Pic부적배경, 2880, 2280, kFrameWidth, kFrameHeight);

@@ -19,7 +19,7 @@ using namespace gaon::frame;
 using namespace gaon::Art;
 
 Frm부적확대그림C::Frm부적확대그림C() : ReadingWindow(FormName(), 14940, 12105) {
-    CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
+    CreateMenuStrip(picForm, 3000, 240, 11775, 1215);
 
     // The frame, and inside it the mount of the picture: each with its edge on all four sides.
     Picture1 = new gaon::PictureBox(picForm, QStringLiteral("Picture1"));

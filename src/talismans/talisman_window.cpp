@@ -14,7 +14,7 @@ namespace gaon::talismans {
 using namespace gaon::frame;
 
 Frm부적C::Frm부적C() : ReadingWindow(FormName(), 14955, 12120) {
-    CreateMenuStrip(picForm, 2880, 240, 11895, 1335);
+    CreateMenuStrip(picForm, 2880, 240, 11895, 1215);
     Pic부적메뉴 = new gaon::PictureBox(picForm, QStringLiteral("Pic부적메뉴"));
     gaon::PlaceTw(Pic부적메뉴, 3240, 1800, 9375, 8055);
     Pic부적메뉴->SetArtwork([](QPainter& p, const QRect& r) { DrawTalismanMenu(p, QRectF(r)); });

@@ -96,7 +96,7 @@ void PaintCardTable(QPainter& p, const QRect& r) {
 
 Frm카드덱C::Frm카드덱C() : ReadingWindow(FormName(), 14940, 12120) {
     picForm->SetArtwork(PaintCardTable);
-    CreateMenuStrip(picForm, 2880, 240, 11895, 1335);
+    CreateMenuStrip(picForm, 2880, 240, 11895, 1215);
     Label2 = new QLabel(picForm);
     Label2->setObjectName(QStringLiteral("Label2"));
     // Between the title band and the cloth, clear of both: lower down, its one line of text
@@ -264,7 +264,7 @@ void PaintTitleStrip(QPainter& p, const QRect& r) {
 
 Frm타로메인New2C::Frm타로메인New2C() : ReadingWindow(FormName(), 14925, 12120) {
     picForm->SetArtwork([](QPainter& p, const QRect& r) { PaintViewerSide(p, r, QStringLiteral("타로 풀이")); });
-    CreateMenuStrip(picForm, 2880, 240, 11895, 1335);
+    CreateMenuStrip(picForm, 2880, 240, 11895, 1215);
 
     // The title of the page on a strip of the card table's cloth, centred over the page.
     Pic결과판 = new gaon::PictureBox(picForm, QStringLiteral("Pic결과판"));
@@ -340,7 +340,7 @@ void Frm타로메인New2C::ShowSpreadPage(const QString& page, const QString& pl
 
 Frm타로메인New1C::Frm타로메인New1C() : ReadingWindow(FormName(), 14940, 12120) {
     picForm->SetArtwork([](QPainter& p, const QRect& r) { PaintViewerSide(p, r, QStringLiteral("카드의 의미")); });
-    CreateMenuStrip(picForm, 3000, 240, 11775, 1335);
+    CreateMenuStrip(picForm, 3000, 240, 11775, 1215);
     Web = new gaon::WebBrowser(picForm, QStringLiteral("Web"));
     gaon::PlaceTw(Web, 3240, 1800, 9495, 8055);
     Web->setVisible(false);  // made visible by the launch that gives it its page
