@@ -47,8 +47,7 @@ qsizetype CharacterCount(QStringView text) {
 
 bool IsHangulSyllables(QStringView text) {
     // A surrogate is never a syllable, so UTF-16 units can be tested one by one.
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; });
+    return std::all_of(text.begin(), text.end(), IsHangulSyllable);
 }
 
 Refusal RefusalOf(int number) {

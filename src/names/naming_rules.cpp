@@ -20,8 +20,6 @@ QString ElementInitials(QStringView element) {
 
 namespace {
 
-bool IsHangulSyllable(QChar c) { return c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3; }
-
 // The stroke count of a raw line: the first item after its first ")". In code page 949 the
 // byte of ")" never occurs inside a two-byte character, so the line need not be decoded to
 // find it; only lines of the wanted count are.

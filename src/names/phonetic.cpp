@@ -13,12 +13,13 @@ constexpr char16_t kLastSyllable = 0xD7A3;
 constexpr int kSyllablesPerInitial = 21 * 28;
 }  // namespace
 
+bool IsHangulSyllable(QChar c) { return c.unicode() >= kFirstSyllable && c.unicode() <= kLastSyllable; }
+
 QString InitialConsonantOf(QStringView text) {
     QString initial;
     for (QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code < kFirstSyllable || code > kLastSyllable) break;
-        initial = QChar(kInitials[(code - kFirstSyllable) / kSyllablesPerInitial]);
+        if (!IsHangulSyllable(c)) break;
+        initial = QChar(kInitials[(c.unicode() - kFirstSyllable) / kSyllablesPerInitial]);
     }
     return initial;
 }

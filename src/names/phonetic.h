@@ -6,6 +6,9 @@
 
 namespace gaon::names {
 
+// True for a Hangul syllable, U+AC00 (가) to U+D7A3 (힣).
+bool IsHangulSyllable(QChar c);
+
 // The initial consonant (compatibility jamo, "ㄱ" .. "ㅎ") of a Hangul syllable. A character
 // outside U+AC00..U+D7A3 has none and ends the scan, so the result is the initial of the
 // last syllable before the first such character, or "" when there is none.
