@@ -30,18 +30,26 @@ inline const QStringList kCombinationRows = {
     QStringLiteral("9 50 60 110 59 69 119 목화토"),  // fortune numbers past the pages
 };
 
-inline void WriteCombinationTable(const QString& path, const QStringList& rows) {
+// Writes a table of the rows (eight texts each) in this order, in one transaction.
+inline void WriteCombinationTable(const QString& path, const QList<QStringList>& rows) {
     QFile::remove(path);
     auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
-    QVERIFY(db.ok());
+    QVERIFY2(db.ok(), qPrintable(db.error()));
     QVERIFY(db.value().Exec(QStringLiteral("CREATE TABLE 작명변환표 (a, b, c, d, e, f, g, h)")).ok());
     QVERIFY(db.value().Exec(QStringLiteral("BEGIN")).ok());
-    for (const QString& row : rows) {
+    for (const QStringList& row : rows) {
         auto insert = db.value().Prepare(QStringLiteral("INSERT INTO 작명변환표 VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        QVERIFY(insert.value().Bind(row.split(u' ')).ok());
+        QVERIFY(insert.value().Bind(row).ok());
         QVERIFY(insert.value().Run().ok());
     }
     QVERIFY(db.value().Exec(QStringLiteral("COMMIT")).ok());
+}
+
+// The same with each row's fields joined by single blanks.
+inline void WriteCombinationTable(const QString& path, const QStringList& rows) {
+    QList<QStringList> fields;
+    for (const QString& row : rows) fields << row.split(u' ');
+    WriteCombinationTable(path, fields);
 }
 
 // Makes a fresh program folder with both tables and a name state holding the surname 玄 현.

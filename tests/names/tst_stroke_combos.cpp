@@ -4,6 +4,7 @@
 #include "names/name_tables.h"
 #include "names/naming_rules.h"
 #include "names/stroke_combos.h"
+#include "naming_fixture.h"
 
 #include "test_support.h"
 
@@ -33,21 +34,6 @@ void WriteFixture(const QString& path, const QList<QStringList>& rows) {
 }
 
 QStringList Row(const QString& blankSeparated) { return blankSeparated.split(u' '); }
-
-// Writes many rows of texts at once, in one transaction.
-void WriteManyRows(const QString& path, const QList<QStringList>& rows) {
-    QFile::remove(path);
-    auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
-    QVERIFY2(db.ok(), qPrintable(db.error()));
-    QVERIFY(db.value().Exec(QStringLiteral("CREATE TABLE 작명변환표 (a, b, c, d, e, f, g, h)")).ok());
-    QVERIFY(db.value().Exec(QStringLiteral("BEGIN")).ok());
-    for (const QStringList& row : rows) {
-        auto insert = db.value().Prepare(QStringLiteral("INSERT INTO 작명변환표 VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-        QVERIFY(insert.value().Bind(row).ok());
-        QVERIFY(insert.value().Run().ok());
-    }
-    QVERIFY(db.value().Exec(QStringLiteral("COMMIT")).ok());
-}
 
 // A surname of 10 strokes with first counts 1..250 and second counts 1..100: 25,000
 // combinations, `repeats` rows of each, interleaved so that equal lines lie far apart in the
@@ -152,7 +138,7 @@ private slots:
     // each combination once, in the list's order.
     void manyRepeatedRowsAreListedQuickly() {
         const QString path = dir_.filePath(QStringLiteral("repeats.mdb"));
-        WriteManyRows(path, RepeatedCombinations(2));
+        namingtest::WriteCombinationTable(path, RepeatedCombinations(2));
         auto table = StrokeCombinationTable::Open(path);
         QVERIFY(table.ok());
         QElapsedTimer clock;
@@ -210,7 +196,7 @@ private slots:
     // empty list.
     void damagedTableIsAFailedRead() {
         const QString path = dir_.filePath(QStringLiteral("damaged.mdb"));
-        WriteManyRows(path, RepeatedCombinations(1));
+        namingtest::WriteCombinationTable(path, RepeatedCombinations(1));
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -234,7 +220,7 @@ private slots:
     // Another connection holding the write lock: the read fails after the wait, and says so.
     void lockedTableIsAFailedRead() {
         const QString path = dir_.filePath(QStringLiteral("locked.mdb"));
-        WriteManyRows(path, RepeatedCombinations(1));
+        namingtest::WriteCombinationTable(path, RepeatedCombinations(1));
         auto table = StrokeCombinationTable::Open(path);
         QVERIFY(table.ok());
         auto writer = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWrite);
