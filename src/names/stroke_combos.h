@@ -27,7 +27,7 @@ using StrokeCombination = std::array<QString, 8>;
 // and in the four fortune numbers. Other rows are left out of both lists.
 bool WithinLimits(const StrokeCombination& row);
 
-// The generated table holds some 23,000 rows in all; a run of the statement reads no more than
+// The generated table holds some 18,000 rows in all; a run of the statement reads no more than
 // this, so a view that never ends cannot hold the window.
 inline constexpr int kMaxCombinationRows = 200000;
 

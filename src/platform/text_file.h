@@ -59,8 +59,8 @@ Status WriteBytes(const QString& path, const QByteArray& bytes);
 
 // Replaces a file whole without waiting for the disk: for the files the program rebuilds at
 // every use (the joined pages), which the next use writes again. The bytes go to a new file
-// beside the old one, which gives way only once every byte is written: a failure leaves the
-// old file as it was and nothing else behind.
+// beside the old one, which gives way only once every byte is written: a failed write leaves
+// the old file as it was and nothing else behind.
 Status WriteBytesQuickly(const QString& path, const QByteArray& bytes);
 
 // Stands in for a disk that fills up, so the full-disk paths run on every machine: while set,

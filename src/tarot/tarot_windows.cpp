@@ -248,7 +248,8 @@ void PaintViewerSide(QPainter& p, const QRect& r, const QString& caption) {
             QStringLiteral("카드가 전하는 이야기"), PixelFont(13), Color::PaleGold);
 }
 
-// The strip above the page: the cloth of the card table with a gold edge under it.
+// The strip above the page: the cloth of the card table with a gold edge under it, and the
+// ink of the page's title on it.
 const QColor kTitleInk = Color::PaleGold;
 
 void PaintTitleStrip(QPainter& p, const QRect& r) {
