@@ -12,7 +12,6 @@
 #include "platform/web_browser.h"
 #include "test_support.h"
 
-
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>

@@ -9,7 +9,6 @@
 #include "platform/text_file.h"
 #include "test_support.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

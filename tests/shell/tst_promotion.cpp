@@ -12,7 +12,6 @@
 #include "shell/promotion_download.h"
 #include "test_support.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
