@@ -1,6 +1,7 @@
 #include "names_art.h"
 
 #include "platform/artwork.h"
+#include "platform/geometry.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -26,13 +27,7 @@ void OnPanel(QAbstractButton* choice) {
     pal.setColor(QPalette::WindowText, Color::Ink);
     pal.setColor(QPalette::ButtonText, Color::Ink);
     choice->setPalette(pal);
-    // A place lower than the indicator would cut it: the control grows about its middle.
-    if (const int need = choice->sizeHint().height(); choice->height() < need) {
-        QRect g = choice->geometry();
-        g.setTop(g.center().y() - need / 2);
-        g.setHeight(need);
-        choice->setGeometry(g);
-    }
+    gaon::GrowToNeededHeight(choice);
 }
 
 CaptionButton::CaptionButton(QWidget* parent, const QString& name, const QFont& font)

@@ -21,4 +21,15 @@ inline void PlaceTw(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(TwRect(left, top, width, height));
 }
 
+// A control placed lower than it needs (a check box or option button whose indicator would be
+// cut) grows about its middle to the height it needs.
+inline void GrowToNeededHeight(QWidget* w) {
+    const int need = w->sizeHint().height();
+    if (w->height() >= need) return;
+    QRect g = w->geometry();
+    g.setTop(g.center().y() - need / 2);
+    g.setHeight(need);
+    w->setGeometry(g);
+}
+
 }  // namespace gaon

@@ -59,13 +59,7 @@ std::array<QRadioButton*, 2> OptionPair(QWidget* parent, const QString& name, co
         option->setFont(gaon::Art::Font(kOptionPoints));
         OnWhite(option);
         Place(option, places[i]);
-        // A place lower than the option's circle would cut the circle: grow it about its middle.
-        if (const int need = option->sizeHint().height(); option->height() < need) {
-            QRect g = option->geometry();
-            g.setTop(g.center().y() - need / 2);
-            g.setHeight(need);
-            option->setGeometry(g);
-        }
+        gaon::GrowToNeededHeight(option);
         group->addButton(option, i);
         pair[i] = option;
         QObject::connect(option, &QRadioButton::toggled, option, [onChoose, i](bool on) {
