@@ -20,5 +20,12 @@ function(gaon_add_test name)
   endif()
   set(env QT_QPA_PLATFORM=${platform} QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu LANG=C.UTF-8
           ${GAON_SANITIZER_ENV})
+  if(platform STREQUAL "xcb")
+    # The windows under test are painted by the raster engine, so Qt's GLX integration would
+    # load the machine's GL driver (Mesa's software one on a plain machine) for nothing. That
+    # driver is unloaded before the sanitizer's leak check, which then sees its allocations
+    # without a module name that any suppression could match.
+    list(APPEND env QT_XCB_GL_INTEGRATION=none)
+  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
