@@ -1,6 +1,7 @@
 // 가온별빛: starts the main menu window; the program ends with its last window or "종료".
 #include "all_forms.h"
 #include "platform/artwork.h"
+#include "platform/engine_sandbox.h"
 #include "platform/forms.h"
 #include "platform/web_browser.h"
 
@@ -10,6 +11,7 @@
 #include <QTranslator>
 
 int main(int argc, char** argv) {
+    gaon::TurnEngineSandboxOffForRoot();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     gaon::WebBrowser::RegisterScheme();
     QApplication app(argc, argv);
