@@ -94,7 +94,7 @@ QList<MenuCommand> Build() {
         Count(33, u"퓨전_오늘레저운세", u"퓨전운세_오늘의레저운세", 48, u"leisure", u"\\데이타\\퓨전운세\\leisure\\htm",
               fusion, F::Fusion, u"오늘의 레저운세"),
         Other(34, u"이름풀이", u"이름풀이", u"Frm성명풀이C", K::NameAnalysis, F::Names, u"이름풀이"),
-        Other(35, u"작명", u"", u"", K::NameMaking, F::Names, u"작명"),
+        Other(35, u"작명", u"", u"Frm작명풀이C", K::NameMaking, F::Names, u"작명"),
         Other(36, u"타로카드의의미", u"타로카드의 의미", u"Frm타로메인New1C", K::TarotMeaning, F::Tarot, u"타로카드의 의미"),
         Other(37, u"타로연애궁합", u"타로 연애궁합", deck, K::Tarot, F::Tarot, u"타로 연애궁합"),
         Other(38, u"타로오늘연애운", u"타로 오늘 연애운", deck, K::Tarot, F::Tarot, u"타로 오늘 연애운"),

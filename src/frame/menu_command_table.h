@@ -12,7 +12,7 @@ enum class CommandKind {
     Count,         // a reading with result pages: page count, code word and data folder
     TitleOnly,     // the target window finds its page itself; only the title is set
     NameAnalysis,  // "이름풀이"
-    NameMaking,    // "작명": no launch of its own
+    NameMaking,    // "작명": shows its window and sets no shared value
     TarotMeaning,  // "타로카드의의미": the meanings page in the tarot meanings window
     Tarot,         // a tarot card reading: sets the tarot title
     Exit,          // "종료"

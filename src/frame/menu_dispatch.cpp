@@ -30,8 +30,11 @@ void FlashMenuDispatcher(gaon::Form* window, const QString& command, const QStri
         ShowThenClose(window, row->window);  // the title is left as it was
         return;
     case CommandKind::NameMaking:
-        if (settings->opensNameMaking) ShowThenClose(window, QStringLiteral("Frm작명풀이C"));
-        return;
+        if (settings->nameMakingShownFirst) {
+            ShowThenClose(window, row->window);
+            return;
+        }
+        break;  // shown and closed in the window's own order, as a launch
     default:
         break;
     }

@@ -41,6 +41,7 @@ void ReadingLauncher(const MenuCommand& row) {
         return;
     }
     case CommandKind::NameMaking:
+        gaon::Forms::Show(row.window);  // name making reads no value of the current reading
         return;
     case CommandKind::Exit:
         gaon::Forms::EndProgram();

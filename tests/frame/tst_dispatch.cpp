@@ -22,7 +22,10 @@ void Pick(gaon::Form* window, const QString& command, const QString& args = QStr
 class TestDispatch : public QObject, public gaontest::WindowSuite {
     Q_OBJECT
 private slots:
-    void initTestCase() { probe::RegisterAll(probe::AllWindowNames()); }
+    void initTestCase() {
+        probe::RegisterAll(probe::AllWindowNames());
+        probe::RegisterAll({QStringLiteral("frm_main"), QStringLiteral("Frm타로메인New2C")});
+    }
     void init() {
         ResetWindowState();
         probe::Log().clear();
@@ -100,26 +103,36 @@ private slots:
         QCOMPARE(CurrentReading.ReadingTitle, QStringLiteral("전통운세_오늘의운세"));
     }
 
+    // "작명" opens name making from every window with a strip, each window closing in its own
+    // order; the name-making, dream and talisman windows show it before they close.
     void nameMakingInAWindowOfEachKind_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<bool>("opens");
-        QTest::newRow("one-person window") << QStringLiteral("Frm서브화면1C") << false;
-        QTest::newRow("result viewer") << QStringLiteral("Frm인터넷결과C") << false;
-        QTest::newRow("card table") << QStringLiteral("Frm카드덱C") << false;
-        QTest::newRow("dream window") << QStringLiteral("Frm꿈해몽C") << true;
-        QTest::newRow("talisman window") << QStringLiteral("Frm부적C") << true;
-        QTest::newRow("naming wizard") << QStringLiteral("Frm작명학_이름획수C") << true;
-        QTest::newRow("naming viewer, closes after") << QStringLiteral("Frm인터넷작명풀이C") << true;
+        QTest::addColumn<QStringList>("log");
+        const QString load = QStringLiteral("load Frm작명풀이C");
+        const auto unload = [](const char16_t* w) { return QStringLiteral("unload ") + QString::fromUtf16(w); };
+        QTest::newRow("main window stays open") << QStringLiteral("frm_main") << QStringList{load};
+        QTest::newRow("one-person window, closes before") << QStringLiteral("Frm서브화면1C") << QStringList{unload(u"Frm서브화면1C"), load};
+        QTest::newRow("couple window, closes before") << QStringLiteral("Frm서브화면3C") << QStringList{unload(u"Frm서브화면3C"), load};
+        QTest::newRow("name input, closes before") << QStringLiteral("Frm성명풀이C") << QStringList{unload(u"Frm성명풀이C"), load};
+        QTest::newRow("card table, closes before") << QStringLiteral("Frm카드덱C") << QStringList{unload(u"Frm카드덱C"), load};
+        QTest::newRow("result viewer, closes after") << QStringLiteral("Frm인터넷결과C") << QStringList{load, unload(u"Frm인터넷결과C")};
+        QTest::newRow("tarot viewer, closes after") << QStringLiteral("Frm타로메인New2C") << QStringList{load, unload(u"Frm타로메인New2C")};
+        QTest::newRow("dream window, shows first") << QStringLiteral("Frm꿈해몽C") << QStringList{load, unload(u"Frm꿈해몽C")};
+        QTest::newRow("talisman window, shows first") << QStringLiteral("Frm부적C") << QStringList{load, unload(u"Frm부적C")};
+        QTest::newRow("naming wizard, shows first") << QStringLiteral("Frm작명학_이름획수C") << QStringList{load, unload(u"Frm작명학_이름획수C")};
+        QTest::newRow("naming viewer, closes after") << QStringLiteral("Frm인터넷작명풀이C") << QStringList{load, unload(u"Frm인터넷작명풀이C")};
     }
     void nameMakingInAWindowOfEachKind() {
         QFETCH(QString, window);
-        QFETCH(bool, opens);
+        QFETCH(QStringList, log);
+        CurrentReading.ReadingTitle = QStringLiteral("전통운세_오늘의운세");
         auto* w = Open(window);
         probe::Log().clear();
         Pick(w, QStringLiteral("작명"));
-        QCOMPARE(bool(gaon::Forms::Find(QStringLiteral("Frm작명풀이C"))), opens);
-        QCOMPARE(bool(gaon::Forms::Find(window)), !opens);
-        if (opens) QCOMPARE(probe::Log(), (QStringList{"load Frm작명풀이C", QStringLiteral("unload ") + window}));
+        QVERIFY(gaon::Forms::Find(QStringLiteral("Frm작명풀이C")));
+        QCOMPARE(probe::Log(), log);
+        QCOMPARE(bool(gaon::Forms::Find(window)), window == QStringLiteral("frm_main"));
+        QCOMPARE(CurrentReading.ReadingTitle, QStringLiteral("전통운세_오늘의운세"));
     }
 
     void unknownEmptyAndArgumentChangeNothing() {

@@ -174,14 +174,21 @@ private slots:
         QCOMPARE(Mod타로카드::TarotTitle, QStringLiteral("타로 오늘 운세"));
     }
 
-    void unknownEmptyAndNameMakingChangeNothing() {
-        for (const QString& command : {QStringLiteral("없는명령"), QString(), QStringLiteral("전통_오늘의운세 "),
-                                       QStringLiteral("작명")})
+    void unknownAndEmptyChangeNothing() {
+        for (const QString& command : {QStringLiteral("없는명령"), QString(), QStringLiteral("전통_오늘의운세 ")})
             LaunchCommand(command);
         QVERIFY(gaon::Forms::OpenForms().isEmpty());
         QCOMPARE(CurrentReading.ReadingTitle, QString());
         QCOMPARE(CurrentReading.ReadingPageCount, qint16(0));
         QVERIFY(!LaunchCommand(u"없는명령"));
+    }
+
+    void nameMakingShowsItsWindowAndSetsNothing() {
+        QVERIFY(LaunchCommand(u"작명"));
+        QCOMPARE(probe::Log(), QStringList{QStringLiteral("load Frm작명풀이C")});
+        QCOMPARE(CurrentReading.ReadingTitle, QString());
+        QCOMPARE(CurrentReading.ReadingPageCount, qint16(0));
+        QCOMPARE(CurrentReading.ReadingCode, QString());
     }
 
     void exitEndsAtOnceWithoutCloseHandling() {

@@ -149,8 +149,9 @@ private slots:
         main->Flash1->Pick(QStringLiteral("전통_사주"));
         QVERIFY(gaon::Forms::Find(QStringLiteral("Frm서브화면1_0C")));
         main->Flash1->Pick(QStringLiteral("작명"));
+        QVERIFY(gaon::Forms::Find(QStringLiteral("Frm작명풀이C")));
         main->Flash1->Pick(QStringLiteral("없는명령"));
-        QCOMPARE(gaon::Forms::OpenForms().size(), 2);
+        QCOMPARE(gaon::Forms::OpenForms().size(), 3);
         QVERIFY(main->isVisible());
     }
 
