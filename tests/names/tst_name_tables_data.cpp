@@ -57,13 +57,23 @@ private slots:
             const char* unicode;
             int strokes;
         } cases[] = {
-            {"成: the dictionary's residual", U'成', 6, "62.3", "62.2", 7},
-            {"視: 礻 restored beats 見", U'視', 11, "147.4", "113.7", 12},
+            {"成: the larger residual under the radical", U'成', 6, "62.3", "62.2", 7},
+            {"卿: the larger residual of a second filing", U'卿', 10, "26.9", "26.8 26.10", 12},
+            {"視: 示 written whole under 見", U'視', 11, "147.4", "113.7", 12},
             {"權: 木 as written", U'權', 21, "75.18", "75.18", 22},
-            {"初: a second filing under 衣", U'初', 7, "18.5", "18.5 145.2", 8},
+            {"初: not restored under 衣", U'初', 7, "18.5", "18.5 145.2", 7},
+            {"初 with no KangXi filing", U'初', 7, "", "18.5 145.2", 7},
+            {"囊: 衣 written whole", U'囊', 22, "30.19", "30.19 145.17", 22},
+            {"唾: 垂 8, not 9", U'唾', 11, "30.8", "30.8 30.9", 11},
             {"王: a radical short of a stroke", U'王', 4, "96.-1", "96.-1", 4},
             {"瓦: the radical alone, in full", U'瓦', 4, "98.0", "98.0", 5},
+            {"龜: the radical alone, not the total", U'龜', 17, "213.0", "213.0", 16},
             {"泰: the total is larger", U'泰', 10, "85.5", "85.5", 10},
+            {"者 itself", U'者', 8, "125.4", "125.4", 9},
+            {"暑: 者 given its dot", U'暑', 12, "72.8", "72.8", 13},
+            {"著: 者 given its dot", U'著', 11, "140.8", "140.8", 15},
+            {"都: 者 already 9", U'都', 10, "163.9", "163.9", 16},
+            {"曙: 者 inside 署", U'曙', 17, "72.14", "72.14", 18},
             {"红: a simplified radical is not restored", U'红', 6, "", "120'.3", 6},
             {"no KangXi filing, malformed items", U'河', 8, "", "85.5 x.1 215.30 85 85.x", 9},
             {"四 by value", U'四', 5, "31.2", "31.2", 4},
@@ -80,7 +90,7 @@ private slots:
         QFETCH(QString, kangXi);
         QFETCH(QString, unicode);
         QFETCH(int, strokes);
-        QCOMPARE(OriginalStrokes(code, total, ParseRadicalFilings(kangXi) + ParseRadicalFilings(unicode)), strokes);
+        QCOMPARE(OriginalStrokes(code, total, ParseRadicalFilings(kangXi), ParseRadicalFilings(unicode)), strokes);
     }
 
     // The reduced radicals' full forms, and the first and last radicals of several stroke counts.
@@ -96,7 +106,9 @@ private slots:
 
     // Reduced radicals count in their full form, numerals by value, the rest as the KangXi
     // dictionary writes it (權 22, 成 7, 萬 15 where the modern count has 21, 6, 12), and the
-    // counts that were right before stay so (李 7, 鄭 19, 淸 12, ...).
+    // counts that were right before stay so (李 7, 鄭 19, 淸 12, ...). Only the dictionary's
+    // radical is restored, not a component another index files the character under (初 7,
+    // 巡 7, 囊 22 with its 衣 written whole), and 者 always has its dot (者 9, 暑 13, 都 16).
     void strokes_data() {
         QTest::addColumn<QString>("syllable");
         QTest::addColumn<QString>("hanja");
@@ -112,10 +124,14 @@ private slots:
             {u"태", u"泰", 10}, {u"공", u"恭", 10}, {u"수", u"水", 4},  {u"일", u"一", 1},  {u"사", u"四", 4},
             {u"오", u"五", 5},  {u"칠", u"七", 7},  {u"구", u"九", 9},  {u"십", u"十", 10}, {u"권", u"權", 22},
             {u"성", u"成", 7},  {u"연", u"延", 7},  {u"만", u"萬", 15}, {u"나", u"羅", 20}, {u"라", u"羅", 20},
-            {u"지", u"之", 4},  {u"이", u"以", 5},  {u"조", u"曺", 11}, {u"시", u"視", 12}, {u"초", u"初", 8},
+            {u"지", u"之", 4},  {u"이", u"以", 5},  {u"조", u"曺", 11}, {u"시", u"視", 12}, {u"초", u"初", 7},
             {u"건", u"健", 11}, {u"왕", u"王", 4},  {u"와", u"瓦", 5},  {u"이", u"李", 7},  {u"박", u"朴", 6},
             {u"최", u"崔", 11}, {u"정", u"鄭", 19}, {u"청", u"淸", 12}, {u"영", u"英", 11}, {u"원", u"源", 14},
-            {u"수", u"洙", 10},
+            {u"수", u"洙", 10}, {u"낭", u"囊", 22}, {u"타", u"唾", 11}, {u"수", u"睡", 13}, {u"구", u"龜", 16},
+            {u"귀", u"龜", 16}, {u"균", u"龜", 16}, {u"순", u"巡", 7},  {u"자", u"者", 9},  {u"서", u"暑", 13},
+            {u"서", u"署", 15}, {u"저", u"著", 15}, {u"저", u"渚", 13}, {u"자", u"煮", 13}, {u"도", u"都", 16},
+            {u"제", u"諸", 16}, {u"서", u"緖", 15}, {u"도", u"賭", 16}, {u"저", u"猪", 13}, {u"서", u"曙", 18},
+            {u"경", u"卿", 12},
         };
         for (const auto& c : cases)
             QTest::newRow(qPrintable(QString::fromUtf16(c.syllable) + u' ' + QString::fromUtf16(c.hanja)))
@@ -172,6 +188,7 @@ private slots:
         } cases[] = {
             {u"권", u"權", 22}, {u"나", u"羅", 20}, {u"라", u"羅", 20},     {u"조", u"曺", 11},
             {u"조", u"趙", 14}, {u"성", u"成", 7},  {u"남궁", u"南宮", 19}, {u"제갈", u"諸葛", 31},
+            {u"도", u"都", 16}, {u"제", u"諸", 16}, {u"왕", u"王", 4},
         };
         for (const auto& c : cases)
             QTest::newRow(qPrintable(QString::fromUtf16(c.surname) + u' ' + QString::fromUtf16(c.hanja)))

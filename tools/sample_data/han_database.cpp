@@ -94,8 +94,10 @@ bool ReadUnihan(const QString& file, const QSet<QByteArray>& fields, QHash<char3
             // Two values: the first for simplified, the second for traditional use; Korean
             // writing follows the traditional forms.
             e.totalStrokes = value.split(u' ').last().toInt();
-        } else if (field == "kRSUnicode" || field == "kRSKangXi") {
-            e.filings.append(ParseRadicalFilings(value));
+        } else if (field == "kRSKangXi") {
+            e.kangXi.append(ParseRadicalFilings(value));
+        } else if (field == "kRSUnicode") {
+            e.unicode.append(ParseRadicalFilings(value));
         } else if (field == "kHangul") {
             for (const QString& item : value.split(u' ', Qt::SkipEmptyParts))
                 e.readings.append(item.section(u':', 0, 0));
@@ -110,7 +112,7 @@ bool ReadUnihan(const QString& file, const QSet<QByteArray>& fields, QHash<char3
 
 }  // namespace
 
-int NameStrokes(const HanEntry& e, char32_t code) { return OriginalStrokes(code, e.totalStrokes, e.filings); }
+int NameStrokes(const HanEntry& e, char32_t code) { return OriginalStrokes(code, e.totalStrokes, e.kangXi, e.unicode); }
 
 std::optional<HanDatabase> LoadHanDatabase(QString* error) {
     HanDatabase db;

@@ -9,10 +9,11 @@
 
 struct HanEntry {
     int totalStrokes = 0;
-    QList<RadicalFiling> filings;  // kRSKangXi and kRSUnicode together
-    QStringList readings;    // Korean readings, one syllable each
-    bool education = false;  // a basic education Hanja
-    bool name = false;       // approved for personal names
+    QList<RadicalFiling> kangXi;   // kRSKangXi, the dictionary's own filing
+    QList<RadicalFiling> unicode;  // kRSUnicode
+    QStringList readings;          // Korean readings, one syllable each
+    bool education = false;        // a basic education Hanja
+    bool name = false;             // approved for personal names
 };
 
 struct DictionaryEntry {

@@ -24,6 +24,8 @@ int KangXiRadicalStrokes(int radical);
 QList<RadicalFiling> ParseRadicalFilings(QStringView value);
 
 // The 원획 of a character: its numeral value for 一 to 十, a count from the short list of
-// exceptions, or else the largest of its total strokes and of every filing's full radical
-// plus residual.
-int OriginalStrokes(char32_t code, int totalStrokes, const QList<RadicalFiling>& filings);
+// exceptions, or else the dictionary's radical in full plus the rest of the character. The
+// dictionary's radical is that of its own filing (`kangXi`), else of the first of `unicode`;
+// filings under other radicals are not counted.
+int OriginalStrokes(char32_t code, int totalStrokes, const QList<RadicalFiling>& kangXi,
+                    const QList<RadicalFiling>& unicode);
