@@ -507,15 +507,11 @@ private slots:
     }
 
     // The menu strip closes a couple window before it launches: the window's own kind of
-    // reading opens it afresh, another reading opens its window, and "작명" does nothing.
+    // reading opens it afresh, another reading opens its window, and so does "작명".
     void theMenuStripClosesTheWindowFirst() {
         probe::RegisterAll({QStringLiteral("Frm작명풀이C")});
         PairWindow* w = LaunchPair(QStringLiteral("궁합"));
         w->Txt상대이름->setText(QStringLiteral("이몽룡"));
-        w->Flash1->Pick(QStringLiteral("작명"));
-        QVERIFY(!gaon::Forms::Find(QStringLiteral("Frm작명풀이C")));
-        QCOMPARE(w->Txt상대이름->text(), QStringLiteral("이몽룡"));
-
         w->Flash1->Pick(QStringLiteral("속궁합"));
         auto* fresh = gaon::Forms::Find<Frm서브화면3C>();
         QVERIFY(fresh && fresh->isVisible());
@@ -528,7 +524,11 @@ private slots:
         QVERIFY(blood && blood->isVisible());
         blood->Flash1->Pick(QStringLiteral("남성_오늘의데이트운세"));
         QVERIFY(!gaon::Forms::Find(QStringLiteral("Frm서브화면4C")));
-        QVERIFY(gaon::Forms::Find<Frm서브화면2C>());
+        auto* dating = gaon::Forms::Find<Frm서브화면2C>();
+        QVERIFY(dating);
+        dating->Flash1->Pick(QStringLiteral("작명"));
+        QVERIFY(!gaon::Forms::Find(QStringLiteral("Frm서브화면2C")));
+        QVERIFY(gaon::Forms::Find(QStringLiteral("Frm작명풀이C")));
         QVERIFY(ViewerLog().isEmpty());
     }
 

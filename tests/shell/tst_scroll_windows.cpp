@@ -196,8 +196,9 @@ private slots:
         QCOMPARE(probe::SeenAtLoad().value(QStringLiteral("Frm서브화면1_0C")).title,
                  QStringLiteral("전통운세_평생사주"));
         menu->Flash1->Pick(QStringLiteral("작명"));
+        QVERIFY(gaon::Forms::Find(QStringLiteral("Frm작명풀이C")));
         menu->Flash1->Pick(QStringLiteral("없는명령"));
-        QCOMPARE(gaon::Forms::OpenForms().size(), 2);
+        QCOMPARE(gaon::Forms::OpenForms().size(), 3);
         QVERIFY(menu->isVisible());
     }
 

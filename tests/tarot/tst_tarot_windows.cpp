@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/web_browser.h"
+#include "probe_forms.h"
 #include "tarot/card_art.h"
 #include "tarot/tarot_controls.h"
 #include "tarot/tarot_forms.h"
@@ -50,6 +51,7 @@ private slots:
     void initTestCase() {
         QVERIFY(folder.ok());
         RegisterTarotForms();
+        probe::RegisterAll({QStringLiteral("Frm작명풀이C")});
         gaontest::AddStateReset(&gaon::tarot::Mod타로카드::ResetForTests);
     }
     void init() {
@@ -266,7 +268,8 @@ private slots:
         QVERIFY(fresh->DealtCardNumbers() != firstDeal);
         QCOMPARE(fresh->windowTitle(), QStringLiteral("타로 오늘 사업운"));
         fresh->Flash1->Pick(QStringLiteral("작명"), QString());
-        QCOMPARE(Table(), fresh);  // name making does nothing here
+        QVERIFY(!Table());  // closed before name making opens
+        QVERIFY(gaon::Forms::Find(QStringLiteral("Frm작명풀이C")));
     }
 
     // A viewer still open when the next reading completes shows that reading.
@@ -301,8 +304,6 @@ private slots:
         QVERIFY(loaded.wait(15000));
         QTest::mouseClick(viewer->Lbl프린트하기, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(seams.printPreviews, 1, 15000);
-        viewer->Flash1->Pick(QStringLiteral("작명"), QString());
-        QCOMPARE(Viewer(), viewer);  // name making does nothing here
         QTest::mouseClick(viewer->Lbl닫기, Qt::LeftButton);
         QVERIFY(!Viewer());
 
@@ -324,8 +325,6 @@ private slots:
         meanings->Flash1->Pick(QStringLiteral("타로카드의의미"), QString());
         QCOMPARE(gaon::Forms::Find<Frm타로메인New1C>(), meanings);
         QCOMPARE(meanings->Web->LocationPath(), TarotMeaningPage());
-        meanings->Flash1->Pick(QStringLiteral("작명"), QString());
-        QCOMPARE(gaon::Forms::Find<Frm타로메인New1C>(), meanings);
 
         // Another tarot command shows the table, then closes the meanings.
         meanings->Flash1->Pick(QStringLiteral("타로오늘운세"), QString());
