@@ -14,6 +14,7 @@
 #include "persons/person_record.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
+#include "platform/file_read.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/paths.h"
@@ -612,11 +613,13 @@ void Frm인터넷작명풀이C::ApplyMode() {
 void Frm인터넷작명풀이C::ShowPage(int page) {
     const QString path = ReportPagePath(ReportPage(page));
     Text1->setText(path);
-    // A fortune number of 100 or more leaves the period folder as its path: no page to show.
-    if (QFileInfo(path).isFile())
-        Web음원오행->Navigate(path);
-    else
+    // A fortune number of 100 or more leaves the period folder as its path: no page to show,
+    // as for a page that is not there. A pipe or a device in a page's place is there, and the
+    // browser view shows it refused.
+    if (QFileInfo(path).isDir() || gaon::FileIsMissing(path))
         Web음원오행->NavigateBlank();
+    else
+        Web음원오행->Navigate(path);
 }
 
 void Frm인터넷작명풀이C::Form_Unload() { M::PreviewFortunesMode = M::PreviewPhoneticMode = M::CertificateMode = false; }

@@ -426,13 +426,16 @@ void frm_사용자등록C::Cmd_Save_Click() {
         if (!FoundRow(db_->UpdateFirstByName(selected, record))) return;
         Notice(QStringLiteral("데이타가 수정되었습니다 !!"), QStringLiteral("사용자정보 수정"));
     } else {
-        if (taken(record.이름)) {
-            const gaon::Message duplicate = persons::DuplicateRefusal(record);
-            Critical(duplicate.prompt, duplicate.title);
+        // The look and the add are one step of the database, so another program adding the
+        // same name meanwhile is caught as well as a name in the list.
+        const gaon::Result<bool> inserted = db_->InsertIfNew(record);
+        if (!inserted) {
+            DatabaseFailed(inserted.error());
             return;
         }
-        if (const gaon::Status inserted = db_->Insert(record); !inserted) {
-            DatabaseFailed(inserted.error());
+        if (!inserted.value()) {
+            const gaon::Message duplicate = persons::DuplicateRefusal(record);
+            Critical(duplicate.prompt, duplicate.title);
             return;
         }
         Notice(QStringLiteral("데이타가 서버에 신규등록되었습니다 !!"), QStringLiteral("사용자정보 신규등록"));

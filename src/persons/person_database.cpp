@@ -21,13 +21,19 @@ gaon::Result<PersonDatabase> PersonDatabase::Open(const QString& path) {
     if (!db) return gaon::Fail(db.error());
     bool madeNew = false;
     {
+        // Names of the schema compare without letter case, as the library compares them.
         auto found = db.value().Prepare(
-            QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'table_사용자정보'"));
+            QStringLiteral("SELECT type FROM sqlite_master WHERE name = 'table_사용자정보' COLLATE NOCASE"));
         if (!found) return gaon::Fail(QStringLiteral("%1: %2").arg(path, found.error()));
         const gaon::SqliteStatement::Step step = found.value().Next();
         if (step == gaon::SqliteStatement::Step::Error)
             return gaon::Fail(QStringLiteral("%1: %2").arg(path, found.value().error()));
         madeNew = step == gaon::SqliteStatement::Step::Done;
+        // A view under the table's name may recurse for ever, and sorting it by rowid fills
+        // the disk with temporary rows before the first one comes back.
+        if (!madeNew && found.value().Text(0) != u"table")
+            return gaon::Fail(QStringLiteral("%1: table_사용자정보가 표가 아니어서 읽지 않습니다. (%2)")
+                                  .arg(path, found.value().Text(0)));
     }
     if (const gaon::Status created = db.value().Exec(schema::kCreateTable); !created)
         return gaon::Fail(QStringLiteral("%1: %2").arg(path, created.error()));
@@ -42,6 +48,9 @@ gaon::Result<QList<PersonRecord>> PersonDatabase::Query(const QString& sql, cons
     for (;;) {
         switch (statement.value().Next()) {
         case gaon::SqliteStatement::Step::Row: {
+            if (rows.size() == kMaxPersonRows)
+                return gaon::Fail(
+                    QStringLiteral("table_사용자정보의 줄이 너무 많습니다. (%1줄까지 읽습니다)").arg(kMaxPersonRows));
             const auto& s = statement.value();
             rows.append({s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4), s.Text(5), s.Text(6), s.Text(7)});
             continue;
@@ -70,6 +79,27 @@ gaon::Result<QList<PersonRecord>> PersonDatabase::PersonsByName(const QString& n
 }
 
 gaon::Status PersonDatabase::Insert(const PersonRecord& person) { return Run(schema::kInsert, FieldsBesideId(person)); }
+
+gaon::Result<bool> PersonDatabase::InsertIfNew(const PersonRecord& person) {
+    // IMMEDIATE takes the write lock before the look, so no other program can add the name
+    // between the look and the add; the busy timeout lets the second one wait its turn.
+    if (const gaon::Status begun = db_.Exec(QStringLiteral("BEGIN IMMEDIATE")); !begun)
+        return gaon::Fail(begun.error());
+    auto rollBack = [this](const QString& why) -> gaon::Result<bool> {
+        (void)db_.Exec(QStringLiteral("ROLLBACK"));
+        return gaon::Fail(why);
+    };
+    auto rows = PersonsByName(person.이름);
+    if (!rows) return rollBack(rows.error());
+    if (!rows->isEmpty()) {
+        (void)db_.Exec(QStringLiteral("ROLLBACK"));
+        return false;
+    }
+    if (const gaon::Status inserted = Insert(person); !inserted) return rollBack(inserted.error());
+    if (const gaon::Status committed = db_.Exec(QStringLiteral("COMMIT")); !committed)
+        return rollBack(committed.error());
+    return true;
+}
 
 gaon::Result<bool> PersonDatabase::UpdateFirstByName(const QString& name, const PersonRecord& person) {
     const gaon::Status done = Run(QStringLiteral("UPDATE table_사용자정보 SET 이름 = ?, 성별 = ?, 생년월일 = ?, "

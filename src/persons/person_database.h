@@ -14,9 +14,14 @@
 
 namespace gaon::persons {
 
+// A registry holds the persons of one household or one shop: a table with more rows than this
+// is not one the program made, and is refused rather than read on without end.
+inline constexpr int kMaxPersonRows = 100000;
+
 class PersonDatabase {
 public:
     // Opens the database of the program folder, creating the file and the table when missing.
+    // A table_사용자정보 that is not a table (a view, which may never end) is refused.
     static gaon::Result<PersonDatabase> Open();
     static gaon::Result<PersonDatabase> Open(const QString& path);
 
@@ -24,13 +29,17 @@ public:
     // the table) and made a new, empty one.
     bool madeNew() const { return madeNew_; }
 
-    // Every row, in table order.
+    // Every row, in table order. More than kMaxPersonRows rows is refused with the reason.
     gaon::Result<QList<PersonRecord>> AllPersons();
     // The rows whose name equals the given text exactly, in table order.
     gaon::Result<QList<PersonRecord>> PersonsByName(const QString& name);
 
     // Adds a row from every field but Id (a new row does not carry the mark).
     gaon::Status Insert(const PersonRecord& person);
+    // Adds the row unless a row of that name is there, the look and the add in one write
+    // transaction: of two programs adding the same name at once, the second waits for the
+    // first and then finds its row. False when the name was taken.
+    gaon::Result<bool> InsertIfNew(const PersonRecord& person);
     // Rewrites every field but Id of the first row with that name; false when there is none.
     gaon::Result<bool> UpdateFirstByName(const QString& name, const PersonRecord& person);
     // Removes every row with that name; the number of rows removed.

@@ -110,4 +110,11 @@ std::optional<ReadError> CheckBeforeOpening(const QString& path, qint64 maxBytes
     return std::nullopt;
 }
 
+bool FileIsMissing(const QString& path) {
+    struct stat st {};
+    // stat() looks and never opens, so it cannot wait on a pipe.
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) return false;
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
 }  // namespace gaon

@@ -78,6 +78,11 @@ ReadResult<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes);
 // that reader may create; otherwise why it may not be opened.
 std::optional<ReadError> CheckBeforeOpening(const QString& path, qint64 maxBytes = -1);
 
+// True only when no file of that name is there (ReadFault::Missing), for a reader that decides
+// before reading whether to go on quietly with its defaults: a pipe, a device or a folder in
+// the file's place is there, and its read says why it cannot be read.
+bool FileIsMissing(const QString& path);
+
 // A size for a message: "16 MB", "64 KB" or "100 바이트".
 QString SizeText(qint64 bytes);
 

@@ -22,6 +22,21 @@ std::optional<qint64> PlainInteger(const QString& text, qint64 least, qint64 mos
     return value;
 }
 
+// A "file:" address with a relative path, which lies under the program folder.
+bool IsRelativeFileAddress(const QUrl& url) {
+    return url.scheme().compare(u"file", Qt::CaseInsensitive) == 0 && url.host().isEmpty() && !url.path().isEmpty() &&
+           !url.path().startsWith(u'/');
+}
+
+// A relative "file:" address that climbs out of the program folder by a "..", which the
+// program folder's own addresses never need.
+bool LeavesProgramFolder(const QString& address) {
+    const QUrl url(address);
+    if (!IsRelativeFileAddress(url)) return false;
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    return url.path(QUrl::FullyDecoded).split(separators).contains(QStringLiteral(".."));
+}
+
 }  // namespace
 
 QString SettingsFilePath() { return ProgramPath(u"데이타/운세화일/settings.ini"); }
@@ -49,10 +64,13 @@ AppSettings ParseSettings(const QByteArray& bytes) {
         if (eq <= 0) continue;
         const QString key = line.left(eq).trimmed();
         const QString value = line.mid(eq + 1).trimmed();
-        if (key == u"promo_base_address") s.promoBaseAddress = value;
-        else if (key == u"maker_site_address") s.makerSiteAddress = value;
-        else if (key == u"default_portal_address") s.defaultPortalAddress = value;
-        else if (key == u"support_mail_address") {
+        if (key == u"promo_base_address") {
+            if (!LeavesProgramFolder(value)) s.promoBaseAddress = value;
+        } else if (key == u"maker_site_address") {
+            s.makerSiteAddress = value;
+        } else if (key == u"default_portal_address") {
+            s.defaultPortalAddress = value;
+        } else if (key == u"support_mail_address") {
             if (IsPlainMailAddress(value)) s.supportMailAddress = value;
         } else if (key == u"download_timeout_ms") {
             if (const auto ms = PlainInteger(value, kMinDownloadTimeoutMs, kMaxDownloadTimeoutMs))
@@ -73,9 +91,7 @@ bool IsPlainMailAddress(const QString& address) {
 
 QUrl ProgramAddress(const QString& address) {
     const QUrl url(address);
-    if (url.scheme().compare(u"file", Qt::CaseInsensitive) == 0 && url.host().isEmpty() &&
-        !url.path().isEmpty() && !url.path().startsWith(u'/'))
-        return QUrl::fromLocalFile(ProgramPath(url.path()));
+    if (IsRelativeFileAddress(url)) return QUrl::fromLocalFile(ProgramPath(url.path()));
     return url;
 }
 

@@ -14,7 +14,8 @@ namespace gaon {
 
 struct AppSettings {
     // Base address of the promotion picture server; "/aaa/<file>" and "/bbb/<file>" follow it.
-    // A "file:" address with a relative path lies under the program folder (ProgramAddress).
+    // A "file:" address with a relative path lies under the program folder (ProgramAddress);
+    // one that would climb out of it by ".." is not taken.
     QString promoBaseAddress = QStringLiteral("http://promo.gaonbyeolbit.example");
     // The maker's web site, opened by the site link of the main menu.
     QString makerSiteAddress = QStringLiteral("http://www.gaonbyeolbit.example");

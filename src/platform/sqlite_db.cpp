@@ -1,12 +1,71 @@
 #include "sqlite_db.h"
 
 #include "file_read.h"
+#include "text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace gaon {
+namespace {
+
+// The files the library opens beside a database, by their suffix.
+constexpr const char* kSideFiles[] = {"-journal", "-wal", "-shm"};
+
+sqlite3_vfs* systemVfs = nullptr;
+
+// Opens a file for the library only when the name holds nothing yet or a regular file. The
+// library opens a journal it finds beside the database to read it, and a pipe there would
+// hold that open, or the first read, for ever; a link would take the journal's writes to
+// another file. lstat() neither follows the link nor waits on the pipe.
+int OpenRegularFilesOnly(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    struct stat st {};
+    if (name && ::lstat(name, &st) == 0 && !S_ISREG(st.st_mode)) {
+        file->pMethods = nullptr;
+        return SQLITE_CANTOPEN;
+    }
+    return systemVfs->xOpen(systemVfs, name, file, flags, outFlags);
+}
+
+// The system's own file layer with the open above in its place, registered once. Every other
+// call stays the system's: they read the layer's private data, which the copy shares.
+const char* RegularFilesVfs() {
+    static const char* const name = [] {
+        static constexpr char kName[] = "gaon-regular-files";
+        systemVfs = sqlite3_vfs_find(nullptr);
+        static sqlite3_vfs vfs = *systemVfs;
+        vfs.zName = kName;
+        vfs.pNext = nullptr;
+        vfs.xOpen = OpenRegularFilesOnly;
+        sqlite3_vfs_register(&vfs, 0);
+        return kName;
+    }();
+    return name;
+}
+
+// Why a file the library would open beside the database may not be opened, if any. The library
+// opens the shared memory file by itself, past the layer above, so all of them are looked at
+// before the database is opened.
+std::optional<ReadError> CheckSideFiles(const QString& path) {
+    // The library keeps them beside the file a link points to.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString base = canonical.isEmpty() ? path : canonical;
+    for (const char* suffix : kSideFiles) {
+        const QString side = base + QLatin1String(suffix);
+        struct stat st {};
+        if (::lstat(QFile::encodeName(side).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            return ReadError{ReadFault::NotRegularFile, side, 0, {}};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 SqliteDb::~SqliteDb() {
     if (db_) sqlite3_close_v2(db_);
@@ -25,6 +84,10 @@ SqliteDb& SqliteDb::operator=(SqliteDb&& other) noexcept {
 Result<SqliteDb> SqliteDb::Open(const QString& path, OpenMode mode, qint64 maxBytes) {
     // The library would open a pipe and then wait on it for ever.
     if (const std::optional<ReadError> refused = CheckBeforeOpening(path, maxBytes)) return Fail(refused->Describe());
+    if (const std::optional<ReadError> refused = CheckSideFiles(path)) return Fail(refused->Describe());
+    if (mode != OpenMode::ReadOnly)
+        if (const std::optional<QString> refused = TextFile::CheckBeforeWriting(path))
+            return Fail(QStringLiteral("%1: %2").arg(path, *refused));
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
     case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
@@ -32,7 +95,7 @@ Result<SqliteDb> SqliteDb::Open(const QString& path, OpenMode mode, qint64 maxBy
     case OpenMode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, RegularFilesVfs());
     if (rc != SQLITE_OK) {
         QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         if (db) sqlite3_close_v2(db);

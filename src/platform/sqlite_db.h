@@ -27,7 +27,11 @@ public:
 
     // Opens a database file by the platform's rule: a path that names anything but a regular
     // file (a pipe, a device, a folder) is refused before the library touches it, as is a file
-    // larger than maxBytes (-1: any size). A missing file is left to the mode.
+    // larger than maxBytes (-1: any size). A missing file is left to the mode. The files the
+    // library keeps beside it (journal, write-ahead log, shared memory) are held to the same
+    // rule before the open, and a journal or log the library opens later is refused as well
+    // when it is not a regular file. A database opened for writing is refused when its name is
+    // a symbolic link.
     static Result<SqliteDb> Open(const QString& path, OpenMode mode, qint64 maxBytes = -1);
 
     bool isOpen() const { return db_ != nullptr; }

@@ -5,12 +5,15 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <limits>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace gaon::TextFile {
 namespace {
@@ -29,21 +32,24 @@ SeamDisk& Seam() {
     return disk;
 }
 
-// The room the seam leaves for a file, or nothing when the file lies on the real disk.
-qint64* RoomFor(const QFileDevice& file) {
+// The room the seam leaves for a file written in the place of `path`, or nothing when it lies
+// on the real disk.
+qint64* RoomFor(const QString& path) {
     SeamDisk& disk = Seam();
     if (disk.room < 0) return nullptr;
-    const QString folder = QFileInfo(file.fileName()).absolutePath();
+    const QString folder = QFileInfo(path).absolutePath();
     if (disk.folder.isEmpty() || folder == disk.folder || folder.startsWith(disk.folder + u'/')) return &disk.room;
     return nullptr;
 }
 
 QString PathAndWhy(const QString& path, const QString& why) { return QStringLiteral("%1: %2").arg(path, why); }
 
-// Writes every byte to an open file; a full disk, real or the seam's, ends it with the
-// system's reason.
-Status WriteAll(QFileDevice& file, const QByteArray& bytes) {
-    qint64* room = RoomFor(file);
+QString SystemWords(int error) { return QString::fromStdString(std::generic_category().message(error)); }
+
+// Writes every byte to an open file that will take the place of `path`; a full disk, real or
+// the seam's, ends it with the system's reason.
+Status WriteAll(QFileDevice& file, const QByteArray& bytes, const QString& path) {
+    qint64* room = RoomFor(path);
     qint64 done = 0;
     while (done < bytes.size()) {
         qint64 piece = qMin(kPiece, bytes.size() - done);
@@ -53,10 +59,54 @@ Status WriteAll(QFileDevice& file, const QByteArray& bytes) {
         if (written < 0) return Fail(file.errorString());
         if (room) *room -= written;
         done += written;
-        if (diskFull) return Fail(QString::fromStdString(std::generic_category().message(ENOSPC)));
+        if (diskFull) return Fail(SystemWords(ENOSPC));
         if (written < piece) return Fail(file.errorString());
     }
     return {};
+}
+
+enum class Durability { OnDisk, Later };
+
+// Writes the bytes to a new file beside `path`, on the same file system, so that it can take
+// the name by a rename; its name, or the reason when it could not be written whole, in which
+// case nothing is left behind. The file is made under a name nothing held (O_EXCL), so no
+// link or pipe lying in wait is ever written through. `mode`: the permissions to give it, or
+// none for those the user's file mask leaves.
+Result<QString> WriteBeside(const QString& path, const QByteArray& bytes, std::optional<mode_t> mode,
+                            Durability durability) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString name;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        QString suffix(6, u'x');
+        for (QChar& c : suffix)
+            c = QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
+        name = path + u'.' + suffix;
+        fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return Fail(SystemWords(errno));
+    }
+    if (fd < 0) return Fail(SystemWords(EEXIST));
+    const QByteArray encoded = QFile::encodeName(name);
+    const auto discard = [&](const QString& why) {
+        ::unlink(encoded.constData());
+        return Fail(why);
+    };
+    if (mode && ::fchmod(fd, *mode) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return discard(SystemWords(error));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return discard(file.errorString());
+    }
+    if (const Status written = WriteAll(file, bytes, path); !written) return discard(written.error());
+    // Every byte on the disk before the name moves: a crash then leaves the old file or the
+    // new one, never a short one.
+    if (durability == Durability::OnDisk && ::fsync(fd) != 0) return discard(SystemWords(errno));
+    file.close();
+    return name;
 }
 
 }  // namespace
@@ -166,39 +216,51 @@ void SetDiskRoomSeam(qint64 bytes, const QString& folder) {
     Seam() = SeamDisk{bytes, folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath()};
 }
 
+std::optional<QString> CheckBeforeWriting(const QString& path) {
+    struct stat st {};
+    // Nothing there: the write makes the file. Any other reason shows in the write itself.
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    if (S_ISLNK(st.st_mode)) return QStringLiteral("심볼릭 링크여서 쓰지 않습니다.");
+    if (!S_ISREG(st.st_mode)) return QStringLiteral("일반 파일이 아니어서 쓰지 않습니다.");
+    return std::nullopt;
+}
+
 Status WriteBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // Unbuffered, so a full disk shows in write() itself: a buffered write that fails only
-    // at the final flush would still be committed over the old file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Fail(PathAndWhy(path, file.errorString()));
-    const Status written = WriteAll(file, bytes);
-    if (!written || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = written ? file.errorString() : written.error();
-        file.cancelWriting();
-        return Fail(PathAndWhy(path, why));
+    if (const std::optional<QString> refused = CheckBeforeWriting(path)) return Fail(PathAndWhy(path, *refused));
+    // The old file's permissions carry over; a new file gets what the user's file mask leaves.
+    struct stat old {};
+    const bool replacing = ::lstat(QFile::encodeName(path).constData(), &old) == 0;
+    const Result<QString> fresh = WriteBeside(
+        path, bytes, replacing ? std::optional<mode_t>(old.st_mode & 07777) : std::nullopt, Durability::OnDisk);
+    if (!fresh) return Fail(PathAndWhy(path, fresh.error()));
+    // rename() puts the new file in the place of whatever the name holds by then, a link
+    // included, and never writes through it.
+    if (::rename(QFile::encodeName(*fresh).constData(), QFile::encodeName(path).constData()) != 0) {
+        const int error = errno;
+        ::unlink(QFile::encodeName(*fresh).constData());
+        return Fail(PathAndWhy(path, SystemWords(error)));
     }
-    if (!file.commit()) return Fail(PathAndWhy(path, file.errorString()));
     return {};
 }
 
 Status WriteBytesQuickly(const QString& path, const QByteArray& bytes) {
-    // Beside the old file, on the same file system, so the new one takes its place by a rename.
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open()) return Fail(PathAndWhy(path, file.errorString()));
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    if (const Status written = WriteAll(file, bytes); !written) return Fail(PathAndWhy(path, written.error()));
-    if (!file.flush()) return Fail(PathAndWhy(path, file.errorString()));
-    file.close();
+    if (const std::optional<QString> refused = CheckBeforeWriting(path)) return Fail(PathAndWhy(path, *refused));
+    const Result<QString> fresh = WriteBeside(path, bytes, mode_t(0644), Durability::Later);
+    if (!fresh) return Fail(PathAndWhy(path, fresh.error()));
+    const QByteArray freshName = QFile::encodeName(*fresh);
+    const QByteArray name = QFile::encodeName(path);
     // The old file goes first and the new one is renamed to a free name: renaming a file over
     // another makes the file system flush it to the disk there and then, which would cost
     // more than all the rest of the click. Only the rename itself lies between the two.
-    const QFileInfo old(path);
-    if ((old.exists() || old.isSymLink()) && !QFile::remove(path)) {
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) {
+        ::unlink(freshName.constData());
         return Fail(PathAndWhy(path, QStringLiteral("the old file cannot be removed")));
     }
-    if (!file.rename(path)) return Fail(PathAndWhy(path, file.errorString()));
-    file.setAutoRemove(false);
+    if (::rename(freshName.constData(), name.constData()) != 0) {
+        const int error = errno;
+        ::unlink(freshName.constData());
+        return Fail(PathAndWhy(path, SystemWords(error)));
+    }
     return {};
 }
 

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace gaon::TextFile {
 
 // How much of a text file is read. A reader of a whole file refuses a file past any limit;
@@ -48,9 +50,15 @@ ReadResult<QStringList> ReadLines(const QString& path, const LineLimits& limits)
 // The first maxLines decoded lines of a file (-1: all) within the default limits.
 ReadResult<QStringList> ReadLines(const QString& path, int maxLines = -1);
 
+// The one rule of every file the program writes: a name is written only when nothing is there
+// or a regular file is. A symbolic link there is refused, so no write reaches a file outside
+// the program folder through it, and so is a pipe, a device or a folder. The name itself is
+// looked at, never what it points to. Nothing when the name may be written; otherwise why not.
+std::optional<QString> CheckBeforeWriting(const QString& path);
+
 // Writes the lines in code page 949, each followed by CR LF. The file is replaced whole:
 // a failure (a character outside the code page, a full disk, a folder that cannot be
-// written) leaves the old file as it was.
+// written, a name the rule above refuses) leaves the old file as it was.
 Status WriteLines(const QString& path, const QStringList& lines);
 
 // Replaces a file whole with the given bytes; the old file stays unless every byte reached

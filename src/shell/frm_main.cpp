@@ -2,7 +2,6 @@
 
 #include "frame/current_person.h"
 #include "frame/menu_dispatch.h"
-#include "frame/mod_file.h"
 #include "frame/mod_resolution.h"
 #include "frame/reading_frame.h"
 #include "frame/reading_launcher.h"
@@ -11,6 +10,7 @@
 #include "main_menu_art.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
+#include "platform/file_read.h"
 #include "platform/geometry.h"
 #include "platform/paths.h"
 #include "platform/seams.h"
@@ -156,8 +156,9 @@ void frm_main::Form_Load() {
     PlayMenuStrip();
     // 3. Centring.
     Mod해상도::CenterForm(this);
-    // 4. Promotion settings; 5 and 6. the two promotion pictures.
-    if (Mod_File::FileExists(promotion::PromoSettingsFile())) {
+    // 4. Promotion settings; 5 and 6. the two promotion pictures. Only a settings file that is
+    // not there at all leaves the defaults unsaid: one that is there but cannot be read says so.
+    if (!gaon::FileIsMissing(promotion::PromoSettingsFile())) {
         ReadPromoSettings();
     } else {
         const promotion::PromoValues defaults = promotion::DefaultPromoValues(gaon::LoadSettings());
@@ -172,7 +173,7 @@ void frm_main::Form_Load() {
 
 void frm_main::ReadPromoSettings() {
     const QString path = promotion::PromoSettingsFile();
-    if (!Mod_File::FileExists(path)) {
+    if (gaon::FileIsMissing(path)) {
         gaon::MsgBox(QStringLiteral("셋업시 먼저 회원번호/영업사원번호 설정을 해주세요..."), gaon::MsgIcon::None,
                      QStringLiteral("회원번호 입력 필수 메세지"));
         return;

@@ -250,6 +250,12 @@ private slots:
         // Every initial tense: no letters, no page file.
         viewer->ShowFortunePage(QStringLiteral("발음 오행"), folder.file(QStringLiteral("Name_Case5/.htm")));
         QVERIFY(viewer->Web발음오행->LocationPath().isEmpty());
+        // A pipe in a page's place is there: the view is asked for it and shows it refused.
+        const QString pipe = folder.file(QStringLiteral("기러기/말년운/파이프.htm"));
+        QVERIFY(gaontest::MakeFifo(pipe));
+        viewer->ShowFortunePage(QStringLiteral("말년 운세"), pipe);
+        QCOMPARE(viewer->Web발음오행->LocationPath(), pipe);
+        QVERIFY(QFile::remove(pipe));
     }
 
     // Each back label clears the name state and returns to an empty input window; the

@@ -470,6 +470,29 @@ private slots:
         QVERIFY(w.rows().isEmpty());
     }
 
+    // Something other than a regular file where the database library keeps the combination
+    // table's journal, log or shared memory: the wizard does not wait on it (the guard fails the
+    // suite), and the table is told as not opened, naming that file.
+    void aPipeBesideTheCombinationTableIsTold_data() {
+        QTest::addColumn<QString>("suffix");
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) QTest::newRow(suffix) << suffix;
+    }
+    void aPipeBesideTheCombinationTableIsTold() {
+        QFETCH(QString, suffix);
+        namingtest::Folder folder;
+        const QString side = folder.CombinationTable() + suffix;
+        QVERIFY(gaontest::MakeFifo(side));
+        NamingWizard w;
+        NamingWizard::Outcome loaded;
+        {
+            gaontest::HangGuard guard(5000, "the wizard's surname pick beside a pipe");
+            loaded = w.Load(9735);
+        }
+        const QString why = gaon::ReadError{gaon::ReadFault::NotRegularFile, side, 0, {}}.Describe();
+        QCOMPARE(loaded.messages, QList<Message>{TableOpenFailedMessage(why)});
+        QVERIFY(w.rows().isEmpty());
+    }
+
     // A combination table that is there but cannot be read is told as such, never as a
     // missing file or an empty list.
     void combinationTableFailuresAreTold() {

@@ -338,6 +338,12 @@ private slots:
         M::MiddleYearsPage = gaon::ProgramPath(u"\\기러기\\중년운\\su015.htm");
         v->PageButtons[1]->click();
         QCOMPARE(v->Web음원오행->LocationPath(), M::MiddleYearsPage);
+        // A pipe in a page's place is there: the view is asked for it and shows it refused.
+        M::LateYearsPage = gaon::ProgramPath(u"\\기러기\\말년운\\파이프.htm");
+        QVERIFY(gaontest::MakeFifo(M::LateYearsPage));
+        v->PageButtons[3]->click();
+        QCOMPARE(v->Web음원오행->LocationPath(), M::LateYearsPage);
+        QVERIFY(QFile::remove(M::LateYearsPage));
     }
 
     // A new surname never meets the lists of a picker or a wizard left open behind it.

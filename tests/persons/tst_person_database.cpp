@@ -7,11 +7,18 @@
 
 #include "platform/paths.h"
 #include "platform/sqlite_db.h"
+#include "test_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <array>
+#include <latch>
+#include <optional>
+#include <thread>
 
 using namespace gaon::persons;
 
@@ -231,6 +238,76 @@ private slots:
         const auto missing = PersonDatabase::Open();
         QVERIFY(!missing.ok());
         QVERIFY(!missing.error().isEmpty());
+    }
+
+    // A table_사용자정보 that is not a table is refused at once: a view that recurses for ever
+    // would never hand back its first row sorted by rowid, and would fill the disk meanwhile.
+    void aPersonTableThatIsNoTableIsRefused_data() {
+        QTest::addColumn<QString>("schema");
+        const QString columns = QStringLiteral(
+            "SELECT '' AS Id, i AS 이름, '' AS 성별, '' AS 생년월일, '' AS 양음력, '' AS 평윤달, '' AS 출생시, "
+            "'' AS 혈액형 FROM n");
+        QTest::newRow("endless recursive view")
+            << "CREATE VIEW table_사용자정보 AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) " +
+                   columns;
+        QTest::newRow("view named in other letters")
+            << "CREATE VIEW TABLE_사용자정보 AS WITH RECURSIVE n(i) AS (SELECT 1) " + columns;
+    }
+    void aPersonTableThatIsNoTableIsRefused() {
+        QFETCH(QString, schema);
+        QFile::remove(PersonDatabasePath());
+        Sql(PersonDatabasePath(), schema);
+        QElapsedTimer timer;
+        timer.start();
+        gaontest::HangGuard guard(5000, "reading an endless view as the person table");
+        const auto db = PersonDatabase::Open();
+        QVERIFY(!db.ok());
+        QVERIFY2(db.error().contains(QStringLiteral("table_사용자정보가 표가 아니어서 읽지 않습니다. (view)")),
+                 qPrintable(db.error()));
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // A registry is read within bounds: as many rows as any registry holds and far more are
+    // read; one row past the cap refuses the read with the reason, never a list cut short.
+    void moreRowsThanAnyRegistryAreRefused() {
+        PersonDatabase db = OpenFresh();
+        Sql(PersonDatabasePath(), QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                 "LIMIT %1) INSERT INTO table_사용자정보 (이름) SELECT 'p' || i FROM n")
+                                      .arg(kMaxPersonRows));
+        QCOMPARE(db.AllPersons().value().size(), kMaxPersonRows);
+        QVERIFY(db.Insert(Person(QStringLiteral("하나 더"))).ok());
+        const auto all = db.AllPersons();
+        QVERIFY(!all.ok());
+        QCOMPARE(all.error(),
+                 QStringLiteral("table_사용자정보의 줄이 너무 많습니다. (%1줄까지 읽습니다)").arg(kMaxPersonRows));
+    }
+
+    // Two programs adding the same new name at the same moment, round after round: the look for
+    // the name and the add are one write transaction, so each round leaves one row, and the
+    // second program finds the name taken.
+    void twoProgramsAddingOneNameLeaveOneRow() {
+        (void)OpenFresh();
+        constexpr int kRounds = 40;
+        for (int round = 0; round < kRounds; ++round) {
+            const PersonRecord person = Person(QStringLiteral("동시%1").arg(round));
+            std::latch ready(2);
+            std::array<std::optional<gaon::Result<bool>>, 2> added;
+            const auto add = [&](int program) {
+                auto db = PersonDatabase::Open();
+                ready.arrive_and_wait();
+                added[program] = db ? db.value().InsertIfNew(person) : gaon::Result<bool>(gaon::Fail(db.error()));
+            };
+            std::thread first(add, 0);
+            std::thread second(add, 1);
+            first.join();
+            second.join();
+            for (const auto& outcome : added) QVERIFY2(outcome->ok(), qPrintable(outcome->error()));
+            QCOMPARE(int(added[0]->value()) + int(added[1]->value()), 1);
+        }
+        auto db = PersonDatabase::Open();
+        QCOMPARE(db.value().AllPersons().value().size(), kRounds);
+        QCOMPARE(db.value().InsertIfNew(Person(QStringLiteral("동시0"))).value(), false);
+        QCOMPARE(db.value().PersonsByName(QStringLiteral("동시0")).value().size(), 1);
     }
 
     void fieldsWithoutValueReadAsEmptyText() {

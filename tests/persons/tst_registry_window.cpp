@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
@@ -458,21 +459,42 @@ private slots:
     }
 
     // 확인 with a user file that cannot be written: the message names the file, and the mark
-    // stays where it was, so the table and the file still name the same person.
+    // stays where it was, so the table and the file still name the same person. A link in the
+    // file's place is not written through: the file it points to stays as it was.
+    void confirmWithAnUnwritableUserFileMovesNoMark_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("folder where the file should be") << "folder";
+        QTest::newRow("link to a file outside") << "link";
+    }
     void confirmWithAnUnwritableUserFileMovesNoMark() {
+        QFETCH(QString, fault);
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("elsewhere.txt"));
+        const QByteArray kept = "a file outside the program folder";
         auto* w = Open();
         QVERIFY(QFile::remove(UserFilePath()));
-        QVERIFY(QDir().mkpath(UserFilePath()));  // a folder where the file should be: no write can succeed
-        w->List1->setCurrentRow(1);              // 이준호
+        if (fault == u"folder") QVERIFY(QDir().mkpath(UserFilePath()));
+        if (fault == u"link") {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size());
+            file.close();
+            QVERIFY(QFile::link(target, UserFilePath()));
+        }
+        w->List1->setCurrentRow(1);  // 이준호
         w->Cmd확인->click();
         QCOMPARE(seams_->messages.size(), 1);
         QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] 사용자 파일 에러"));
         QCOMPARE(seams_->messages[0].icon, MsgIcon::Critical);
+        QVERIFY(seams_->messages[0].prompt.startsWith(QStringLiteral("사용자 파일(user.txt)을 저장하지 못했습니다!")));
         QVERIFY(IsOpen());
         const auto rows = Stored();
         QCOMPARE(rows[0].Id, CurrentUserMark);  // 김하늘 keeps the mark
         QCOMPARE(rows[1].Id, QString());
-        QVERIFY(QDir(UserFilePath()).removeRecursively());
+        if (fault == u"link") {
+            QCOMPARE(gaontest::ReadBytes(target), kept);
+            QVERIFY(QFileInfo(UserFilePath()).isSymLink());
+        }
+        QVERIFY(QFile::remove(UserFilePath()) || QDir(UserFilePath()).removeRecursively());
     }
 
     // 취소 on a full disk: the old user file stays whole and the window says so. A small tmpfs
@@ -624,16 +646,63 @@ private slots:
         QCOMPARE(Stored()[0].Id, CurrentUserMark);
     }
 
+    // A database that cannot be opened, or that may not be read (a pipe at its journal, a
+    // person table that is an endless view): said at once, and the window closes.
+    void aDatabaseThatCannotBeOpenedClosesTheWindow_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("folder") << "folder" << "";
+        QTest::newRow("pipe at the journal") << "journal" << "운세사용자.mdb-journal";
+        QTest::newRow("endless view as the person table") << "view" << "표가 아니어서";
+    }
     void aDatabaseThatCannotBeOpenedClosesTheWindow() {
+        QFETCH(QString, fault);
+        QFETCH(QString, says);
         QFile::remove(PersonDatabasePath());
-        QVERIFY(QDir().mkpath(PersonDatabasePath()));
+        if (fault == u"folder") QVERIFY(QDir().mkpath(PersonDatabasePath()));
+        if (fault == u"journal") {
+            QVERIFY(QFile::copy(QStringLiteral(GAON_SAMPLE_DATA_DIR "/데이타/운세화일/운세사용자.mdb"), PersonDatabasePath()));
+            QVERIFY(gaontest::MakeFifo(PersonDatabasePath() + QStringLiteral("-journal")));
+        }
+        if (fault == u"view") {
+            auto raw = gaon::SqliteDb::Open(PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWriteCreate);
+            QVERIFY(raw.value()
+                        .Exec(QStringLiteral("CREATE VIEW table_사용자정보 AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                             "SELECT i + 1 FROM n) SELECT '' AS Id, i AS 이름, '' AS 성별, '' AS 생년월일, "
+                                             "'' AS 양음력, '' AS 평윤달, '' AS 출생시, '' AS 혈액형 FROM n"))
+                        .ok());
+        }
         seams_->clear();
-        QVERIFY(!gaon::Forms::Show<frm_사용자등록C>());
+        {
+            gaontest::HangGuard guard(5000, "opening the registry on a database that may not be read");
+            QVERIFY(!gaon::Forms::Show<frm_사용자등록C>());
+        }
         QCOMPARE(seams_->messages.size(), 1);
         QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] MDB 연결 에러"));
         QCOMPARE(seams_->messages[0].icon, MsgIcon::Critical);
         QVERIFY(seams_->messages[0].prompt.startsWith(QStringLiteral("사용자 데이타베이스를 열 수 없습니다!")));
+        QVERIFY2(seams_->messages[0].prompt.contains(says), qPrintable(seams_->messages[0].prompt));
         QVERIFY(!IsOpen());
+        QFile::remove(PersonDatabasePath() + QStringLiteral("-journal"));
+    }
+
+    // A name another program registered after this window read its list is refused as any
+    // taken name, and the table keeps one row of it.
+    void aNameAnotherProgramAddedMeanwhileIsRefused() {
+        auto* w = Open();
+        w->Cmd신규등록->click();
+        w->txt이름->setText(QStringLiteral("새사람"));
+        {
+            auto other = PersonDatabase::Open();
+            QVERIFY(other.ok() && other.value().Insert(Person(QStringLiteral("새사람"))).ok());
+        }
+        w->Cmd_Save->click();
+        QCOMPARE(seams_->messages.size(), 1);
+        QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고]사용자중복"));
+        QVERIFY(seams_->messages[0].prompt.startsWith(QStringLiteral("새사람(")));
+        QVERIFY(seams_->messages[0].prompt.endsWith(QStringLiteral(")은 이미 등록된 정보입니다!")));
+        QCOMPARE(Names(Stored()), kSample + QStringList{QStringLiteral("새사람")});
+        QVERIFY(w->InEntryState());
     }
 };
 

@@ -260,6 +260,17 @@ private slots:
         QTest::newRow("mail address as a link") << "support_mail_address" << "mailto:a@b.example" << "";
         QTest::newRow("mail address with a blank") << "support_mail_address" << "a b@c.example" << "";
         QTest::newRow("mail address without a dotted host") << "support_mail_address" << "a@localhost" << "";
+        // A relative "file:" address lies under the program folder, and may not climb out of it.
+        const QString promo = QStringLiteral("promo_base_address");
+        QTest::newRow("promotion folder under the program folder") << promo << "file:데이타/홍보서버"
+                                                                   << "file:데이타/홍보서버";
+        QTest::newRow("name with two dots in it") << promo << "file:데이타/a..b" << "file:데이타/a..b";
+        QTest::newRow("absolute file address") << promo << "file:///var/promo" << "file:///var/promo";
+        QTest::newRow("folder beside the program folder") << promo << "file:../x" << "";
+        QTest::newRow("climbing out from a folder below") << promo << "file:데이타/../../x" << "";
+        QTest::newRow("climbing out with backslashes") << promo << "file:데이타\\..\\..\\x" << "";
+        QTest::newRow("dots in percent codes") << promo << "file:%2E%2E/x" << "";
+        QTest::newRow("only the dots") << promo << "file:.." << "";
     }
     void settingValuesOutsideTheirRulesKeepTheDefault() {
         QFETCH(QString, key);
@@ -270,6 +281,7 @@ private slots:
         auto field = [&](const AppSettings& x) {
             if (key == u"download_timeout_ms") return QString::number(x.downloadTimeoutMs);
             if (key == u"download_max_bytes") return QString::number(x.downloadMaxBytes);
+            if (key == u"promo_base_address") return x.promoBaseAddress;
             return x.supportMailAddress;
         };
         QCOMPARE(field(s), taken.isEmpty() ? field(defaults) : taken);

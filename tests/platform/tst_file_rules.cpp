@@ -349,6 +349,146 @@ private slots:
         QVERIFY(TextFile::WriteBytesQuickly(path, fresh).ok());
     }
 
+    // No write goes through a link or into a pipe, a device or a folder at its name: both
+    // writers refuse it with the reason, the file the link points to stays as it was (a link
+    // to nothing makes no file), the name keeps what it held and nothing is left beside it.
+    void aWriteNeverGoesThroughItsName_data() {
+        QTest::addColumn<bool>("quickly");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+        for (const bool quickly : {false, true}) {
+            const char* how = quickly ? "quick write" : "safe write";
+            QTest::addRow("%s, link to a file outside", how) << quickly << "link" << "심볼릭 링크여서 쓰지 않습니다.";
+            QTest::addRow("%s, link to nothing", how) << quickly << "dangling" << "심볼릭 링크여서 쓰지 않습니다.";
+            QTest::addRow("%s, named pipe", how) << quickly << "fifo" << "일반 파일이 아니어서 쓰지 않습니다.";
+            QTest::addRow("%s, link to a device", how) << quickly << "device" << "심볼릭 링크여서 쓰지 않습니다.";
+            QTest::addRow("%s, folder", how) << quickly << "folder" << "일반 파일이 아니어서 쓰지 않습니다.";
+        }
+    }
+    void aWriteNeverGoesThroughItsName() {
+        QFETCH(bool, quickly);
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString path = dir.filePath(QStringLiteral("user.txt"));
+        const QString target = outside.filePath(QStringLiteral("target.txt"));
+        const QByteArray kept = "the outside file";
+        if (kind == u"link") QVERIFY(Write(target, kept) && QFile::link(target, path));
+        if (kind == u"dangling") QVERIFY(QFile::link(target, path));
+        if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(path));
+        if (kind == u"device") QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        if (kind == u"folder") QVERIFY(QDir().mkpath(path));
+        const QFileInfo before(path);
+
+        gaontest::HangGuard guard(kHangLimitMs, "writing at a name that is not a regular file");
+        const Status status = quickly ? TextFile::WriteBytesQuickly(path, "new") : TextFile::WriteBytes(path, "new");
+        QVERIFY(!status.ok());
+        QCOMPARE(status.error(), path + QStringLiteral(": ") + says);
+        QCOMPARE(TextFile::CheckBeforeWriting(path), std::optional<QString>(says));
+        if (kind == u"link") QCOMPARE(gaontest::ReadBytes(target), kept);
+        if (kind == u"dangling") QVERIFY(!QFileInfo::exists(target));
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("user.txt")});
+        // A regular file, or nothing, at the name is written.
+        QVERIFY(QFile::remove(path) || QDir(path).removeRecursively());
+        QVERIFY(TextFile::WriteBytes(path, "new").ok());
+        QVERIFY(TextFile::WriteBytesQuickly(path, "newer").ok());
+        QCOMPARE(gaontest::ReadBytes(path), QByteArray("newer"));
+    }
+
+    // A database opened for writing is written at its own name only: through a link it is
+    // refused and the file behind it stays as it was. Read-only, a link is read as the reading
+    // rule reads one.
+    void aDatabaseIsNotWrittenThroughALink() {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("other.mdb"));
+        {
+            auto db = SqliteDb::Open(target, SqliteDb::OpenMode::ReadWriteCreate);
+            QVERIFY(db.ok() && db.value().Exec(QStringLiteral("CREATE TABLE t (x); INSERT INTO t VALUES (1)")).ok());
+        }
+        const QByteArray kept = gaontest::ReadBytes(target);
+        const QString path = dir.filePath(QStringLiteral("운세사용자.mdb"));
+        QVERIFY(QFile::link(target, path));
+        for (const auto mode : {SqliteDb::OpenMode::ReadWrite, SqliteDb::OpenMode::ReadWriteCreate}) {
+            const Result<SqliteDb> db = SqliteDb::Open(path, mode);
+            QVERIFY(!db.ok());
+            QCOMPARE(db.error(), path + QStringLiteral(": 심볼릭 링크여서 쓰지 않습니다."));
+        }
+        auto reader = SqliteDb::Open(path, SqliteDb::OpenMode::ReadOnly);
+        QVERIFY2(reader.ok(), qPrintable(reader.error()));
+        auto count = reader.value().Prepare(QStringLiteral("SELECT count(*) FROM t"));
+        QVERIFY(count.ok() && count.value().Next() == SqliteStatement::Step::Row);
+        QCOMPARE(count.value().Text(0), QStringLiteral("1"));
+        QCOMPARE(gaontest::ReadBytes(target), kept);
+    }
+
+    // The files the database library keeps beside a database (journal, write-ahead log,
+    // shared memory) are held to the rule too. Something other than a regular file there
+    // before the open: the open is refused with the file's name. Put there after the open:
+    // the next read fails with the library's reason. Never a wait (the guard fails the suite).
+    void aDatabasesSideFilesKeepTheRule_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("afterOpening");
+        QTest::addColumn<bool>("readOnly");
+        for (const char* suffix : {"-journal", "-wal", "-shm"})
+            for (const bool afterOpening : {false, true})
+                for (const bool readOnly : {false, true})
+                    QTest::addRow("pipe at %s, %s, %s", suffix, afterOpening ? "after the open" : "before the open",
+                                  readOnly ? "read-only" : "read-write")
+                        << suffix << "fifo" << afterOpening << readOnly;
+        QTest::newRow("link at -journal, before the open") << "-journal" << "link" << false << false;
+        QTest::newRow("folder at -wal, before the open") << "-wal" << "folder" << false << true;
+    }
+    void aDatabasesSideFilesKeepTheRule() {
+        QFETCH(QString, suffix);
+        QFETCH(QString, kind);
+        QFETCH(bool, afterOpening);
+        QFETCH(bool, readOnly);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString path = dir.filePath(QStringLiteral("작명변환표.mdb"));
+        const QString side = path + suffix;
+        const QString target = outside.filePath(QStringLiteral("journal"));
+        const QByteArray kept(600, 'j');
+        QVERIFY(Write(target, kept));
+        {
+            auto db = SqliteDb::Open(path, SqliteDb::OpenMode::ReadWriteCreate);
+            QVERIFY(db.ok());
+            // The log and the shared memory are the files of a database in write-ahead mode.
+            if (suffix != u"-journal") QVERIFY(db.value().Exec(QStringLiteral("PRAGMA journal_mode=WAL")).ok());
+            QVERIFY(db.value().Exec(QStringLiteral("CREATE TABLE t (x); INSERT INTO t VALUES (1)")).ok());
+        }
+        const auto putInPlace = [&] {
+            if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(side));
+            if (kind == u"link") QVERIFY(QFile::link(target, side));
+            if (kind == u"folder") QVERIFY(QDir().mkpath(side));
+        };
+        const SqliteDb::OpenMode mode = readOnly ? SqliteDb::OpenMode::ReadOnly : SqliteDb::OpenMode::ReadWrite;
+
+        gaontest::HangGuard guard(kHangLimitMs, "opening a database beside a pipe");
+        if (!afterOpening) {
+            putInPlace();
+            const Result<SqliteDb> db = SqliteDb::Open(path, mode);
+            QVERIFY(!db.ok());
+            QCOMPARE(db.error(), (ReadError{ReadFault::NotRegularFile, side, 0, {}}.Describe()));
+        } else {
+            Result<SqliteDb> db = SqliteDb::Open(path, mode);
+            QVERIFY2(db.ok(), qPrintable(db.error()));
+            putInPlace();
+            auto read = db.value().Prepare(QStringLiteral("SELECT count(*) FROM t"));
+            const bool failed = !read.ok() || read.value().Next() == SqliteStatement::Step::Error;
+            QVERIFY(failed);
+            if (!readOnly) QVERIFY(!db.value().Exec(QStringLiteral("INSERT INTO t VALUES (2)")).ok());
+        }
+        QCOMPARE(gaontest::ReadBytes(target), kept);
+    }
+
     // The quick write replaces the file whole and keeps a folder in its way as it is.
     void aQuickWriteReplacesTheFileWhole() {
         QTemporaryDir dir;

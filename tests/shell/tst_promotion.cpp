@@ -176,7 +176,7 @@ private slots:
         QTest::newRow("hand cursor") << "Hand.cur"
                                      << "";
         QTest::newRow("promotion settings") << "데이타/운세화일/user_img.txt"
-                                            << "";
+                                            << "[경고] 회원번호 파일 에러";
         QTest::newRow("top promotion picture") << "영업홍보이미지/a0000.jpg" << kTopError;
         QTest::newRow("settings") << "데이타/운세화일/settings.ini"
                                   << "[경고] 설정 파일 에러";
@@ -206,6 +206,92 @@ private slots:
             QCOMPARE(main->Pic_상단홍보->cursor().shape(), Qt::BitmapCursor);
         if (file.endsWith(u"user_img.txt")) QCOMPARE(MemberCode, u"0000"_qs);
         QVERIFY(QFile::remove(gaon::ProgramPath(file)));
+    }
+
+    // A promotion settings file that is there but is no file to read (a folder, a device) is
+    // said, and the defaults are used; only a file that is not there at all goes unsaid.
+    void aPromoSettingsFileThatIsNoFileIsSaid_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("folder") << "folder" << true;
+        QTest::newRow("link to a device") << "device" << true;
+        QTest::newRow("missing") << "missing" << false;
+    }
+    void aPromoSettingsFileThatIsNoFileIsSaid() {
+        QFETCH(QString, kind);
+        QFETCH(bool, said);
+        const QString path = promotion::PromoSettingsFile();
+        QVERIFY(QFile::remove(path));
+        if (kind == u"folder") QVERIFY(QDir().mkpath(path));
+        if (kind == u"device") QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        server->set("/aaa/a0000.jpg", {200, Jpeg(40, 20, Qt::green)});
+        server->set("/bbb/kkk-000.jpg", {200, Jpeg(30, 10, Qt::green)});
+        {
+            gaontest::HangGuard guard(15000, "reading promotion settings that are no file");
+            QVERIFY(gaon::Forms::Show<frm_main>());
+        }
+        QCOMPARE(MemberCode, u"0000"_qs);
+        QCOMPARE(SalespersonCode, u"000"_qs);
+        QCOMPARE(seams.messages.size(), said ? 1 : 0);
+        if (said) {
+            QCOMPARE(seams.messages[0].title, u"[경고] 회원번호 파일 에러"_qs);
+            QVERIFY2(seams.messages[0].prompt.contains(u"일반 파일이 아니어서"_qs), qPrintable(seams.messages[0].prompt));
+        }
+        QVERIFY(QFile::remove(path) || QDir(path).removeRecursively() || kind == u"missing");
+    }
+
+    // A picture is never stored through a link or into a pipe in its place: the store fails
+    // with its own two boxes, and the file the link points to stays as it was.
+    void aPictureIsNotWrittenThroughItsName_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("link to a file outside") << "link" << "심볼릭 링크여서 쓰지 않습니다.";
+        QTest::newRow("named pipe") << "fifo" << "일반 파일이 아니어서 쓰지 않습니다.";
+    }
+    void aPictureIsNotWrittenThroughItsName() {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        QTemporaryDir outside;
+        const QString target = outside.filePath("elsewhere.jpg");
+        const QByteArray kept = Jpeg(64, 32, Qt::cyan);
+        QVERIFY(gaon::TextFile::WriteBytes(target, kept).ok());
+        QFile::remove(Picture("a0000.jpg"));
+        if (kind == u"link") QVERIFY(QFile::link(target, Picture("a0000.jpg")));
+        if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(Picture("a0000.jpg")));
+        server->set("/aaa/a0000.jpg", {200, Jpeg(969, 201, Qt::red)});
+        server->set("/bbb/kkk-000.jpg", {200, Jpeg(10, 10, Qt::black)});
+        {
+            gaontest::HangGuard guard(15000, "storing a picture at a name that is not a regular file");
+            DownloadPromotionPictures("a0000.jpg", "kkk-000.jpg");
+        }
+        QCOMPARE(seams.messages.size(), 2);
+        QCOMPARE(seams.messages[0].title, ApplicationTitle());
+        QVERIFY2(seams.messages[0].prompt.startsWith(u"그림 파일을 저장할 수 없습니다."_qs), qPrintable(seams.messages[0].prompt));
+        QVERIFY2(seams.messages[0].prompt.contains(says), qPrintable(seams.messages[0].prompt));
+        QCOMPARE(seams.messages[1].title, kTopError);
+        QCOMPARE(gaontest::ReadBytes(target), kept);
+        QCOMPARE(QFileInfo(Picture("a0000.jpg")).isSymLink(), kind == u"link");
+        QVERIFY(QFile::exists(Picture("kkk-000.jpg")));
+        QVERIFY(QFile::remove(Picture("a0000.jpg")));
+    }
+
+    // A relative "file:" address lies under the program folder: one that climbs out of it is
+    // not taken, and the pictures beside the program folder are never read.
+    void aLocalAddressLeavingTheProgramFolderIsNotTaken() {
+        const QString beside = QFileInfo(caseFolder->path()).dir().filePath(
+            QStringLiteral("beside-%1").arg(QFileInfo(caseFolder->path()).fileName()));
+        QVERIFY(QDir().mkpath(beside + "/aaa") && QDir().mkpath(beside + "/bbb"));
+        const auto removeBeside = qScopeGuard([&] { QDir(beside).removeRecursively(); });
+        QVERIFY(gaon::TextFile::WriteBytes(beside + "/aaa/a0000.jpg", Jpeg(20, 20, Qt::blue)).ok());
+        QVERIFY(gaon::TextFile::WriteBytes(beside + "/bbb/kkk-000.jpg", Jpeg(20, 20, Qt::blue)).ok());
+        const QString escaping = "file:../" + QFileInfo(beside).fileName();
+        QVERIFY(QFileInfo::exists(gaon::ProgramAddress(escaping).toLocalFile() + "/aaa/a0000.jpg"));
+        WriteSettings(escaping, 1000);
+        QCOMPARE(gaon::LoadSettings().promoBaseAddress, gaon::AppSettings().promoBaseAddress);
+        const QByteArray old = Jpeg(64, 32, Qt::cyan);
+        QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), old).ok());
+        DownloadPromotionPictures("a0000.jpg", "kkk-000.jpg");
+        QCOMPARE(gaontest::ReadBytes(Picture("a0000.jpg")), old);
     }
 
     void serverDownShowsFourBoxesAndTheOldPictures() {

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
@@ -83,6 +84,12 @@ private slots:
         QTest::newRow("database is a named pipe") << "pipe"
                                                   << "[경고] 사용자정보 에러"
                                                   << "일반 파일이 아니어서";
+        // The files the database library opens beside it: a pipe there would hold the start-up.
+        for (const char* side : {"-journal", "-wal", "-shm"})
+            QTest::addRow("named pipe at the database's %s", side)
+                << QStringLiteral("pipe%1").arg(QLatin1String(side)) << "[경고] 사용자정보 에러"
+                << QStringLiteral("운세사용자.mdb%1").arg(QLatin1String(side));
+        QTest::newRow("person table is an endless view") << "view" << "[경고] 사용자정보 에러" << "표가 아니어서";
     }
     void aFailureNamesWhatFailed() {
         QFETCH(QString, fault);
@@ -105,10 +112,19 @@ private slots:
             QVERIFY(QFile::remove(persons::PersonDatabasePath()));
             QVERIFY(QDir().mkpath(persons::PersonDatabasePath()));
         }
-        if (fault == u"pipe") QVERIFY(gaontest::MakeFifo(persons::PersonDatabasePath()));
+        if (fault.startsWith(u"pipe")) QVERIFY(gaontest::MakeFifo(persons::PersonDatabasePath() + fault.mid(4)));
+        if (fault == u"view") {
+            QVERIFY(QFile::remove(persons::PersonDatabasePath()));
+            auto raw = gaon::SqliteDb::Open(persons::PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWriteCreate);
+            QVERIFY(raw.value()
+                        .Exec(QStringLiteral("CREATE VIEW table_사용자정보 AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                             "SELECT i + 1 FROM n) SELECT '' AS Id, i AS 이름, '' AS 성별, '' AS 생년월일, "
+                                             "'' AS 양음력, '' AS 평윤달, '' AS 출생시, '' AS 혈액형 FROM n"))
+                        .ok());
+        }
         frm_main* main = nullptr;
         {
-            gaontest::HangGuard guard(5000, "opening a pipe as the person database");
+            gaontest::HangGuard guard(5000, "opening the person database beside a pipe or as an endless view");
             main = gaon::Forms::Show<frm_main>();
         }
         QVERIFY(main && main->isVisible());
@@ -117,6 +133,29 @@ private slots:
         QCOMPARE(seams.messages[0].icon, gaon::MsgIcon::Critical);
         QVERIFY2(seams.messages[0].prompt.contains(says), qPrintable(seams.messages[0].prompt));
         if (fault != u"folder") QCOMPARE(gaontest::ReadBytes(userFile), before);
+    }
+
+    // The user file a link to a file outside the program folder: the start-up does not write
+    // through it, the file it points to stays as it was, and the start-up says that it could
+    // not write the user file.
+    void aLinkAtTheUserFileIsNotWrittenThrough() {
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("elsewhere.txt"));
+        const QByteArray kept = "a file outside the program folder";
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kept) == kept.size());
+        }
+        const QString userFile = persons::UserFilePath();
+        QVERIFY(QFile::remove(userFile) && QFile::link(target, userFile));
+        QVERIFY(gaon::Forms::Show<frm_main>());
+        QCOMPARE(seams.messages.size(), 1);
+        QCOMPARE(seams.messages[0].title, kFileError);
+        QVERIFY2(seams.messages[0].prompt.startsWith(QStringLiteral("사용자 파일(user.txt)을 저장하지 못해")),
+                 qPrintable(seams.messages[0].prompt));
+        QVERIFY(seams.messages[0].prompt.contains(QStringLiteral("심볼릭 링크")));
+        QCOMPARE(gaontest::ReadBytes(target), kept);
+        QVERIFY(QFileInfo(userFile).isSymLink());
     }
 
     // A full disk at the start: the user file keeps the last current person and the start-up
