@@ -76,7 +76,7 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text, Q
     button->setFont(Font(points, true));
     button->setCursor(Qt::PointingHandCursor);
     const QColor base(rgb);
-    // The buttons of the left column lie a pixel over one another; each face keeps two pixels
+    // The buttons of the left column lie a pixel over one another; each face keeps a margin
     // inside its place above and below, so the faces stand apart.
     button->setStyleSheet(
         QStringLiteral("QPushButton{color:#1b224f;border:1px solid %3;border-radius:6px;margin:3px 0px;"

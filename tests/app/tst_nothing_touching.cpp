@@ -210,8 +210,10 @@ private slots:
             shown.save(file);
             faults << QStringLiteral("(the window with those boxes: %1)").arg(file);
         }
-        if (kNamesWindowsBeingLaidOut.contains(window))
+        if (kNamesWindowsBeingLaidOut.contains(window)) {
+            if (!faults.isEmpty()) qInfo().noquote() << faults.join(QStringLiteral("\n"));
             QEXPECT_FAIL("", "the names windows are being laid out anew elsewhere", Continue);
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
 };
