@@ -24,15 +24,17 @@ void PaintPaperBehind(QWidget* window) {
     window->setAutoFillBackground(true);
 }
 
+void PaintPage(QPainter& p, const QRect& r) {
+    p.setRenderHint(QPainter::Antialiasing);
+    WindowBackground(p, r, 96);
+    FitText(p, QRectF(22, 70, 160, 18), QStringLiteral("행복가득한 운세 이야기"), PixelFont(11), Color::PaleGold,
+            Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 gaon::PictureBox* CreateBackground(gaon::Form* form, int widthTw, int heightTw) {
     auto* picForm = new gaon::PictureBox(form, QStringLiteral("picForm"));
     gaon::PlaceTw(picForm, 0, 0, widthTw, heightTw);
-    picForm->SetArtwork([](QPainter& p, const QRect& r) {
-        p.setRenderHint(QPainter::Antialiasing);
-        WindowBackground(p, r, 96);
-        FitText(p, QRectF(22, 70, 160, 18), QStringLiteral("행복가득한 운세 이야기"), PixelFont(11), Color::PaleGold,
-                Qt::AlignLeft | Qt::AlignVCenter);
-    });
+    picForm->SetArtwork(PaintPage);
     return picForm;
 }
 

@@ -21,7 +21,10 @@ namespace ReadingFrame {
 // The window's own background shows the page colour where `picForm` does not reach.
 void PaintPaperBehind(QWidget* window);
 
-// The background picture box `picForm` covering the window (twips).
+// The page of a reading window: the title band with the word mark and the line under it.
+void PaintPage(QPainter& p, const QRect& r);
+
+// The background picture box `picForm` covering the window (twips), showing the page.
 gaon::PictureBox* CreateBackground(gaon::Form* form, int widthTw, int heightTw);
 
 // The promotion banner `Picture4`: the member's promotion picture, framed.

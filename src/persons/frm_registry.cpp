@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -75,8 +76,10 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text, Q
     button->setFont(Font(points, true));
     button->setCursor(Qt::PointingHandCursor);
     const QColor base(rgb);
+    // The buttons of the left column lie a pixel over one another; each face keeps a margin
+    // inside its place above and below, so the faces stand apart.
     button->setStyleSheet(
-        QStringLiteral("QPushButton{color:#1b224f;border:1px solid %3;border-radius:6px;"
+        QStringLiteral("QPushButton{color:#1b224f;border:1px solid %3;border-radius:6px;margin:3px 0px;"
                        "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 %1,stop:1 %2)}"
                        "QPushButton:hover{background:%1}QPushButton:pressed{background:%3}")
             .arg(base.lighter(122).name(), base.name(), base.darker(135).name()));
@@ -99,13 +102,20 @@ void DrawBackground(QPainter& p, const QRect& r) {
     // The person stands whole in the band above the entries' panel, clear of its corner.
     DrawMotif(p, QPointF(r.width() - 30, 14), 22, Motif::Person, Color::PaleGold);
 
-    // The person's entries on a lighter night panel.
+    // The person's entries on a lighter night panel. The list of registered persons starts
+    // beside the last entry's row, so the panel steps back above it: full width down to
+    // a little above the list, and only left of the list below that.
+    const QRectF list(QRectF(gaon::TwRect(4080, 3120, 2295, 2745)));
+    constexpr qreal kClear = 8;
+    QPainterPath entries;
+    entries.addRoundedRect(QRectF(30, 26, r.width() - 44, list.top() - kClear - 26), 10, 10);
+    QPainterPath lastRows;
+    lastRows.addRoundedRect(QRectF(30, 26, list.left() - kClear - 30, 196), 10, 10);
     p.setPen(QPen(QColor(227, 185, 79, 150), 1.2));
     p.setBrush(QColor(255, 255, 255, 26));
-    p.drawRoundedRect(QRectF(30, 26, r.width() - 44, 190), 10, 10);
+    p.drawPath(entries.united(lastRows));
 
     // The list of registered persons on paper.
-    const QRectF list(QRectF(gaon::TwRect(4080, 3120, 2295, 2745)));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(10, 10, 30, 70));
     p.drawRoundedRect(list.translated(2, 3), 9, 9);

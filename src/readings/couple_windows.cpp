@@ -46,6 +46,8 @@ constexpr int kListHeight = 360;
 constexpr double kListPoints = 12;
 constexpr double kHourListPoints = 9.75;
 constexpr double kOptionPoints = 9;
+constexpr double kUnitPoints = 8.25;
+constexpr int kUnitSpace = 225;
 
 const CoupleLayout kDatingLayout{
     .flash = {3120, 240, 11655, 1215}, .header = {3240, 4560, 8775, 2535}, .info = {3240, 7200, 2295, 375},
@@ -116,15 +118,15 @@ void Fill(QComboBox* combo, const QStringList& items) {
 // The unit labels after a date's three lists: "년" right of the year, "월" right of the
 // month, "일" right of the day.
 void DateUnits(QWidget* parent, int firstIndex, const Box& year, const Box& month, const Box& day) {
-    // The layouts leave 225 twips between a date's lists: a unit a little smaller than the
-    // lists' text fits there whole.
-    const QFont font = gaon::Art::Font(kHourListPoints);
+    // The layouts leave as little as 225 twips (15 pixels) between a list and what follows it
+    // on its row: a unit of 11 pixels stands in the middle of that space, clear of both sides.
+    const QFont font = gaon::Art::Font(kUnitPoints);
     const Box* lists[3] = {&year, &month, &day};
     const QString units[3] = {QStringLiteral("년"), QStringLiteral("월"), QStringLiteral("일")};
     for (int i = 0; i < 3; ++i) {
         const Box& b = *lists[i];
         PanelLabel(parent, QStringLiteral("Label%1_%2").arg(i + 1).arg(firstIndex), units[i],
-                   QRect(b.left + b.width + 15, b.top, 210, b.height), font, Qt::AlignCenter);
+                   QRect(b.left + b.width, b.top, kUnitSpace, b.height), font, Qt::AlignCenter);
     }
 }
 
@@ -249,7 +251,8 @@ void PairWindow::BuildPanel(const CoupleLayout& l) {
     QList<OnePersonArt::Caption> captions;
     const auto row = [](const Box& b) { return gaon::TwRect(120, b.top, 1860, b.height).adjusted(0, -2, 0, 2); };
     const auto hourCaption = [](const Box& b) {
-        return OnePersonArt::Caption{gaon::TwRect(b.left + 30, b.top - 240, 1200, 225), QStringLiteral("태어난 시"),
+        // A little above the list: the caption's descent would otherwise come down to its frame.
+        return OnePersonArt::Caption{gaon::TwRect(b.left + 30, b.top - 270, 1200, 225), QStringLiteral("태어난 시"),
                                      Qt::AlignLeft, true};
     };
     captions << OnePersonArt::Caption{row(l.name), QStringLiteral("나의 이름")}

@@ -39,15 +39,18 @@ void PaintPanel(QPainter& p, const QRect& r, const QList<Caption>& captions, con
     p.setPen(Qt::NoPen);
     p.setBrush(tint);
     p.drawPath(column);
+    const qreal divider = card.left() + 127;
     p.setPen(QPen(QColor(accent.red(), accent.green(), accent.blue(), 70), 1));
-    p.drawLine(QPointF(card.left() + 127, card.top() + 6), QPointF(card.left() + 127, card.bottom() - 6));
+    p.drawLine(QPointF(divider, card.top() + 6), QPointF(divider, card.bottom() - 6));
 
     for (const Caption& c : captions) {
         if (c.small) {
             FitText(p, QRectF(c.rect), c.text, PixelFont(12, true), Color::SoftInk, c.align | Qt::AlignVCenter);
             continue;
         }
-        const QRectF box(c.rect);
+        QRectF box(c.rect);
+        // A caption of the column ends short of its divider; a long one is set smaller.
+        if (box.left() < divider) box.setRight(qMin(box.right(), divider - 5));
         if (c.align & Qt::AlignRight) {
             FitText(p, box, c.text, PixelFont(15, true), Color::Ink, Qt::AlignRight | Qt::AlignVCenter);
             continue;

@@ -21,10 +21,12 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
+#include <QtMath>
 
 namespace gaon::readings {
 
@@ -150,20 +152,27 @@ QLabel* UnitLabel(QWidget* parent, const QString& name, const QString& text, con
 }
 
 // The unit after a date list ("년", "월", "일"). Its place starts a pixel inside the list; the
-// list lies over it there, so the list's frame shows whole.
+// list lies over it there, so the list's frame shows whole. The text starts a few pixels clear
+// of the list, and the label grows to the right as far as the text then needs.
 QLabel* UnitAfter(QComboBox* list, const QString& name, const QString& text, const Box& place, double points) {
+    constexpr int kClear = 3;
     QLabel* label = UnitLabel(list->parentWidget(), name, text, place, points);
     label->stackUnder(list);
+    const int inside = qMax(0, list->geometry().right() + 1 - label->x());
+    label->setIndent(inside + kClear);
+    const int need = label->indent() + qCeil(QFontMetricsF(label->font()).horizontalAdvance(text)) + 1;
+    if (label->width() < need) label->resize(need, label->height());
     return label;
 }
 
 // A white box without border; a shown mask hides the list and unit label beneath it, the
 // list's frame included (the list is a little taller than the mask's own place).
-gaon::PictureBox* Mask(QWidget* parent, const QString& name, const Box& place, std::initializer_list<Box> covered) {
+gaon::PictureBox* Mask(QWidget* parent, const QString& name, const Box& place,
+                       std::initializer_list<const QWidget*> covered) {
     auto* mask = new gaon::PictureBox(parent, name);
     mask->SetBackColor(Qt::white);
     QRect area = place.px();
-    for (const Box& b : covered) area |= b.px();
+    for (const QWidget* w : covered) area |= w->geometry();
     mask->setGeometry(area);
     mask->setVisible(false);
     return mask;
@@ -253,16 +262,19 @@ void OnePersonWindow::BuildPanel(const OnePersonLayout& layout) {
 
     if (kind_.targetDate) {
         Cmb선택년 = List(Picture1, QStringLiteral("Cmb선택년"), layout.targetYear, layout.targetListPoints);
-        UnitAfter(Cmb선택년, QStringLiteral("Label9"), QStringLiteral("년"), layout.label9, kUnitLabelPoints);
+        const QLabel* year =
+            UnitAfter(Cmb선택년, QStringLiteral("Label9"), QStringLiteral("년"), layout.label9, kUnitLabelPoints);
         Cmb선택월 = List(Picture1, QStringLiteral("Cmb선택월"), layout.targetMonth, layout.targetListPoints);
-        UnitAfter(Cmb선택월, QStringLiteral("Label10"), QStringLiteral("월"), layout.label10, kUnitLabelPoints);
+        const QLabel* month =
+            UnitAfter(Cmb선택월, QStringLiteral("Label10"), QStringLiteral("월"), layout.label10, kUnitLabelPoints);
         Cmb선택일 = List(Picture1, QStringLiteral("Cmb선택일"), layout.targetDay, layout.targetListPoints);
-        UnitAfter(Cmb선택일, QStringLiteral("Label11"), QStringLiteral("일"), layout.label11, kUnitLabelPoints);
-    }
-    if (kind_.dateMasks) {
-        Pic_년 = Mask(Picture1, QStringLiteral("Pic_년"), layout.maskYear, {layout.targetYear, layout.label9});
-        Pic_월 = Mask(Picture1, QStringLiteral("Pic_월"), layout.maskMonth, {layout.targetMonth, layout.label10});
-        Pic_일 = Mask(Picture1, QStringLiteral("Pic_일"), layout.maskDay, {layout.targetDay, layout.label11});
+        const QLabel* day =
+            UnitAfter(Cmb선택일, QStringLiteral("Label11"), QStringLiteral("일"), layout.label11, kUnitLabelPoints);
+        if (kind_.dateMasks) {
+            Pic_년 = Mask(Picture1, QStringLiteral("Pic_년"), layout.maskYear, {Cmb선택년, year});
+            Pic_월 = Mask(Picture1, QStringLiteral("Pic_월"), layout.maskMonth, {Cmb선택월, month});
+            Pic_일 = Mask(Picture1, QStringLiteral("Pic_일"), layout.maskDay, {Cmb선택일, day});
+        }
     }
 
     // The captions of the entries are part of the panel's own picture.

@@ -55,7 +55,8 @@ const QList<MainMenuHotSpot>& MainMenuHotSpots() {
         {u"Lbl부적2", 12600, 6840, 1335, 375, A::TitleAndShow(u"부적", u"Frm부적C"), true, nullptr},
         {u"Lbl음양변환기", 12120, 8280, 2415, 1095, A::Show(u"Frm음양력변환기C"), true, nullptr},
         {u"Lbl이용자등록과확인", 12120, 9600, 2415, 975, A::Show(u"frm_사용자등록C"), true, nullptr},
-        {u"Lbl커플운세_궁합", 10560, 9360, 735, 255, A::Launch(u"속궁합"), true, nullptr},
+        // Reaches down over the row of 궁합, where the artwork writes its entry.
+        {u"Lbl커플운세_궁합", 10560, 9360, 735, 375, A::Launch(u"속궁합"), true, nullptr},
         {u"Lbl커플운세_love궁합", 7680, 4560, 4215, 1455, A::Launch(u"궁합"), true, nullptr},
         {u"Lbl커플운세_love궁합2", 9600, 9480, 735, 255, A::Launch(u"궁합"), true, nullptr},
         {u"Lbl커플운세_love궁합3", 12600, 5760, 855, 255, A::Launch(u"궁합"), true, nullptr},

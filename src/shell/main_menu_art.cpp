@@ -16,7 +16,10 @@ void Entry(QPainter& p, const QRectF& r, const QString& text, const QColor& colo
     FitText(p, r, text, PixelFont(12, bold), color, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void RowTitle(QPainter& p, const QRectF& r, const QString& text, const QColor& color) {
+// The pill at the head of a row of links, centred on the row. The rows lie as little as 16
+// pixels apart: a pill of 13 keeps clear of the next.
+void RowTitle(QPainter& p, const QRectF& row, const QString& text, const QColor& color) {
+    const QRectF r(row.left(), row.center().y() - 6.5, row.width(), 13);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -37,7 +40,8 @@ void ListHeading(QPainter& p, const QRectF& r, const QString& text, const QColor
 void ToolBox(QPainter& p, const QRectF& r, const QString& title, const QString& subtitle, Motif motif) {
     Card(p, r, Color::Tools, 10);
     DrawMotif(p, QPointF(r.left() + 26, r.center().y()), r.height() * 0.52, motif, Color::PaleGold);
-    FitText(p, QRectF(r.left() + 50, r.top() + 8, r.width() - 56, r.height() * 0.5 - 4), title, PixelFont(15, true),
+    // The title ends above the middle and the subtitle starts below it, so the two never meet.
+    FitText(p, QRectF(r.left() + 50, r.top() + 8, r.width() - 56, r.height() * 0.5 - 9), title, PixelFont(15, true),
             Qt::white, Qt::AlignLeft | Qt::AlignBottom);
     FitText(p, QRectF(r.left() + 50, r.center().y() + 2, r.width() - 56, r.height() * 0.38), subtitle, PixelFont(11),
             TextOnCard(Color::Tools, Color::PaleGold), Qt::AlignLeft | Qt::AlignTop);
@@ -89,10 +93,11 @@ void PaintMainMenu(QPainter& p, const QRect& area) {
     Entry(p, R(10560, 7920, 735, 255), QStringLiteral("꿈해몽"));
     RowTitle(p, R(3300, 8280, 1290, 255), QStringLiteral("성인운세"), Color::Adult);
     Entry(p, R(4680, 8280, 4575, 255), QStringLiteral("첫섹스 만족도 · 오늘 불타는 궁합 · 에로틱 운세"), Color::Adult);
-    RowTitle(p, R(3300, 8535, 1290, 255), QStringLiteral("타로카드"), Color::Tarot);
+    RowTitle(p, R(3300, 8520, 1290, 255), QStringLiteral("타로카드"), Color::Tarot);
     Entry(p, R(4680, 8520, 1455, 255), QStringLiteral("타로오늘의 운세"));
     Entry(p, R(6360, 8520, 1455, 255), QStringLiteral("타로오늘의 애정"));
-    Entry(p, R(7920, 8520, 1575, 375), QStringLiteral("타로금전·사업운"));
+    // Its click area is taller than the row; the entry keeps to the row.
+    Entry(p, R(7920, 8520, 1575, 255), QStringLiteral("타로금전·사업운"));
     Entry(p, R(9600, 8520, 1455, 255), QStringLiteral("타로궁합"));
     p.save();
     p.setPen(QPen(Color::Line, 1, Qt::DashLine));
@@ -109,7 +114,7 @@ void PaintMainMenu(QPainter& p, const QRect& area) {
     Entry(p, R(6600, 10200, 1095, 255), QStringLiteral("별자리운세"));
     ListHeading(p, R(9600, 9060, 1455, 240), QStringLiteral("커플 운세"), Color::Couple);
     Entry(p, R(9600, 9480, 735, 255), QStringLiteral("궁합"));
-    Entry(p, R(10560, 9360, 735, 255), QStringLiteral("속궁합"), Color::Couple, true);
+    Entry(p, R(10560, 9480, 735, 255), QStringLiteral("속궁합"), Color::Couple, true);
     Entry(p, R(9600, 9840, 1095, 255), QStringLiteral("혈액형 궁합"));
     Entry(p, R(9600, 10080, 1215, 255), QStringLiteral("첫데이트 궁합"));
     // The last entry's place reaches the bottom band; its text keeps to the upper part of the

@@ -4,6 +4,7 @@
 #include "platform/geometry.h"
 #include "talisman_rules.h"
 
+#include <QHash>
 #include <QLinearGradient>
 
 namespace gaon::talismans {
@@ -54,10 +55,25 @@ void DrawTalismanMenu(QPainter& p, const QRectF& box) {
     // The entries on paper below, each at its click area.
     const QRectF list(8, 298, r.width() - 16, 196);
     FramedBox(p, list, QStringLiteral("부적 고르기"), Color::TalismanInk);
-    for (const TalismanCategory& c : TalismanCategories()) {
-        // One height for every entry, centred on its click area, so the rows read evenly.
-        const QRectF place(TwRect(c.place.x(), c.place.y(), c.place.width(), c.place.height()));
-        LinkEntry(p, QRectF(place.left(), place.center().y() - 10, place.width(), 20), c.entry, Color::Ink);
+    // The click areas' centres step unevenly down a column (the fourth and fifth of the left
+    // one lie closer than the rest), so the entries stand on one even grid of rows shared by
+    // both columns, from the first entry of the left column to its last; each stays within a
+    // few pixels of the middle of its click area.
+    const QList<TalismanCategory>& categories = TalismanCategories();
+    const auto placeOf = [](const TalismanCategory& c) {
+        return QRectF(TwRect(c.place.x(), c.place.y(), c.place.width(), c.place.height()));
+    };
+    QList<int> rowOf;
+    QHash<int, int> rowsInColumn;
+    for (const TalismanCategory& c : categories) rowOf.append(rowsInColumn[c.place.x()]++);
+    const int longest = rowsInColumn.value(categories.front().place.x());
+    const qreal first = placeOf(categories.front()).center().y();
+    const qreal last = placeOf(categories[longest - 1]).center().y();
+    const qreal step = longest > 1 ? (last - first) / (longest - 1) : 0;
+    for (qsizetype i = 0; i < categories.size(); ++i) {
+        const QRectF place = placeOf(categories[i]);
+        const qreal centre = first + step * rowOf[i];
+        LinkEntry(p, QRectF(place.left(), centre - 10, place.width(), 20), categories[i].entry, Color::Ink);
     }
     p.restore();
 }

@@ -45,8 +45,7 @@ const QColor kClothLight(0x4a, 0x2f, 0x7a), kClothDark(0x2a, 0x1c, 0x52);
 constexpr QRect kGuide(512, 150, 270, 300);
 
 void PaintCardTable(QPainter& p, const QRect& r) {
-    p.setRenderHint(QPainter::Antialiasing);
-    WindowBackground(p, r, 96);
+    ReadingFrame::PaintPage(p, r);
     // A deep cloth with a gold edge under the dealt cards.
     QLinearGradient cloth(kCloth.topLeft(), kCloth.bottomRight());
     cloth.setColorAt(0, kClothLight);
@@ -75,14 +74,15 @@ void PaintCardTable(QPainter& p, const QRect& r) {
         FitText(p, line.adjusted(28, 0, 0, 0), steps[i], PixelFont(14), Color::Ink, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    // The three places of the picks, the first at the bottom.
+    // The three places of the picks, the first at the bottom. They lie 7 pixels apart: each
+    // frame keeps to a pixel round its card, so the frames stand clear of one another.
     const QStringList places{QStringLiteral("첫째"), QStringLiteral("둘째"), QStringLiteral("셋째")};
     for (int i = 0; i < 3; ++i) {
         const QRectF place = QRectF(
             gaon::TwRect(kPickPlaces[i].x(), kPickPlaces[i].y(), kPickPlaces[i].width(), kPickPlaces[i].height()));
         p.setPen(QPen(Color::Tarot, 1.5, Qt::DashLine));
         p.setBrush(QColor(0xf1, 0xe9, 0xfa));
-        p.drawRoundedRect(place.adjusted(-3, -3, 3, 3), 6, 6);
+        p.drawRoundedRect(place.adjusted(-1, -1, 1, 1), 5, 5);
         StarShape(p, place.center(), 9, QColor(0x5a, 0x3d, 0xa0, 90));
         FitText(p, QRectF(place.left() - 52, place.center().y() - 12, 44, 24), places[i], PixelFont(14, true),
                 Color::Tarot, Qt::AlignRight | Qt::AlignVCenter);
@@ -229,7 +229,7 @@ const QString kFuture = QStringLiteral("두분의 미래");
 void PaintViewerSide(QPainter& p, const QRect& r, const QString& caption) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    WindowBackground(p, r, 96);
+    ReadingFrame::PaintPage(p, r);
     const QRectF side(16, 120, 184, 529);
     Card(p, side, Color::Navy, 12);
     Stars(p, side.adjusted(8, 8, -8, -8), 44, 23, QColor(255, 246, 214));

@@ -6,12 +6,14 @@
 #include "frame/reading_launcher.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/cp949.h"
 #include "platform/forms.h"
 #include "platform/web_browser.h"
 #include "readings/couple_windows.h"
 #include "test_support.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -35,12 +37,30 @@ QString BodyText(gaon::WebBrowser* browser) {
     return text;
 }
 
-// Whether the names appear in the text in this order.
-bool InOrder(const QString& text, const QStringList& names) {
+QString WithoutSpace(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s+"))); }
+
+// What a sample page of the gunghap folder shows, as its text runs without spaces.
+QString PartText(const QString& file) {
+    QString html = gaon::Cp949::Decode(
+        gaontest::ReadBytes(QStringLiteral(GAON_SAMPLE_DATA_DIR "/데이타/커플운세/gunghap/htm/") + file));
+    html.remove(QRegularExpression(QStringLiteral("<style>.*</style>|<title>.*</title>"),
+                                   QRegularExpression::DotMatchesEverythingOption));
+    html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    html.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    html.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return WithoutSpace(html);
+}
+
+// Whether the text shows these pages whole, in this order.
+bool InOrder(const QString& text, const QStringList& files) {
+    const QString shown = WithoutSpace(text);
     qsizetype at = 0;
-    for (const QString& name : names) {
-        at = text.indexOf(name, at);
+    for (const QString& file : files) {
+        const QString part = PartText(file);
+        if (part.isEmpty()) return false;
+        at = shown.indexOf(part, at);
         if (at < 0) return false;
+        at += part.size();
     }
     return true;
 }

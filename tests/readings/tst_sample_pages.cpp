@@ -1,9 +1,10 @@
 // The generated result pages read like readings: the reading's title, a fortune that differs
-// from page to page of a set, and the page's own file name in the footer; in code page 949
+// from page to page of a set, and nothing that tells which file the page is; in code page 949
 // without a charset declaration, as the program's pages always are.
 #include "platform/cp949.h"
 #include "test_support.h"
 
+#include <QDirIterator>
 #include <QRegularExpression>
 #include <QSet>
 #include <QtTest>
@@ -46,9 +47,32 @@ private slots:
                                     QStringLiteral("건강운"), QStringLiteral("행운의 색"), QStringLiteral("행운의 숫자")})
             QVERIFY2(text.contains(part), qPrintable(part));
         if (!subtitle.isEmpty()) QVERIFY(text.contains(subtitle));
-        // The footer names the page, and the folder no longer shows.
-        QVERIFY2(text.endsWith(file.section(u'/', -1)), qPrintable(text));
+        // The footer names the reading again; the folder does not show.
+        QVERIFY2(text.endsWith(title), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("데이타")));
+    }
+
+    // A page says what it is, never which file it is: no page shows its own file name, nor the
+    // name without its extension where that is more than a number.
+    void noPageShowsItsOwnFileName() {
+        int pages = 0;
+        QStringList faults;
+        QDirIterator it(QStringLiteral(GAON_SAMPLE_DATA_DIR), {QStringLiteral("*.htm"), QStringLiteral("*.html")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo file(it.next());
+            const QString text = Text(gaon::Cp949::Decode(gaontest::ReadBytes(file.filePath())));
+            const QString base = file.completeBaseName();
+            const bool baseIsWord = base.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+            if (text.contains(file.fileName(), Qt::CaseInsensitive) ||
+                (baseIsWord && text.contains(base, Qt::CaseInsensitive)))
+                faults << file.filePath().mid(int(qstrlen(GAON_SAMPLE_DATA_DIR)) + 1);
+            ++pages;
+        }
+        QVERIFY2(pages > 1000, "the sample folder holds its pages");
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 pages, e.g. %2")
+                                                  .arg(faults.size())
+                                                  .arg(faults.mid(0, 5).join(QStringLiteral(", ")))));
     }
 
     // Every page of a set tells its own fortune; pages of different sets with the same
@@ -56,9 +80,7 @@ private slots:
     void everyPageOfASetDiffers() {
         QSet<QString> texts;
         for (int i = 0; i < 120; ++i) {
-            QString text = Text(Page(QStringLiteral("데이타/전통운세/today_unse/htm/to%1.htm").arg(i, 3, 10, QLatin1Char('0'))));
-            text.chop(QStringLiteral("to000.htm").size());
-            texts.insert(text);
+            texts.insert(Text(Page(QStringLiteral("데이타/전통운세/today_unse/htm/to%1.htm").arg(i, 3, 10, QLatin1Char('0')))));
         }
         QCOMPARE(texts.size(), 120);
         const auto body = [](const QString& file) { return Text(Page(file)).section(QStringLiteral("총운"), 1); };

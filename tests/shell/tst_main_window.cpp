@@ -46,6 +46,30 @@ private slots:
         QCOMPARE(main->Label(QStringLiteral("Lbl전통운세_평생사주"))->geometry(), QRect(16, 296, 185, 97));
     }
 
+    // The entries of a row of links stand on one line, each inside its own click area, whatever
+    // the height of that area.
+    void entriesOfARowStandOnOneLine_data() {
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("tarot") << QStringList{"Lbl타로오늘운세", "Lbl타로오늘연애", "Lbl타로오늘사업운",
+                                              "Lbl타로연애궁합"};
+        QTest::newRow("couple") << QStringList{"Lbl커플운세_love궁합2", "Lbl커플운세_궁합"};
+    }
+    void entriesOfARowStandOnOneLine() {
+        QFETCH(QStringList, labels);
+        const QList<QRectF> texts = main->main_picForm->TextPlaces();
+        QList<qreal> middles;
+        for (const QString& name : labels) {
+            const QRectF area(main->Label(name)->geometry());
+            QRectF run;
+            for (const QRectF& t : texts)
+                if (area.contains(t.center())) run |= t;
+            QVERIFY2(!run.isEmpty(), qPrintable(name));
+            QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(run), qPrintable(name));
+            middles << run.center().y();
+        }
+        for (qreal middle : middles) QVERIFY2(qAbs(middle - middles.first()) <= 0.5, qPrintable(labels.join(u' ')));
+    }
+
     void hotSpots_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("window");

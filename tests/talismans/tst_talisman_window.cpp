@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
@@ -117,6 +118,30 @@ private slots:
         QCOMPARE(list->windowTitle(), u"부적"_s);
         QCOMPARE(list->Pic부적그림.size(), rows);
         for (int i = 1; i < rows; ++i) QCOMPARE(list->Pic부적그림[i]->HasPicture(), i <= rows - 2);
+    }
+
+    // The entries read as even rows: each stands on its click area, the rows of a column step
+    // alike, and the two columns share their rows.
+    void entriesStandOnEvenRows() {
+        CurrentReading.ReadingTitle = u"부적"_s;
+        auto* menu = gaon::Forms::Show<Frm부적C>();
+        const QList<QRectF> texts = menu->Pic부적메뉴->TextPlaces();
+        QMap<int, QList<qreal>> columns;  // by the left of the click areas: the middles of their entries
+        for (gaon::HotSpot* entry : std::as_const(menu->Lbl부적제목)) {
+            const QRectF area(entry->geometry());
+            QRectF run;
+            for (const QRectF& t : texts)
+                if (area.adjusted(-2, -6, 0, 6).contains(t.center()) && t.left() >= area.left() - 2) run |= t;
+            QVERIFY2(!run.isEmpty(), qPrintable(entry->accessibleName()));
+            QVERIFY2(qAbs(run.center().y() - area.center().y()) <= 4, qPrintable(entry->accessibleName()));
+            columns[entry->x()].append(run.center().y());
+        }
+        QCOMPARE(columns.size(), 2);
+        const QList<qreal> left = columns.first(), right = columns.last();
+        QVERIFY(left.size() > right.size());
+        const qreal step = (left.last() - left.first()) / (left.size() - 1);
+        for (qsizetype i = 0; i < left.size(); ++i) QVERIFY(qAbs(left[i] - (left.first() + step * i)) <= 0.5);
+        for (qsizetype i = 0; i < right.size(); ++i) QVERIFY(qAbs(right[i] - left[i]) <= 0.5);
     }
 
     // 건강 (7 rows) and 재해 (11 rows): the title row, one row a talisman, the scroll bar.

@@ -224,21 +224,27 @@ private slots:
 
     void meaningPage() { QCOMPARE(TarotMeaningPage(), QStringLiteral("/opt/가온별빛/타로카드/tarot_mean.htm")); }
 
-    // The sample folder holds every page the rules can name, each naming its own file and its
-    // card, and the meanings of all 22 arcana.
+    // The sample folder holds every page the rules can name, each naming its reading at its
+    // foot and its card, and the meanings of all 22 arcana.
     void sampleFolderHoldsEveryPage() {
         gaon::SetProgramFolder(QStringLiteral(GAON_SAMPLE_DATA_DIR));
-        QStringList pages;
+        QStringList pages, titles;
         for (const QString& title : {kLoveTodayTitle, kTodayTitle, kWorkTitle})
-            for (int n = 1; n <= kCardCount; ++n) pages << OneCardPagePath(title, n);
+            for (int n = 1; n <= kCardCount; ++n) {
+                pages << OneCardPagePath(title, n);
+                titles << title;
+            }
         for (int k = 0; k < kLoveSpreadPicks; ++k)
-            for (int n = 1; n <= kCardCount; ++n) pages << LoveSpreadPagePath(k, n);
+            for (int n = 1; n <= kCardCount; ++n) {
+                pages << LoveSpreadPagePath(k, n);
+                titles << kLoveSpreadTitle;
+            }
         QCOMPARE(QSet<QString>(pages.begin(), pages.end()).size(), 3 * 44 + 132);
         for (int i = 0; i < pages.size(); ++i) {
             const QString text = gaon::Cp949::Decode(gaontest::ReadBytes(pages[i]));
             const int n = i % kCardCount + 1;
             const QString name = QString::fromUtf16(Arcana()[FaceOf(n).arcanum - 1].name);
-            QVERIFY2(text.contains(QStringLiteral("\"foot\">") + pages[i].section(u'/', -1)), qPrintable(pages[i]));
+            QVERIFY2(text.contains(QStringLiteral("\"foot\">가온별빛 · ") + titles[i] + u'<'), qPrintable(pages[i]));
             QVERIFY2(
                 text.contains(name + (FaceOf(n).reversed ? QStringLiteral(" (역방향)") : QStringLiteral(" (정방향)"))),
                 qPrintable(pages[i]));

@@ -1,7 +1,7 @@
 // The couple readings' sample data: the page sets of the dating and compatibility readings,
 // the three partial sets of each joined compatibility reading, the sixteen blood-type pages
-// and the header pictures of the dating and compatibility windows. Every page names its own
-// file at its foot, so a joined page shows its three parts in order.
+// and the header pictures of the dating and compatibility windows. Each partial page says
+// whose part it is under its title, so a joined page reads as its three parts in order.
 #include "platform/artwork.h"
 #include "sample_data.h"
 

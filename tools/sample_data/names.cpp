@@ -38,7 +38,6 @@ SAMPLE_DATA_WRITER(50, WriteNames) {
     data.Text(QStringLiteral("데이타/운세화일/이름한문획수.txt"), NameHanjaTableLines(*db));
     data.Text(QStringLiteral("데이타/운세화일/성씨.txt"), SurnameTableLines(*db));
 
-    // Each page's footer names its own file, so the page a viewer shows can be checked.
     for (const auto& period : kPeriods) {
         const QString folder = QString::fromUtf16(period.folder);
         const QString title = QString::fromUtf16(period.title);

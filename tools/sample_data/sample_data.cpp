@@ -85,9 +85,7 @@ void SampleData::Text(const QString& relative, const QStringList& lines) {
 }
 
 void SampleData::Html(const QString& relative, const QString& html) {
-    QString text = html;
-    text.replace(QString::fromUtf16(kPageFileMarker), QFileInfo(Path(relative)).fileName().toHtmlEscaped());
-    const auto encoded = gaon::Cp949::Encode(text);
+    const auto encoded = gaon::Cp949::Encode(html);
     if (!encoded) {
         Fail(QStringLiteral("page not code page 949: ") + relative);
         return;
@@ -213,6 +211,11 @@ const char kPageStyle[] =
     "@media print{body{background:#fff;font-size:12pt}.main{padding:12px 22px}.band{padding:12px 22px}"
     ".foot{padding:6px 22px}}";
 
+// The closing line of a page: the reading it belongs to, as a printed copy should carry it.
+QString Foot(const QString& title) {
+    return QStringLiteral("</div>\r\n<div class=\"foot\">가온별빛 · %1</div>\r\n</body></html>\r\n").arg(Esc(title));
+}
+
 }  // namespace
 
 QString ReadingPageHtml(const ReadingPage& page) {
@@ -249,9 +252,7 @@ QString ReadingPageHtml(const ReadingPage& page) {
                 .arg(QLatin1String(colour.css), QString::fromUtf16(colour.name))
                 .arg(luckyNumber);
     if (!page.note.isEmpty()) html += QStringLiteral("<p class=\"note\">%1</p>\r\n").arg(Esc(page.note));
-    html += QStringLiteral("</div>\r\n<div class=\"foot\">");
-    html += QString::fromUtf16(kPageFileMarker);
-    html += QStringLiteral("</div>\r\n</body></html>\r\n");
+    html += Foot(page.title);
     return html;
 }
 
@@ -269,9 +270,7 @@ QString SectionsPageHtml(const QString& title, const QString& subtitle, const QL
         for (const QString& line : section.lines) html += QStringLiteral("<p>%1</p>").arg(Esc(line));
         html += QStringLiteral("</div>\r\n");
     }
-    html += QStringLiteral("</div>\r\n<div class=\"foot\">");
-    html += QString::fromUtf16(kPageFileMarker);
-    html += QStringLiteral("</div>\r\n</body></html>\r\n");
+    html += Foot(title);
     return html;
 }
 

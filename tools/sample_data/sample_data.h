@@ -15,8 +15,7 @@ public:
     void Folder(const QString& relative);
     // A text file in code page 949, CR LF after every line.
     void Text(const QString& relative, const QStringList& lines);
-    // A page in code page 949 without a charset declaration, as the maker's pages are. The
-    // footer marker of ReadingPageHtml becomes the page's file name.
+    // A page in code page 949 without a charset declaration, as the maker's pages are.
     void Html(const QString& relative, const QString& html);
     void Jpeg(const QString& relative, const QImage& image);
     void Gif(const QString& relative, const QImage& image);
@@ -37,8 +36,8 @@ private:
 // A result page: the reading's title over a short fortune (overall, money, love, health, a
 // lucky colour and number) composed from phrase banks. The choice follows the page's code
 // word and number, so every page of a set reads differently and a page reads the same at
-// every build. A small footer names the page's own file (filled in by SampleData::Html), so
-// the page shown can still be checked. `folder` is kept for the callers; it is not shown.
+// every build. A small footer names the reading again. `folder` is kept for the callers; it is
+// not shown.
 QString ReadingPageHtml(const QString& heading, const QString& folder, const QString& code, int index);
 
 struct ReadingPage {
@@ -57,9 +56,6 @@ struct PageSection {
     QStringList lines;
 };
 QString SectionsPageHtml(const QString& title, const QString& subtitle, const QList<PageSection>& sections);
-
-// Where a page's footer shows its own file name; SampleData::Html puts the name in.
-inline constexpr char16_t kPageFileMarker[] = u"<!--page-file-->";
 
 // A picture of the shared style with a title (header pictures, banners).
 QImage TitlePicture(const QSize& size, const QString& title, const QString& subtitle, const QColor& color);
