@@ -246,24 +246,25 @@ void Frm작명풀이C::ClearLabel() {
 Frm작명학_성씨C::Frm작명학_성씨C() : ReadingWindow(FormName(), 14925, 12105) {
     CreateMenuStrip(picForm, kPickerMenuStripTw.x(), kPickerMenuStripTw.y(), kPickerMenuStripTw.width(),
                     kPickerMenuStripTw.height());
-    Lbl한자선택 = MakeLabel(picForm, QStringLiteral("Lbl한자선택"), QString(), 3240, 1800, 1815, 495, Font(18),
-                            Qt::white, Qt::AlignCenter);
+    // The surname's tile and the hint under it stand where the other pickers have theirs.
+    const QRect tile = kPickerSurnameTileTw;
+    Lbl한자선택 = MakeLabel(picForm, QStringLiteral("Lbl한자선택"), QString(), tile.x(), tile.y(), tile.width(),
+                            tile.height(), HanjaFont(14.25), Qt::white, Qt::AlignCenter);
     Lbl한자선택->setAutoFillBackground(true);
     QPalette pal = Lbl한자선택->palette();
     pal.setColor(QPalette::Window, NameColor::Tile);
     Lbl한자선택->setPalette(pal);
-    Lbl성씨선택설명 =
-        MakeLabel(picForm, QStringLiteral("Lbl성씨선택설명"), QStringLiteral("▶ 성씨 한자를 클릭해 주세요 !"), 5400,
-                  1920, 5775, 375, Font(12), kPromptBlue);
+    Lbl성씨선택설명 = MakeLabel(picForm, QStringLiteral("Lbl성씨선택설명"), QStringLiteral("▶ 성씨 한자를 클릭해 주세요 !"),
+                                kPickerHintTw.x(), kPickerHintTw.y(), kPickerHintTw.width(), kPickerHintTw.height(),
+                                Font(12), kPromptBlue);
 
-    // The slots in one box with its heading, drawn by the window as in the other pickers.
+    // The slots in one box with its heading, drawn by the window at the place of the other
+    // surname picker's.
     Frame1 = new QWidget(picForm);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    gaon::PlaceTw(Frame1, 3240, 2520, 9135, 2775);
-    // The box begins just above the first row (360 twips into the frame), so its heading tab
-    // keeps clear of the surname label above the frame.
+    gaon::PlaceTw(Frame1, kPickerSlotsLeftTw, 3240, kPickerSlotsWidthTw, 2775);
     picForm->AddOverlay([this](QPainter& p, const QRect&) {
-        PaintSlotPanel(p, QRectF(Frame1->geometry().adjusted(0, gaon::Tw(240), 0, 0)), QStringLiteral("성씨 한자"));
+        PaintSlotPanel(p, QRectF(Frame1->geometry()), QStringLiteral("성씨 한자"));
     });
     const int xs[] = {360, 2520, 4920, 6840};
     const int upper[] = {1695, 1815, 1575, 1815};
