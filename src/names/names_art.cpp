@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <algorithm>
 
 using namespace gaon::Art;
 
@@ -115,6 +116,31 @@ void CaptionButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QAbstractButton::keyPressEvent(event);
+}
+
+void TabInPlaceOrder(QWidget* window) {
+    struct Place {
+        QWidget* control;
+        QRect rect;
+    };
+    QList<Place> places;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        // A part of a compound control (the text box of a drop-down list) goes with it.
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+        places.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    }
+    std::sort(places.begin(), places.end(),
+              [](const Place& a, const Place& b) { return a.rect.center().y() < b.rect.center().y(); });
+    QList<QWidget*> order;
+    for (qsizetype first = 0; first < places.size();) {
+        qsizetype end = first + 1;
+        while (end < places.size() && places[end].rect.center().y() <= places[first].rect.bottom()) ++end;
+        std::sort(places.begin() + first, places.begin() + end,
+                  [](const Place& a, const Place& b) { return a.rect.left() < b.rect.left(); });
+        for (qsizetype i = first; i < end; ++i) order << places[i].control;
+        first = end;
+    }
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void PaintPickerSteps(QPainter& p, const QRectF& r, int step, bool lastStepShown) {

@@ -56,6 +56,11 @@ private:
     bool keyboardFocus_ = false;  // the focus frame shows only once the keyboard moved here
 };
 
+// Sets the order in which Tab visits the window's controls to the order of their places: top
+// to bottom, and left to right along a row (controls whose middles lie within the height of
+// the row's first control stand in one row).
+void TabInPlaceOrder(QWidget* window);
+
 // The pickers' guide beside the slots: the steps of the conversion, the current one lit
 // (1 surname, 2 first given syllable, 3 last given syllable, shown for two given syllables).
 void PaintPickerSteps(QPainter& p, const QRectF& r, int step, bool lastStepShown);

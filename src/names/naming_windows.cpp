@@ -139,7 +139,6 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
                 Qt::AlignLeft | Qt::AlignVCenter);
     });
 
-    // Controls are made in the order the keyboard visits them.
     txt성씨 = new QLineEdit(Pic작명입력창);
     txt성씨->setObjectName(QStringLiteral("txt성씨"));
     txt성씨->setFont(Font(14.25, true));
@@ -206,6 +205,7 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     connect(Lbl입력, &gaon::HotSpot::clicked, this, [this] { EnterLabel(); });
     connect(Lbl청소, &gaon::HotSpot::clicked, this, [this] { ClearLabel(); });
     connect(Chk두자성씨, &QCheckBox::clicked, this, [this] { M::TwoSyllableSurname = Chk두자성씨->isChecked(); });
+    TabInPlaceOrder(this);
 }
 
 void Frm작명풀이C::Form_Load() {
@@ -222,6 +222,8 @@ void Frm작명풀이C::Form_Load() {
     Cmb출생시->setCurrentIndex(5);
     M::TwoSyllableSurname = false;
     M::OneSyllableGivenName = false;
+    // Typing starts in the surname box, as soon as the window opens.
+    txt성씨->setFocus();
 }
 
 // "작명" on this window's own strip starts name making over: the window closes and opens
@@ -275,9 +277,9 @@ Frm작명학_성씨C::Frm작명학_성씨C() : ReadingWindow(FormName(), 14925, 
     QPalette pal = Lbl한자선택->palette();
     pal.setColor(QPalette::Window, NameColor::Tile);
     Lbl한자선택->setPalette(pal);
-    Lbl성씨선택설명 = MakeLabel(picForm, QStringLiteral("Lbl성씨선택설명"), QStringLiteral("▶ 성씨 한자를 클릭해 주세요 !"),
-                                kPickerHintTw.x(), kPickerHintTw.y(), kPickerHintTw.width(), kPickerHintTw.height(),
-                                Font(12), kPromptBlue);
+    Lbl성씨선택설명 = MakeLabel(picForm, QStringLiteral("Lbl성씨선택설명"),
+                                QStringLiteral("▶ 성씨 한자를 클릭해 주세요 !"), kPickerHintTw.x(), kPickerHintTw.y(),
+                                kPickerHintTw.width(), kPickerHintTw.height(), Font(12), kPromptBlue);
 
     // The slots in one box with its heading, drawn by the window at the place of the other
     // surname picker's.

@@ -13,6 +13,7 @@
 #include "test_support.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -95,6 +96,42 @@ private slots:
             QCOMPARE(seams.messages[0].title, refusal);
             QVERIFY(box->text().isEmpty());
         }
+    }
+
+    // Both input windows open with the cursor in their name box, so typing goes there at
+    // once, and Tab walks their controls top to bottom, left to right along a row.
+    void keyboardFollowsThePlaces_data() {
+        QTest::addColumn<bool>("naming");
+        QTest::addColumn<QStringList>("tabs");  // from the name box round to it again
+        QTest::newRow("이름풀이") << false
+                                  << QStringList{"Cmd한자변환",     "Opt성별1",    "Chk장남",       "Chk장녀",
+                                                 "Lbl성명풀이확인", "Lbl메인화면", "Lbl메일보내기", "Chk두자성씨",
+                                                 "Chk외자이름",     "txt이름"};
+        QTest::newRow("작명") << true
+                              << QStringList{"Lbl한자변환", "Opt성별1",    "Chk장남",       "Chk장녀",   "Chk두자성씨",
+                                             "Cmb선택년",   "Cmb선택월",   "Cmb선택일",     "Cmb출생시", "Lbl입력",
+                                             "Lbl청소",     "Lbl메인화면", "Lbl메일보내기", "txt성씨"};
+    }
+    void keyboardFollowsThePlaces() {
+        QFETCH(bool, naming);
+        QFETCH(QStringList, tabs);
+        gaon::Form* w =
+            naming ? static_cast<gaon::Form*>(gaon::Forms::Show<Frm작명풀이C>()) : gaon::Forms::Show<Frm성명풀이C>();
+        QLineEdit* box = naming ? static_cast<Frm작명풀이C*>(w)->txt성씨 : static_cast<Frm성명풀이C*>(w)->txt이름;
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), box);
+        for (const char key : {'K', 'i', 'm'}) QTest::keyClick(w->windowHandle(), key);
+        QCOMPARE(box->text(), QStringLiteral("Kim"));
+
+        QStringList visited;
+        for (int i = 0; i < tabs.size(); ++i) {
+            QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            // A drop-down list takes the focus in its text box.
+            if (focus && qobject_cast<QComboBox*>(focus->parentWidget())) focus = focus->parentWidget();
+            visited << (focus ? focus->objectName() : QString());
+        }
+        QCOMPARE(visited, tabs);
     }
 
     // The name box holds four syllables, with the blank a user may type between surname and

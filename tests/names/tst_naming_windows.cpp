@@ -283,7 +283,8 @@ private slots:
             const QFontMetrics headers(lv->header()->font());
             for (int c = 0; c < lv->columnCount(); ++c) {
                 const QString header = lv->headerItem()->text(c);
-                QVERIFY2(headers.horizontalAdvance(header) + 2 * headerMargin <= lv->columnWidth(c), qPrintable(header));
+                QVERIFY2(headers.horizontalAdvance(header) + 2 * headerMargin <= lv->columnWidth(c),
+                         qPrintable(header));
                 for (int r = 0; r < lv->topLevelItemCount(); ++r) {
                     const QString cell = lv->topLevelItem(r)->text(c);
                     QVERIFY2(cells.horizontalAdvance(cell) + 2 * cellMargin <= lv->columnWidth(c), qPrintable(cell));
