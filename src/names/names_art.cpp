@@ -125,8 +125,9 @@ void TabInPlaceOrder(QWidget* window) {
     };
     QList<Place> places;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        // A part of a compound control (the text box of a drop-down list) goes with it.
-        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+        // A part of a compound control (the text box of a drop-down list) goes with it, and
+        // a list's pop-up is a window of its own.
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || w->window() != window) continue;
         places.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
     }
     std::sort(places.begin(), places.end(),

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace gaon::names;
@@ -115,6 +116,8 @@ private slots:
     void keyboardFollowsThePlaces() {
         QFETCH(bool, naming);
         QFETCH(QStringList, tabs);
+        // The order is set among the window's own controls, never with a list's pop-up.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("setTabOrder")));
         gaon::Form* w =
             naming ? static_cast<gaon::Form*>(gaon::Forms::Show<Frm작명풀이C>()) : gaon::Forms::Show<Frm성명풀이C>();
         QLineEdit* box = naming ? static_cast<Frm작명풀이C*>(w)->txt성씨 : static_cast<Frm성명풀이C*>(w)->txt이름;
