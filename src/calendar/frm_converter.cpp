@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainterPath>
 #include <QPushButton>
@@ -194,6 +195,14 @@ void Frm음양력변환기C::Form_Load() {
     Lbl양음력->clear();
     Lbl년->clear();
     Lbl월일->clear();
+}
+
+void Frm음양력변환기C::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Unload();
+        return;
+    }
+    gaon::Form::keyPressEvent(event);
 }
 
 void Frm음양력변환기C::Opt양음력_Click(int index) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -38,6 +39,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Escape closes the window, as its close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Opt양음력_Click(int index);

@@ -90,7 +90,6 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     Pic성명학입력창->SetArtwork(PaintInputPanel);
     QWidget* panel = Pic성명학입력창;
 
-    // Made in the order the keyboard visits them.
     Chk두자성씨 = CheckBox(panel, QStringLiteral("Chk두자성씨"), QStringLiteral("두자 성씨"), 1440, 1440, 1215);
     Chk외자이름 = CheckBox(panel, QStringLiteral("Chk외자이름"), QStringLiteral("외자 이름"), 2760, 1440, 1215);
     txt이름 = new QLineEdit(panel);
@@ -158,6 +157,7 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     connect(txt이름, &QLineEdit::returnPressed, Cmd한자변환, &QAbstractButton::click);
     connect(Lbl성명풀이확인, &QAbstractButton::clicked, this, [this] { StartAnalysis(); });
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    TabInPlaceOrder(this);
 }
 
 void Frm성명풀이C::Form_Load() {
@@ -165,6 +165,8 @@ void Frm성명풀이C::Form_Load() {
     Opt성별1->setChecked(true);
     txt이름->setText(S::HanjaName);
     Pic프로바->hide();
+    // Typing starts in the name box, as soon as the window opens.
+    txt이름->setFocus();
 }
 
 void Frm성명풀이C::ResetNameInput() {

@@ -29,8 +29,8 @@ const QColor kPickedBack(255, 0, 0);
 
 // The name tiles, at one place in every picker; the first is wide enough for a two-syllable
 // surname in Hanja with room on both sides.
-constexpr std::array<int, 3> kNameXTw{3240, 4440, 5280};
-constexpr std::array<int, 3> kNameWidthTw{1095, 735, 735};
+constexpr std::array<int, 3> kNameXTw{kPickerSurnameTileTw.x(), 4440, 5280};
+constexpr std::array<int, 3> kNameWidthTw{kPickerSurnameTileTw.width(), 735, 735};
 
 void ShowMessage(const Message& m) { gaon::MsgBox(gaon::Message(m)); }
 
@@ -52,11 +52,12 @@ CaptionButton* HanjaLabel(QWidget* frame, int i, int left, int top, int width) {
     return label;
 }
 
+// Two lines high: a meaning wider than its slot goes on to a second line in the same size.
 CaptionButton* MeaningLabel(QWidget* frame, int i, int left, int top, int width) {
     auto* label = new CaptionButton(frame, QStringLiteral("Lbl한자뜻(%1)").arg(i), Font(9));
-    label->SetFitting(true);
+    label->SetWrapping(true);
     label->SetColors(Color::SoftInk);
-    gaon::PlaceTw(label, left, top, width, 255);
+    gaon::PlaceTw(label, left, top, width, 420);
     return label;
 }
 
@@ -87,14 +88,14 @@ NamePickerWindow::NamePickerWindow(const QString& formName, const Layout& layout
         label->setAlignment(Qt::AlignCenter);
         label->setFont(HanjaFont(14.25));
         SetNameLabelColors(label, NameColor::Tile);
-        gaon::PlaceTw(label, kNameXTw[i], layout.nameTop, kNameWidthTw[i], 375);
+        gaon::PlaceTw(label, kNameXTw[i], kPickerSurnameTileTw.y(), kNameWidthTw[i], kPickerSurnameTileTw.height());
         Lbl입력이름[i] = label;
     }
     Lbl한자선택설명 = new QLabel(layout.hint, picForm);
     Lbl한자선택설명->setObjectName(QStringLiteral("Lbl한자선택설명"));
     Lbl한자선택설명->setFont(Font(12));
     Lbl한자선택설명->setStyleSheet(QStringLiteral("color:#0000ff;background:transparent"));
-    gaon::PlaceTw(Lbl한자선택설명, layout.hintLeft, layout.hintTop, 4455, 375);
+    gaon::PlaceTw(Lbl한자선택설명, kPickerHintTw.x(), kPickerHintTw.y(), kPickerHintTw.width(), kPickerHintTw.height());
     CreateMailLabel(12360, 10080, 2655, 495);
 }
 
@@ -122,10 +123,13 @@ void NamePickerWindow::FillSlot(int i, const QString& hanja, const QString& mean
     CandidateStrokes.append(strokes);
     Lbl한자[i]->setText(hanja);
     Lbl한자[i]->setAccessibleName(hanja + (meaning.isEmpty() ? QString() : QStringLiteral(" ") + meaning));
+    // The whole meaning, also where the slot shows it cut.
+    Lbl한자[i]->setToolTip(meaning);
     Lbl한자[i]->SetUnderline(true);
     Lbl한자[i]->setCursor(*handCursor_);
     if (i < Lbl한자뜻.size()) {
         Lbl한자뜻[i]->setText(meaning);
+        Lbl한자뜻[i]->setToolTip(meaning);
         Lbl한자뜻[i]->SetUnderline(true);
         Lbl한자뜻[i]->setCursor(*handCursor_);
     }
@@ -161,13 +165,10 @@ Frm성명학_성씨C::Frm성명학_성씨C()
     : NamePickerWindow(FormName(), {.width = 14955,
                                     .height = 12135,
                                     .backName = QStringLiteral("Picture1"),
-                                    .nameTop = 1920,
-                                    .hintLeft = 4920,
-                                    .hintTop = 2520,
                                     .hint = QStringLiteral("▶ 해당되는 한자 성씨를 클릭해 주세요 !"),
                                     .step = 1,
                                     .heading = QStringLiteral("성씨 한자")}) {
-    Frame1.append(SlotFrame(picForm, QStringLiteral("Frame1(0)"), 3240, 3240, 9135, 2775));
+    Frame1.append(SlotFrame(picForm, QStringLiteral("Frame1(0)"), kPickerSlotsLeftTw, 3240, kPickerSlotsWidthTw, 2775));
     const int xs[4] = {360, 2520, 4920, 6840};
     const int widths[4] = {1575, 1695, 1695, 1935};
     for (int i = 0; i < kSurnameSlots; ++i) {
@@ -221,7 +222,11 @@ void Frm성명학_성씨C::PickSlot(int i) {
 GivenNamePicker::GivenNamePicker(const QString& formName, const Layout& layout, const std::array<int, 3>& frameTops)
     : NamePickerWindow(formName, layout) {
     for (int k = 0; k < 3; ++k) {
-        QWidget* frame = SlotFrame(picForm, QStringLiteral("Frame1(%1)").arg(k), 3360, frameTops[k], 9135, 2535);
+        // Deep enough for a second line of meaning under the lower row; the frame below lies
+        // under it, so that line still takes its clicks.
+        QWidget* frame = SlotFrame(picForm, QStringLiteral("Frame1(%1)").arg(k), kPickerSlotsLeftTw, frameTops[k],
+                                   kPickerSlotsWidthTw, 2580);
+        if (k > 0) frame->stackUnder(Frame1[k - 1]);
         Frame1.append(frame);
         for (int j = 0; j < kSlotsPerFrame; ++j) {
             const int i = k * kSlotsPerFrame + j;
@@ -266,9 +271,6 @@ Frm성명학_중간이름C::Frm성명학_중간이름C()
                       {.width = 14940,
                        .height = 12135,
                        .backName = QStringLiteral("Pic돌아가기"),
-                       .nameTop = 1920,
-                       .hintLeft = 4560,
-                       .hintTop = 2400,
                        .hint = QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
                        .step = 2,
                        .heading = QStringLiteral("첫째 이름자")},
@@ -304,13 +306,10 @@ Frm성명학_마지막이름C::Frm성명학_마지막이름C()
                       {.width = 14955,
                        .height = 12120,
                        .backName = QStringLiteral("Picture1"),
-                       .nameTop = 2160,
-                       .hintLeft = 4560,
-                       .hintTop = 2640,
                        .hint = QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
                        .step = 3,
                        .heading = QStringLiteral("끝 이름자")},
-                      {3600, 6120, 8640}) {}
+                      {3120, 5640, 8160}) {}
 
 void Frm성명학_마지막이름C::Form_Load() {
     LoadPicker();

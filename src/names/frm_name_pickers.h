@@ -20,8 +20,15 @@ namespace gaon::names {
 class CaptionButton;
 
 // The places every Hanja picker of both flows shares, so nothing moves from one picker to the
-// next: the menu strip and the back button's picture (twips).
+// next: the menu strip, the row of name tiles (by its first tile, the surname's), the hint
+// under it, the left
+// edge and width of the box of slots and the back button's picture (twips). The box ends
+// short of the mail button, which a third frame of slots would otherwise stand beside.
 inline constexpr QRect kPickerMenuStripTw(3000, 240, 11775, 1215);
+inline constexpr QRect kPickerSurnameTileTw(3240, 1920, 1095, 375);
+inline constexpr QRect kPickerHintTw(4560, 2400, 4455, 375);
+inline constexpr int kPickerSlotsLeftTw = 3240;
+inline constexpr int kPickerSlotsWidthTw = 8940;
 inline constexpr QRect kPickerBackTw(12840, 9000, 1815, 615);
 
 // Shows a picker loaded afresh. One left open by an earlier, abandoned conversion would
@@ -52,9 +59,6 @@ protected:
         int width;
         int height;
         QString backName;
-        int nameTop;
-        int hintLeft;
-        int hintTop;
         QString hint;
         int step;
         QString heading;  // of the box of slots

@@ -47,20 +47,22 @@ Frm인터넷성명풀이C::Frm인터넷성명풀이C() : ReadingWindow(FormName(
         Card(p, page.adjusted(-6, -6, 6, 6), QColor(0xfd, 0xfa, 0xf2), 10);
     });
 
+    // The banner holds the title and, under it at the same left edge, the heading of the page
+    // shown: no taller than the two, on the page itself.
     Pic성명풀이결과 = new gaon::PictureBox(picForm, QStringLiteral("Pic성명풀이결과"));
-    gaon::PlaceTw(Pic성명풀이결과, 3240, 1800, 8895, 1935);
+    gaon::PlaceTw(Pic성명풀이결과, 3240, 1800, 8895, 1260);
     Pic성명풀이결과->SetArtwork([](QPainter& p, const QRect& r) {
         p.setRenderHint(QPainter::Antialiasing);
-        Paper(p, r);
         Banner(p, QRectF(r).adjusted(4, 4, -4, -4), Color::Names, QString(), QString(), Motif::Brush);
-        FitText(p, QRectF(r).adjusted(24, 10, -24, -r.height() / 2 - 12), QStringLiteral("성명학 · 이름풀이"),
-                PixelFont(14, true), Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
+        FitText(p, QRectF(gaon::TwRect(360, 210, 5400, 300)), QStringLiteral("성명학 · 이름풀이"), PixelFont(14, true),
+                Color::PaleGold, Qt::AlignLeft | Qt::AlignVCenter);
     });
     Lbl풀이제목 = new QLabel(Pic성명풀이결과);
     Lbl풀이제목->setObjectName(QStringLiteral("Lbl풀이제목"));
     Lbl풀이제목->setFont(Font(15.75, true));
+    Lbl풀이제목->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Lbl풀이제목->setStyleSheet(QStringLiteral("color:white;background:transparent"));
-    gaon::PlaceTw(Lbl풀이제목, 2160, 480, 5400, 600);
+    gaon::PlaceTw(Lbl풀이제목, 360, 540, 5400, 495);
 
     Pic_Web발음오행 = new gaon::PictureBox(picForm, QStringLiteral("Pic_Web발음오행"));
     gaon::PlaceTw(Pic_Web발음오행, 3240, 3840, 8655, 6015);

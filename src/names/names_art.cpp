@@ -4,7 +4,9 @@
 #include "platform/geometry.h"
 
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <algorithm>
 
 using namespace gaon::Art;
 
@@ -59,8 +61,17 @@ void CaptionButton::paintEvent(QPaintEvent*) {
         p.setBrush(QColor(Color::Gold.red(), Color::Gold.green(), Color::Gold.blue(), 60));
         p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 6, 6);
     }
-    if (fitting_) {
-        FitText(p, r, text(), font(), text_, Qt::AlignCenter);
+    if (wrapping_) {
+        const QStringList lines = ShownLines();
+        const qreal step = QFontMetricsF(font()).height();
+        // From the top, so a meaning of one line stands as close under its Hanja as one of two.
+        QRectF line(r.left(), r.top(), r.width(), step);
+        p.setFont(font());
+        p.setPen(text_);
+        for (const QString& shown : lines) {
+            p.drawText(line, Qt::AlignCenter | Qt::TextSingleLine, shown);
+            line.translate(0, step);
+        }
     } else {
         p.setFont(font());
         p.setPen(text_);
@@ -71,6 +82,27 @@ void CaptionButton::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 5, 5);
     }
+}
+
+QStringList CaptionButton::ShownLines() const {
+    const QFontMetricsF fm(font());
+    const qreal room = width() - 2;  // clear of the rounded hover mark
+    const int most = qMax(1, int(height() / fm.height()));
+    if (fm.horizontalAdvance(text()) <= room) return {text()};
+    QStringList lines;
+    QStringList words = text().split(u' ', Qt::SkipEmptyParts);
+    while (!words.isEmpty()) {
+        if (int(lines.size()) == most - 1) {
+            lines << fm.elidedText(words.join(u' '), Qt::ElideRight, room);
+            break;
+        }
+        QString line = words.takeFirst();
+        while (!words.isEmpty() && fm.horizontalAdvance(line + u' ' + words.first()) <= room)
+            line += u' ' + words.takeFirst();
+        // A word wider than the label on its own is cut there.
+        lines << (fm.horizontalAdvance(line) <= room ? line : fm.elidedText(line, Qt::ElideRight, room));
+    }
+    return lines;
 }
 
 void CaptionButton::focusInEvent(QFocusEvent* event) {
@@ -84,6 +116,32 @@ void CaptionButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QAbstractButton::keyPressEvent(event);
+}
+
+void TabInPlaceOrder(QWidget* window) {
+    struct Place {
+        QWidget* control;
+        QRect rect;
+    };
+    QList<Place> places;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        // A part of a compound control (the text box of a drop-down list) goes with it, and
+        // a list's pop-up is a window of its own.
+        if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || w->window() != window) continue;
+        places.append({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
+    }
+    std::sort(places.begin(), places.end(),
+              [](const Place& a, const Place& b) { return a.rect.center().y() < b.rect.center().y(); });
+    QList<QWidget*> order;
+    for (qsizetype first = 0; first < places.size();) {
+        qsizetype end = first + 1;
+        while (end < places.size() && places[end].rect.center().y() <= places[first].rect.bottom()) ++end;
+        std::sort(places.begin() + first, places.begin() + end,
+                  [](const Place& a, const Place& b) { return a.rect.left() < b.rect.left(); });
+        for (qsizetype i = first; i < end; ++i) order << places[i].control;
+        first = end;
+    }
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void PaintPickerSteps(QPainter& p, const QRectF& r, int step, bool lastStepShown) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 namespace gaon::names {
 
@@ -30,15 +31,18 @@ QFont HanjaFont(double pointSize, bool bold = false);
 void OnPanel(QAbstractButton* choice);
 
 // A label that takes clicks: it shows its caption in its own font and colours and is a real
-// button (focus, Space and Enter, the caption as its accessible name). With fitting on, the
-// font shrinks until the caption fits the width, so a long meaning is never cut.
+// button (focus, Space and Enter, the caption as its accessible name). With wrapping on, a
+// caption wider than the label goes on over as many lines as the label's height holds, in its
+// own size, and what is left after the last line is cut with "…".
 class CaptionButton : public QAbstractButton {
 public:
     CaptionButton(QWidget* parent, const QString& name, const QFont& font);
 
     void SetColors(const QColor& text, const QColor& back = QColor());
-    void SetFitting(bool on) { fitting_ = on; }
+    void SetWrapping(bool on) { wrapping_ = on; }
     void SetUnderline(bool on);
+    // The lines a wrapping label shows its caption in.
+    QStringList ShownLines() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,9 +52,14 @@ protected:
 private:
     QColor text_;
     QColor back_;
-    bool fitting_ = false;
+    bool wrapping_ = false;
     bool keyboardFocus_ = false;  // the focus frame shows only once the keyboard moved here
 };
+
+// Sets the order in which Tab visits the window's controls to the order of their places: top
+// to bottom, and left to right along a row (controls whose middles lie within the height of
+// the row's first control stand in one row).
+void TabInPlaceOrder(QWidget* window);
 
 // The pickers' guide beside the slots: the steps of the conversion, the current one lit
 // (1 surname, 2 first given syllable, 3 last given syllable, shown for two given syllables).

@@ -70,23 +70,44 @@ QWidget* ColouredBox(QWidget* parent, const QString& name, const QColor& color, 
     return box;
 }
 
-// The columns' designed widths in pixels, narrowed in proportion where together they are wider
-// than the room: every column stays in sight, with no scrolling sideways.
-QList<int> FittedColumnWidths(const QList<NamingWizard::Column>& columns, int room) {
+// The columns' widths in pixels: each its designed width or the width of its whole text
+// (header and cells), whichever is larger. Where together they are wider than the room, each
+// gives up width in proportion to what it has beyond its text, so every column stays in sight
+// and whole, with no scrolling sideways.
+QList<int> FittedColumnWidths(const QList<NamingWizard::Column>& columns, const QList<int>& needed, int room) {
     QList<int> widths;
     int total = 0;
-    for (const auto& c : columns) total += widths.emplace_back(gaon::Tw(c.widthTw));
-    if (total <= room || total <= 0) return widths;
-    for (int& w : widths) w = w * room / total;
+    int slack = 0;
+    for (int i = 0; i < columns.size(); ++i) {
+        const int w = qMax(gaon::Tw(columns[i].widthTw), needed.value(i));
+        widths << w;
+        total += w;
+        slack += w - needed.value(i);
+    }
+    const int excess = qMin(total - room, slack);
+    if (excess <= 0) return widths;
+    for (int i = 0; i < widths.size(); ++i) {
+        const int spare = widths[i] - needed.value(i);
+        widths[i] -= qMin(spare, (spare * excess + slack - 1) / slack);
+    }
     return widths;
 }
 
-// The page every name-making window stands on: a soft panel behind the work area.
-void NamingBackground(gaon::PictureBox* picForm, const QRect& workTw, const QString& heading) {
+// The width a column needs to show its header and every cell whole.
+int NeededColumnWidth(const QTreeWidget* list, int column) {
+    const QAbstractItemView* view = list;  // the tree's own measure, public on the view
+    return qMax(list->header()->sectionSizeHint(column), view->sizeHintForColumn(column));
+}
+
+// The panel every name-making step stands on: a soft box behind the work area, without a
+// heading tab, since it has no heading.
+void NamingBackground(gaon::PictureBox* picForm, const QRect& workTw) {
     const QRect work = gaon::TwRect(workTw.x(), workTw.y(), workTw.width(), workTw.height());
-    picForm->AddOverlay([work, heading](QPainter& p, const QRect&) {
+    picForm->AddOverlay([work](QPainter& p, const QRect&) {
         p.setRenderHint(QPainter::Antialiasing);
-        FramedBox(p, QRectF(work).adjusted(-14, -6, 14, 14), heading, Color::Names);
+        p.setPen(QPen(Color::Line, 1.2));
+        p.setBrush(QColor(255, 253, 247));
+        p.drawRoundedRect(QRectF(work).adjusted(-14, -6, 14, 14), 8, 8);
     });
 }
 
@@ -119,7 +140,6 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
                 Qt::AlignLeft | Qt::AlignVCenter);
     });
 
-    // Controls are made in the order the keyboard visits them.
     txt성씨 = new QLineEdit(Pic작명입력창);
     txt성씨->setObjectName(QStringLiteral("txt성씨"));
     txt성씨->setFont(Font(14.25, true));
@@ -186,6 +206,7 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
     connect(Lbl입력, &gaon::HotSpot::clicked, this, [this] { EnterLabel(); });
     connect(Lbl청소, &gaon::HotSpot::clicked, this, [this] { ClearLabel(); });
     connect(Chk두자성씨, &QCheckBox::clicked, this, [this] { M::TwoSyllableSurname = Chk두자성씨->isChecked(); });
+    TabInPlaceOrder(this);
 }
 
 void Frm작명풀이C::Form_Load() {
@@ -202,6 +223,8 @@ void Frm작명풀이C::Form_Load() {
     Cmb출생시->setCurrentIndex(5);
     M::TwoSyllableSurname = false;
     M::OneSyllableGivenName = false;
+    // Typing starts in the surname box, as soon as the window opens.
+    txt성씨->setFocus();
 }
 
 // "작명" on this window's own strip starts name making over: the window closes and opens
@@ -247,24 +270,25 @@ void Frm작명풀이C::ClearLabel() {
 Frm작명학_성씨C::Frm작명학_성씨C() : ReadingWindow(FormName(), 14925, 12105) {
     CreateMenuStrip(picForm, kPickerMenuStripTw.x(), kPickerMenuStripTw.y(), kPickerMenuStripTw.width(),
                     kPickerMenuStripTw.height());
-    Lbl한자선택 = MakeLabel(picForm, QStringLiteral("Lbl한자선택"), QString(), 3240, 1800, 1815, 495, Font(18),
-                            Qt::white, Qt::AlignCenter);
+    // The surname's tile and the hint under it stand where the other pickers have theirs.
+    const QRect tile = kPickerSurnameTileTw;
+    Lbl한자선택 = MakeLabel(picForm, QStringLiteral("Lbl한자선택"), QString(), tile.x(), tile.y(), tile.width(),
+                            tile.height(), HanjaFont(14.25), Qt::white, Qt::AlignCenter);
     Lbl한자선택->setAutoFillBackground(true);
     QPalette pal = Lbl한자선택->palette();
     pal.setColor(QPalette::Window, NameColor::Tile);
     Lbl한자선택->setPalette(pal);
-    Lbl성씨선택설명 =
-        MakeLabel(picForm, QStringLiteral("Lbl성씨선택설명"), QStringLiteral("▶ 성씨 한자를 클릭해 주세요 !"), 5400,
-                  1920, 5775, 375, Font(12), kPromptBlue);
+    Lbl성씨선택설명 = MakeLabel(picForm, QStringLiteral("Lbl성씨선택설명"),
+                                QStringLiteral("▶ 성씨 한자를 클릭해 주세요 !"), kPickerHintTw.x(), kPickerHintTw.y(),
+                                kPickerHintTw.width(), kPickerHintTw.height(), Font(12), kPromptBlue);
 
-    // The slots in one box with its heading, drawn by the window as in the other pickers.
+    // The slots in one box with its heading, drawn by the window at the place of the other
+    // surname picker's.
     Frame1 = new QWidget(picForm);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    gaon::PlaceTw(Frame1, 3240, 2520, 9135, 2775);
-    // The box begins just above the first row (360 twips into the frame), so its heading tab
-    // keeps clear of the surname label above the frame.
+    gaon::PlaceTw(Frame1, kPickerSlotsLeftTw, 3240, kPickerSlotsWidthTw, 2775);
     picForm->AddOverlay([this](QPainter& p, const QRect&) {
-        PaintSlotPanel(p, QRectF(Frame1->geometry().adjusted(0, gaon::Tw(240), 0, 0)), QStringLiteral("성씨 한자"));
+        PaintSlotPanel(p, QRectF(Frame1->geometry()), QStringLiteral("성씨 한자"));
     });
     const int xs[] = {360, 2520, 4920, 6840};
     const int upper[] = {1695, 1815, 1575, 1815};
@@ -356,13 +380,13 @@ void Frm작명학_성씨C::Back() {
 Frm작명학_이름획수C::Frm작명학_이름획수C() : ReadingWindow(FormName(), 14955, 12120) {
     CreateMenuStrip(picForm, 3000, 240, 11775, 1215);
     // The work panel holds the result box above the list, not only the list.
-    NamingBackground(picForm, QRect(2880, 4080, 9855, 5895), QString());
+    NamingBackground(picForm, QRect(2880, 4080, 9855, 5895));
 
     Pic작명풀이_로고1 = new gaon::PictureBox(picForm, QStringLiteral("Pic작명풀이_로고1"));
     gaon::PlaceTw(Pic작명풀이_로고1, 3240, 1800, 9495, 1455);
+    // The card alone: the page shows around it, so the explanation under it stands in one box.
     Pic작명풀이_로고1->SetArtwork([](QPainter& p, const QRect& r) {
         p.setRenderHint(QPainter::Antialiasing);
-        Paper(p, r);
         const QRectF card = QRectF(r).adjusted(3, 3, -3, -30);
         Card(p, card, Color::Names, 10);
         DrawMotif(p, QPointF(card.right() - 40, card.center().y()), 40, Motif::Brush, Color::PaleGold);
@@ -372,7 +396,12 @@ Frm작명학_이름획수C::Frm작명학_이름획수C() : ReadingWindow(FormNam
     });
     Pic격설명 = new gaon::PictureBox(Pic작명풀이_로고1, QStringLiteral("Pic격설명"));
     gaon::PlaceTw(Pic격설명, 1920, 1080, 6495, 375);
-    Pic격설명->SetBackColor(Color::Paper);
+    Pic격설명->SetArtwork([](QPainter& p, const QRect& r) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Color::Line, 1));
+        p.setBrush(QColor(255, 253, 247));
+        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    });
     MakeLabel(Pic격설명, QStringLiteral("Label1"),
               QStringLiteral("원격은 초년운, 형격은 장년운, 리격은 중년운, 정격은 말년운을 나타냅니다."), 0, 0, 6495,
               375, Font(9), Color::Ink, Qt::AlignCenter);
@@ -407,7 +436,7 @@ Frm작명학_이름획수C::Frm작명학_이름획수C() : ReadingWindow(FormNam
     lv->setSelectionBehavior(QAbstractItemView::SelectRows);
     lv->setAlternatingRowColors(true);
     lv->header()->setSectionsClickable(false);
-    lv->header()->setStretchLastSection(false);
+    lv->header()->setStretchLastSection(true);
     lv->setFont(Font(9));
     gaon::PlaceTw(lv, 2880, 6000, 9735, 3975);
 
@@ -463,13 +492,17 @@ void Frm작명학_이름획수C::Render() {
     lv->setColumnCount(int(headers.size()));
     lv->setHeaderLabels(headers);
     lv->resize(gaon::Tw(wizard_.listWidthTw()), lv->height());
-    const QList<int> widths = FittedColumnWidths(
-        columns, lv->width() - 2 * lv->frameWidth() - lv->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    for (int i = 0; i < widths.size(); ++i) lv->setColumnWidth(i, widths[i]);
     lv->setFont(wizard_.largeListFont() ? HanjaFont(14) : Font(9));
     QList<QTreeWidgetItem*> items;
     for (const ListRow& row : wizard_.rows()) items << new QTreeWidgetItem(QStringList(row.mid(0, columns.size())));
     lv->addTopLevelItems(items);
+    // Measured in the list's font, on its rows. The last column takes what is left of the
+    // list's width, so a selected row is coloured across the whole list.
+    QList<int> needed;
+    for (int i = 0; i < columns.size(); ++i) needed << NeededColumnWidth(lv, i);
+    const QList<int> widths = FittedColumnWidths(
+        columns, needed, lv->width() - 2 * lv->frameWidth() - lv->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    for (int i = 0; i < widths.size(); ++i) lv->setColumnWidth(i, widths[i]);
     if (wizard_.selected() >= 0) lv->setCurrentItem(lv->topLevelItem(wizard_.selected()));
 
     Lbl획수선택설명->setText(wizard_.prompt());

@@ -9,6 +9,7 @@
 #include "platform/seams.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -384,6 +385,14 @@ void frm_사용자등록C::Cmd취소_Click() {
     }
     Release();
     Unload();
+}
+
+void frm_사용자등록C::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        (InEntryState() ? Cmd_Cancel : Cmd취소)->click();
+        return;
+    }
+    gaon::Form::keyPressEvent(event);
 }
 
 void frm_사용자등록C::Cmd신규등록_Click() {

@@ -11,6 +11,7 @@
 #include <optional>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -65,6 +66,9 @@ public:
 
 protected:
     void Form_Load() override;
+    // Escape presses the cancel button in sight: 취소 in the normal state, cancel while a
+    // person is being entered.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FillRegistryCombos();

@@ -161,6 +161,29 @@ private slots:
         QCOMPARE(seams_->messages[0].icon, gaon::MsgIcon::Critical);
         QVERIFY(w->Lbl양음력->text().isEmpty() && w->Lbl년->text().isEmpty() && w->Lbl월일->text().isEmpty());
     }
+
+    // Escape closes the window as its close box does, wherever the focus is; an open list
+    // takes it first, to close itself.
+    void escapeCloses_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("year list") << "Cmb선택년";
+        QTest::newRow("button") << "Cmd양음력변환하기";
+        QTest::newRow("option") << "Opt양음력_1";
+    }
+    void escapeCloses() {
+        QFETCH(QString, focus);
+        auto* w = gaon::Forms::Show<Frm음양력변환기C>();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->findChild<QWidget*>(focus)->setFocus();
+        if (focus == u"Cmb선택년") {
+            w->Cmb선택년->showPopup();
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QVERIFY(gaon::Forms::Find<Frm음양력변환기C>());
+        }
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!gaon::Forms::Find<Frm음양력변환기C>());
+        QCOMPARE(seams_->messages.size(), 0);
+    }
 };
 
 QTEST_MAIN(TestConverter)

@@ -5,8 +5,10 @@
 #include "names/frm_name_pickers.h"
 #include "names/frm_name_viewer.h"
 #include "names/name_state.h"
+#include "names/name_tables.h"
 #include "names/names_art.h"
 #include "names/names_forms.h"
+#include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
 #include "platform/web_browser.h"
@@ -399,6 +401,59 @@ private slots:
         QVERIFY(!w->Frame1[1]->isVisibleTo(w) && !w->Frame1[2]->isVisibleTo(w));
         QVERIFY(!w->Lbl한자[0]->isVisibleTo(w));
         QVERIFY(seams.messages.isEmpty());
+    }
+
+    // A meaning keeps the caption size: one wider than its slot goes on to a second line, and
+    // one too long for two is cut with "…"; every line fits the slot, and the slot's tool tips
+    // hold the whole meaning as the table writes it.
+    void meaningsKeepTheirSize() {
+        const QFont caption = gaon::Art::Font(9);
+        int wrapped = 0, cut = 0;
+        for (const QString& name : {QStringLiteral("김민"), QStringLiteral("김용"), QStringLiteral("김수")}) {
+            gaon::Forms::ResetForTests();
+            S::HangulName = name;
+            S::HanjaName = QStringLiteral("金");
+            auto* w = gaon::Forms::Show<Frm성명학_중간이름C>();
+            const QList<NameHanjaLine> lines = LoadHanjaCandidates(name.right(1)).candidates;
+            QVERIFY(!lines.isEmpty());
+            for (int i = 0; i < lines.size(); ++i) {
+                CaptionButton* meaning = w->Lbl한자뜻[i];
+                QCOMPARE(meaning->text(), lines[i].meaning);
+                QCOMPARE(meaning->toolTip(), lines[i].meaning);
+                QCOMPARE(w->Lbl한자[i]->toolTip(), lines[i].meaning);
+                QCOMPARE(meaning->font().pointSizeF(), caption.pointSizeF());
+                const QStringList shown = meaning->ShownLines();
+                QVERIFY(shown.size() * QFontMetrics(caption).height() <= meaning->height());
+                for (const QString& line : shown)
+                    QVERIFY2(QFontMetrics(meaning->font()).horizontalAdvance(line) <= meaning->width(),
+                             qPrintable(line));
+                wrapped += shown.size() > 1;
+                const QString joined = shown.join(u' ');
+                cut += joined != lines[i].meaning;
+                QVERIFY2(joined == lines[i].meaning ||
+                             (joined.endsWith(u'…') && lines[i].meaning.startsWith(joined.chopped(1).trimmed())),
+                         qPrintable(joined));
+            }
+        }
+        QVERIFY(wrapped > 0 && cut > 0);  // 俑 under 용 is cut
+
+        // 憫's meaning as drawn: two lines of ink, each as tall as the caption's letters.
+        gaon::Forms::ResetForTests();
+        S::HangulName = QStringLiteral("김민");
+        auto* w = gaon::Forms::Show<Frm성명학_중간이름C>();
+        CaptionButton* meaning = w->Lbl한자뜻[SlotOf(w, QStringLiteral("憫"))];
+        QCOMPARE(meaning->ShownLines(), (QStringList{QStringLiteral("불쌍히"), QStringLiteral("여길 민")}));
+        const QImage drawn = meaning->grab().toImage();
+        const QColor ground = drawn.pixelColor(0, 0);
+        int inkRows = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixelColor(x, y) != ground) {
+                    ++inkRows;
+                    break;
+                }
+        QVERIFY2(inkRows >= 2 * QFontMetrics(caption).tightBoundingRect(QStringLiteral("불쌍히")).height(),
+                 qPrintable(QString::number(inkRows)));
     }
 
     // A missing table: one "File Not Found" per picker load, the placeholders stay and a

@@ -149,12 +149,21 @@ private slots:
         QVERIFY(!it->meaning.isEmpty());
     }
 
+    // Every line parses and gives its slot a meaning: one the dictionary lists under another
+    // reading where its own has none (宿 read 수), or one freed of its note in parentheses.
     void everyLineParses() {
         for (const QString& line : hanjaLines) {
             const std::optional<NameHanjaLine> l = ParseNameHanjaLine(line);
             QVERIFY2(l && l->hanja.size() == 1 && line.at(1) == u' ' && line.at(3) == u'(', qPrintable(line));
             QVERIFY2(!InitialConsonantOf(l->syllable).isEmpty(), qPrintable(line));
+            QVERIFY2(!l->meaning.isEmpty(), qPrintable(line));
         }
+        const QStringList lent{QStringLiteral("수 宿(잘 수)"), QStringLiteral("녕 獰(영악할 녕)"),
+                               QStringLiteral("구 購(살 구)")};
+        for (const QString& start : lent)
+            QVERIFY2(std::any_of(hanjaLines.begin(), hanjaLines.end(),
+                                 [&](const QString& line) { return line.startsWith(start + u' '); }),
+                     qPrintable(start));
         for (const QString& line : surnameLines) {
             const QString surname = line.section(u' ', 0, 0);
             QVERIFY2(ParseSurnameLine(line, surname), qPrintable(line));

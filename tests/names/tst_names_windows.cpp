@@ -13,9 +13,11 @@
 #include "test_support.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace gaon::names;
@@ -97,6 +99,44 @@ private slots:
         }
     }
 
+    // Both input windows open with the cursor in their name box, so typing goes there at
+    // once, and Tab walks their controls top to bottom, left to right along a row.
+    void keyboardFollowsThePlaces_data() {
+        QTest::addColumn<bool>("naming");
+        QTest::addColumn<QStringList>("tabs");  // from the name box round to it again
+        QTest::newRow("이름풀이") << false
+                                  << QStringList{"Cmd한자변환",     "Opt성별1",    "Chk장남",       "Chk장녀",
+                                                 "Lbl성명풀이확인", "Lbl메인화면", "Lbl메일보내기", "Chk두자성씨",
+                                                 "Chk외자이름",     "txt이름"};
+        QTest::newRow("작명") << true
+                              << QStringList{"Lbl한자변환", "Opt성별1",    "Chk장남",       "Chk장녀",   "Chk두자성씨",
+                                             "Cmb선택년",   "Cmb선택월",   "Cmb선택일",     "Cmb출생시", "Lbl입력",
+                                             "Lbl청소",     "Lbl메인화면", "Lbl메일보내기", "txt성씨"};
+    }
+    void keyboardFollowsThePlaces() {
+        QFETCH(bool, naming);
+        QFETCH(QStringList, tabs);
+        // The order is set among the window's own controls, never with a list's pop-up.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("setTabOrder")));
+        gaon::Form* w =
+            naming ? static_cast<gaon::Form*>(gaon::Forms::Show<Frm작명풀이C>()) : gaon::Forms::Show<Frm성명풀이C>();
+        QLineEdit* box = naming ? static_cast<Frm작명풀이C*>(w)->txt성씨 : static_cast<Frm성명풀이C*>(w)->txt이름;
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), box);
+        for (const char key : {'K', 'i', 'm'}) QTest::keyClick(w->windowHandle(), key);
+        QCOMPARE(box->text(), QStringLiteral("Kim"));
+
+        QStringList visited;
+        for (int i = 0; i < tabs.size(); ++i) {
+            QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            // A drop-down list takes the focus in its text box.
+            if (focus && qobject_cast<QComboBox*>(focus->parentWidget())) focus = focus->parentWidget();
+            visited << (focus ? focus->objectName() : QString());
+        }
+        QCOMPARE(visited, tabs);
+    }
+
     // The name box holds four syllables, with the blank a user may type between surname and
     // given name; the convert button is a drawn button of the shared style beside it.
     void nameBoxHoldsFourSyllables() {
@@ -138,25 +178,44 @@ private slots:
         }
     }
 
-    // Every Hanja picker of both flows keeps its menu strip and back button at one place, the
-    // strip inside the window's top band as in every other window.
+    // Every Hanja picker of both flows is one layout: the menu strip, the row of name tiles
+    // (by the surname's tile), the hint under it, the back button and the mail button at one
+    // place, the mail button drawn whole beside three frames of slots as beside one. The strip
+    // lies inside the window's top band as in every other window.
     void pickersShareTheirPlaces() {
         S::HangulName = QStringLiteral("김민수");
         QList<gaon::frame::ReadingWindow*> pickers{gaon::Forms::Show<Frm성명학_성씨C>()};
         S::HanjaName = QStringLiteral("金");
         pickers << gaon::Forms::Show<Frm성명학_중간이름C>();
         S::HanjaName = QStringLiteral("金民");
-        pickers << gaon::Forms::Show<Frm성명학_마지막이름C>();
+        auto* last = gaon::Forms::Show<Frm성명학_마지막이름C>();
+        QVERIFY(last->Frame1[2]->isVisibleTo(last));  // 수 fills all three frames
+        pickers << last;
         S::HangulName = QStringLiteral("김");
         pickers << gaon::Forms::Show<Frm작명학_성씨C>();
-        const auto back = [](gaon::frame::ReadingWindow* w) {
-            auto* button = w->findChild<gaon::PaintedButton*>(QStringLiteral("Lbl돌아가기"));
-            return QRect(button->mapTo(w, QPoint(0, 0)), button->size());
+        const auto place = [](gaon::frame::ReadingWindow* w, const QString& name) {
+            auto* control = w->findChild<QWidget*>(name);
+            return control ? QRect(control->mapTo(w, QPoint(0, 0)), control->size()) : QRect();
         };
+        const auto tile = [&](gaon::frame::ReadingWindow* w) {
+            return dynamic_cast<Frm작명학_성씨C*>(w) ? place(w, QStringLiteral("Lbl한자선택"))
+                                                     : place(w, QStringLiteral("Lbl입력이름(0)"));
+        };
+        const auto hint = [&](gaon::frame::ReadingWindow* w) {
+            return dynamic_cast<Frm작명학_성씨C*>(w) ? place(w, QStringLiteral("Lbl성씨선택설명"))
+                                                     : place(w, QStringLiteral("Lbl한자선택설명"));
+        };
+        const QImage mail = pickers[0]->Lbl메일보내기->grab().toImage();
         for (gaon::frame::ReadingWindow* w : pickers) {
             QVERIFY(w->isVisible());
             QCOMPARE(w->Flash1->geometry(), pickers[0]->Flash1->geometry());
-            QCOMPARE(back(w), back(pickers[0]));
+            QCOMPARE(place(w, QStringLiteral("Lbl돌아가기")), place(pickers[0], QStringLiteral("Lbl돌아가기")));
+            QVERIFY(!tile(w).isEmpty());
+            QCOMPARE(tile(w), tile(pickers[0]));
+            QVERIFY(!hint(w).isEmpty());
+            QCOMPARE(hint(w), hint(pickers[0]));
+            QCOMPARE(w->Lbl메일보내기->geometry(), pickers[0]->Lbl메일보내기->geometry());
+            QVERIFY2(w->Lbl메일보내기->grab().toImage() == mail, qPrintable(w->objectName()));
         }
         QVERIFY(pickers[0]->Flash1->geometry().bottom() <= 96);  // the band is 96 pixels deep
         for (gaon::Form* w : {static_cast<gaon::Form*>(gaon::Forms::Show<Frm성명풀이C>()),

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -258,6 +259,45 @@ private slots:
         w->Lbl선택하기->click();
         QCOMPARE(w->Lbl작명결과[2]->text(), QStringLiteral("昊 호"));
         QVERIFY(seams_.messages.isEmpty());
+    }
+
+    // Steps 3 and 4 with a two-syllable surname: every header and cell whole in its column,
+    // the last column reaching the list's right edge and the selected row coloured across.
+    void wizardColumnsShowTheirWholeText() {
+        M::HangulName = QStringLiteral("남궁");
+        M::HanjaName = QStringLiteral("南宮");
+        M::SurnameStrokes = 5;
+        auto* w = gaon::Forms::Show<Frm작명학_이름획수C>();
+        QVERIFY(w);
+        w->lv->setCurrentItem(w->lv->topLevelItem(1));  // 5 5 08: 금수토
+        w->Lbl선택하기->click();
+        QTreeWidget* lv = w->lv;
+        const int cellMargin = lv->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lv) + 1;
+        const int headerMargin = lv->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, lv->header());
+        for (const NamingWizard::State step : {NamingWizard::ChooseFirstHanja, NamingWizard::ChooseSecondHanja}) {
+            w->Lbl선택하기->click();
+            QCOMPARE(w->Wizard().state(), step);
+            QVERIFY(lv->topLevelItemCount() > 0);
+            QCOMPARE(lv->topLevelItem(0)->text(0), QStringLiteral("南宮  남궁"));
+            const QFontMetrics cells(lv->font());
+            const QFontMetrics headers(lv->header()->font());
+            for (int c = 0; c < lv->columnCount(); ++c) {
+                const QString header = lv->headerItem()->text(c);
+                QVERIFY2(headers.horizontalAdvance(header) + 2 * headerMargin <= lv->columnWidth(c),
+                         qPrintable(header));
+                for (int r = 0; r < lv->topLevelItemCount(); ++r) {
+                    const QString cell = lv->topLevelItem(r)->text(c);
+                    QVERIFY2(cells.horizontalAdvance(cell) + 2 * cellMargin <= lv->columnWidth(c), qPrintable(cell));
+                }
+            }
+            QCOMPARE(lv->header()->length(), lv->viewport()->width());
+            const QRect selected = lv->visualItemRect(lv->currentItem());
+            const QImage drawn = lv->viewport()->grab().toImage();
+            const QColor highlight = drawn.pixelColor(selected.left() + 2, selected.center().y());
+            QVERIFY(highlight != lv->palette().color(QPalette::Base) &&
+                    highlight != lv->palette().color(QPalette::AlternateBase));
+            QCOMPARE(drawn.pixelColor(lv->viewport()->width() - 2, selected.center().y()), highlight);
+        }
     }
 
     // The previews leave the wizard open; a second preview re-shows the open viewer in its

@@ -609,6 +609,31 @@ private slots:
         }
     }
 
+    // Escape is the cancel button in sight, wherever the focus is: while entering it leaves
+    // the entry as cancel does; otherwise it is 취소, which with one person writes that person
+    // and closes.
+    void escapeIsTheCancelInSight() {
+        SetPersons({Person(QStringLiteral("갑"), QStringLiteral("20010203"), QStringLiteral("음력"))});
+        SetUserFile({QStringLiteral("old")});
+        auto* w = Open();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->Cmd신규등록->click();
+        QTest::keyClicks(w->txt이름, QStringLiteral("abc"));
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+        QVERIFY(IsOpen());
+        QVERIFY(!w->InEntryState() && !w->EditMode);
+        QCOMPARE(w->txt이름->text(), QStringLiteral("갑"));
+        QCOMPARE(Stored().size(), 1);
+        QCOMPARE(UserFileBytes(), QByteArray("old\r\n"));
+
+        w->Cmb혈액형->setFocus();
+        QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!IsOpen());
+        QCOMPARE(UserFileBytes(),
+                 Encoded({"갑", "2001", "02", "03", BirthHourList()[3], "남자", "음력", "평달", "2024", "3", "5"}));
+        QCOMPARE(seams_->messages.size(), 0);
+    }
+
     void refusedWritesShowTheDatabaseError() {
         auto* w = Open();
         RefuseWrites();

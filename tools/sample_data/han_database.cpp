@@ -16,6 +16,7 @@
 #include <bzlib.h>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 
@@ -149,7 +150,7 @@ std::optional<HanDatabase> LoadHanDatabase(QString* error) {
         entry.meanings = parts.mid(2).join(u':').split(u',', Qt::SkipEmptyParts);
         for (QString& m : entry.meanings) m = m.trimmed();
         db.dictionary.insert(key, entry);
-        if (!db.anyReading.contains(hanja[0])) db.anyReading.insert(hanja[0], key);
+        db.entriesOf[hanja[0]].append(key);
     });
     return db;
 }
@@ -162,28 +163,52 @@ bool IsHangulOnly(const QString& text) {
     return !text.trimmed().isEmpty();
 }
 
-// The meaning of a Hanja under a reading: the dictionary's first plain meaning, its sound
-// written as this reading ("오얏 리" under 이 reads "오얏 이"). Parentheses would end the
-// field in the table, so they never reach it.
-QString MeaningOf(const HanDatabase& db, const QString& reading, char32_t code) {
-    const QString hanja = QString::fromUcs4(&code, 1);
-    auto it = db.dictionary.find(reading + hanja);
-    if (it == db.dictionary.end()) {
-        const auto other = db.anyReading.find(code);
-        if (other == db.anyReading.end()) return QString();
-        it = db.dictionary.find(*other);
-    }
-    // The first plain meaning, unless it is too long for a slot and a shorter one follows.
+// A meaning with its note in parentheses taken out: "살(구입할) 구" reads "살 구".
+QString WithoutNotes(QString meaning) {
+    static const QRegularExpression note(QStringLiteral("\\([^()]*\\)"));
+    return meaning.replace(note, QStringLiteral(" ")).simplified();
+}
+
+// The first plain meaning of a dictionary entry, unless it is too long for a slot and a
+// shorter one follows; empty when the entry has none. With `notesOut` a meaning counts as
+// plain once its notes are taken out.
+QString PlainMeaning(const DictionaryEntry& entry, bool notesOut) {
     QString chosen;
-    for (const QString& m : it->meanings) {
+    for (const QString& meaning : entry.meanings) {
+        const QString m = notesOut ? WithoutNotes(meaning) : meaning;
         if (!IsHangulOnly(m)) continue;
         if (chosen.isEmpty() || (chosen.size() > 6 && m.size() < chosen.size())) chosen = m;
         if (chosen.size() <= 6) break;
     }
-    if (chosen.isEmpty()) return QString();
-    QStringList words = chosen.split(u' ', Qt::SkipEmptyParts);
-    if (words.size() >= 2 && words.last().size() == 1) words.last() = reading;
-    return words.join(u' ');
+    return chosen;
+}
+
+// The meaning of a Hanja under a reading: the dictionary's plain meaning, its sound written
+// as this reading ("오얏 리" under 이 reads "오얏 이"). Where the entry of this reading has
+// none (宿 under 수 is listed without a meaning), the first other reading that has one lends
+// it ("잘 숙" becomes "잘 수"), and where no reading has a plain one, the first meaning with
+// its note taken out serves: no slot of a picker stands without a meaning. Parentheses would
+// end the field in the table, so they never reach it.
+QString MeaningOf(const HanDatabase& db, const QString& reading, char32_t code) {
+    const QString hanja = QString::fromUcs4(&code, 1);
+    QStringList keys{reading + hanja};
+    for (const QString& key : db.entriesOf.value(code))
+        if (key != keys.first()) keys.append(key);
+    for (const bool notesOut : {false, true}) {
+        for (const QString& key : keys) {
+            const auto it = db.dictionary.constFind(key);
+            if (it == db.dictionary.constEnd()) continue;
+            const QString chosen = PlainMeaning(*it, notesOut);
+            if (chosen.isEmpty()) continue;
+            QStringList words = chosen.split(u' ', Qt::SkipEmptyParts);
+            if (words.size() >= 2 && words.last().size() == 1)
+                words.last() = reading;
+            else if (key != keys.first())
+                words.append(reading);  // a lent meaning without its sound ("영악할") gains this one
+            return words.join(u' ');
+        }
+    }
+    return QString();
 }
 
 }  // namespace

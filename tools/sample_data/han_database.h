@@ -24,7 +24,7 @@ struct DictionaryEntry {
 struct HanDatabase {
     QHash<char32_t, HanEntry> entries;
     QHash<QString, DictionaryEntry> dictionary;  // reading + Hanja
-    QHash<char32_t, QString> anyReading;         // Hanja -> the key of its first dictionary entry
+    QHash<char32_t, QStringList> entriesOf;      // Hanja -> the keys of its entries, in dictionary order
 };
 
 std::optional<HanDatabase> LoadHanDatabase(QString* error);
