@@ -1,13 +1,18 @@
 #include "artwork.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRawFont>
 #include <QtMath>
+
+#include <array>
 
 namespace gaon::Art {
 namespace {
@@ -145,6 +150,48 @@ void ClipAwayText(QPainter& p, const QRectF& area) {
     p.setClipPath(toPainter.map(keep), Qt::IntersectClip);
 }
 
+// The bold of a face as its bold file really draws it. A bold file that declares less than
+// the bold weight (NanumMyeongjo's says 600) is taken by the font system for a lighter one,
+// and asked for bold it thickens the outlines once more itself: strokes merge and syllables
+// touch. Asked for the weight the file declares, the same file is drawn as designed.
+struct OwnBold {
+    int weight = QFont::Bold;
+    QString style;  // the bold file's style, should the weight alone pick another file
+};
+
+OwnBold FindOwnBold(Face face) {
+    OwnBold own;
+    QFont bold;
+    bold.setFamilies(Families(face));
+    bold.setPixelSize(40);
+    bold.setBold(true);
+    const QByteArray os2 = QRawFont::fromFont(bold).fontTable("OS/2");
+    if (os2.size() < 6) return own;
+    const int declared = (quint8(os2[4]) << 8) | quint8(os2[5]);
+    // A face without a bold file of its own (its regular file answers) stays bold as asked.
+    if (declared <= QFont::Normal || declared >= QFont::Bold) return own;
+    own.weight = declared;
+    QFont asDeclared = bold;
+    asDeclared.setWeight(QFont::Weight(declared));
+    const QString boldStyle = QFontInfo(bold).styleName();
+    if (QFontInfo(asDeclared).styleName() != boldStyle) own.style = boldStyle;
+    return own;
+}
+
+void SetWeight(QFont& f, bool bold, Face face) {
+    if (!bold) return;
+    // The faces are looked up once the font system is there; before, bold is asked as is.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        f.setBold(true);
+        return;
+    }
+    static const std::array<OwnBold, 3> own = {FindOwnBold(Face::Gothic), FindOwnBold(Face::Myeongjo),
+                                               FindOwnBold(Face::Round)};
+    const OwnBold& o = own[int(face)];
+    f.setWeight(QFont::Weight(o.weight));
+    if (!o.style.isEmpty()) f.setStyleName(o.style);
+}
+
 double Luminance(const QColor& c) {
     const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : qPow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
@@ -202,7 +249,7 @@ QFont Font(double pointSize, bool bold, Face face) {
     QFont f;
     f.setFamilies(Families(face));
     f.setPointSizeF(pointSize);
-    f.setBold(bold);
+    SetWeight(f, bold, face);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
@@ -211,7 +258,7 @@ QFont PixelFont(int pixels, bool bold, Face face) {
     QFont f;
     f.setFamilies(Families(face));
     f.setPixelSize(qMax(6, pixels));
-    f.setBold(bold);
+    SetWeight(f, bold, face);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }

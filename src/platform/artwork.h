@@ -43,7 +43,8 @@ inline const QColor TalismanInk{0xbe, 0x1e, 0x22};
 enum class Face { Gothic, Myeongjo, Round };
 
 // A Korean font: the family the windows are designed in first (굴림, NanumMyeongjo or
-// NanumSquareRound by face), then the fonts this desktop has.
+// NanumSquareRound by face), then the fonts this desktop has. Bold is the face's own bold,
+// never one the font system makes up by thickening the outlines.
 QFont Font(double pointSize, bool bold = false, Face face = Face::Gothic);
 // The same font sized in pixels (artwork is measured in pixels).
 QFont PixelFont(int pixels, bool bold = false, Face face = Face::Gothic);
