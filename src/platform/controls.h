@@ -34,11 +34,12 @@ public:
     void SetBackColor(const QColor& color);
     // Drawing on top of artwork and picture (the buttons a transparent label lies over).
     void AddOverlay(Painter painter);
-    // Where the box's own drawing puts text, in its coordinates.
-    QList<QRectF> TextPlaces() const;
-    // Where text lies over the box: the text of the labels, controls and boxes above it.
-    // Decorations of the box's drawing keep clear of these places and of its own text.
-    QList<QRectF> TextAbove() const;
+    // Where the box's own drawing puts text and pictures, in its coordinates.
+    QList<QRectF> ContentPlaces() const;
+    // Where text or a picture lies over the box: the text of the labels and controls above
+    // it, the text and pictures of the boxes above it. Decorations of the box's drawing keep
+    // clear of these places and of its own text and pictures.
+    QList<QRectF> ContentAbove() const;
 
 signals:
     void clicked();
