@@ -635,7 +635,24 @@ void LinkEntry(QPainter& p, const QRectF& r, const QString& text, const QColor& 
             Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor& base) {
+namespace {
+
+// Where a drawn button's caption goes: inside the round ends.
+QRectF CaptionArea(const QRectF& r) { return r.adjusted(8, 0, -8, 0); }
+
+}  // namespace
+
+int CaptionPixels(const QRectF& r, const QString& text) {
+    const QRectF area = CaptionArea(r);
+    int pixels = qMax(kReadableCaption, int(r.height() * 0.45));
+    for (; pixels > kReadableCaption; --pixels) {
+        const QFontMetricsF fm(PixelFont(pixels, true));
+        if (fm.horizontalAdvance(text) <= area.width() - 2 && fm.height() <= area.height() + 2) break;
+    }
+    return pixels;
+}
+
+void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor& base, int captionPixels) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -647,8 +664,10 @@ void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor&
     p.setBrush(g);
     p.setPen(QPen(Color::Gold, 1.2));
     p.drawRoundedRect(r.adjusted(0.6, 0.6, -0.6, -0.6), r.height() / 2, r.height() / 2);
+    p.setFont(PixelFont(captionPixels > 0 ? captionPixels : CaptionPixels(r, text), true));
+    p.setPen(Qt::white);
+    p.drawText(CaptionArea(r), Qt::AlignCenter | Qt::TextSingleLine, text);
     p.restore();
-    FitText(p, r.adjusted(8, 0, -8, 0), text, PixelFont(int(r.height() * 0.45), true), Qt::white);
 }
 
 void TalismanSlip(QPainter& p, const QRectF& r, int seed) {

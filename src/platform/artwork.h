@@ -113,8 +113,14 @@ QRectF FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, co
              int flags = Qt::AlignCenter);
 // An entry of a list of text links: a small star and the text.
 void LinkEntry(QPainter& p, const QRectF& r, const QString& text, const QColor& color = Color::Ink);
-// A drawn push button under a transparent click area.
-void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor& base);
+// The smallest caption a drawn button carries, read at a glance beside the window's text.
+inline constexpr int kReadableCaption = 13;
+// The pixel size of a drawn button's caption: its share of the button's height, smaller only
+// as far as the text needs to fit, and never below kReadableCaption.
+int CaptionPixels(const QRectF& r, const QString& text);
+// A drawn push button under a transparent click area, its caption in `captionPixels` (0: the
+// CaptionPixels of this button alone).
+void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor& base, int captionPixels = 0);
 // A talisman: a slip of yellow paper in a red double frame with brush marks; `seed` varies
 // the marks.
 void TalismanSlip(QPainter& p, const QRectF& r, int seed = 0);

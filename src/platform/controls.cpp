@@ -218,10 +218,16 @@ QRectF PaintedButton::FreePill() const {
     return QRectF(left, 0, right - left, height());
 }
 
+int PaintedButton::CaptionPixels() const {
+    int pixels = Art::CaptionPixels(Pill(), text());
+    for (const PaintedButton* other : window()->findChildren<PaintedButton*>())
+        if (other != this && other->size() == size()) pixels = qMin(pixels, Art::CaptionPixels(other->Pill(), other->text()));
+    return pixels;
+}
+
 void PaintedButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QRectF pill = FreePill();
-    pill.adjust(1, 1, -1, -1);
+    QRectF pill = Pill();
     QColor base = color_;
     if (isDown()) {
         base = base.darker(115);
@@ -229,7 +235,7 @@ void PaintedButton::paintEvent(QPaintEvent*) {
     } else if (underMouse()) {
         base = base.lighter(112);
     }
-    Art::PillButton(p, pill, text(), base);
+    Art::PillButton(p, pill, text(), base, CaptionPixels());
     PaintFocus(p, pill.adjusted(-0.5, -0.5, 0.5, 0.5));
 }
 

@@ -86,6 +86,9 @@ public:
     // The width of the drawn pill, in pixels from the button's left edge (0: the whole button).
     void SetArtworkWidth(int pixels);
     QColor Color() const { return color_; }
+    // The pixel size of the caption. The buttons of one size in a window carry one size: the
+    // largest at which each of their captions fits its pill, never below the readable one.
+    int CaptionPixels() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -94,6 +97,8 @@ private:
     // The part of the button no other control of its parent covers or touches: a button
     // placed partly under a panel or a page draws its pill beside it, whole and readable.
     QRectF FreePill() const;
+    // Where the pill is drawn when the button is up.
+    QRectF Pill() const { return FreePill().adjusted(1, 1, -1, -1); }
 
     QColor color_;
     int artworkWidth_ = 0;
