@@ -174,7 +174,8 @@ OwnBold FindOwnBold(Face face) {
     const QByteArray os2 = QRawFont::fromFont(bold).fontTable("OS/2");
     if (os2.size() < 6) return own;
     const int declared = (quint8(os2[4]) << 8) | quint8(os2[5]);
-    // A face without a bold file of its own (its regular file answers) stays bold as asked.
+    // A bold file that claims the bold weight is drawn as it is; a face whose regular file
+    // answers has no bold of its own, and the font system's is the only one it can show.
     if (declared <= QFont::Normal || declared >= QFont::Bold) return own;
     own.weight = declared;
     QFont asDeclared = bold;
@@ -237,13 +238,6 @@ Content Record(const QPaintDevice* like, const QTransform& transform, const std:
 QList<QRectF> Content::Places() const {
     QList<QRectF> places = pictures;
     for (const TextRun& run : text) places.append(run.place);
-    return places;
-}
-
-QList<QRectF> TextPlaces(const QPaintDevice* like, const QTransform& transform,
-                         const std::function<void(QPainter&)>& paint) {
-    QList<QRectF> places;
-    for (const TextRun& run : Record(like, transform, paint).text) places.append(run.place);
     return places;
 }
 

@@ -84,9 +84,6 @@ struct Content {
 };
 // What `paint` would show on a device like `like` under `transform`, drawing nothing.
 Content Record(const QPaintDevice* like, const QTransform& transform, const std::function<void(QPainter&)>& paint);
-// Where `paint` would draw text on such a device.
-QList<QRectF> TextPlaces(const QPaintDevice* like, const QTransform& transform,
-                         const std::function<void(QPainter&)>& paint);
 // Whether decorations are drawn at all (on unless switched off). Checks of the rule above
 // compare a picture with and without them.
 void SetDecorationsShown(bool shown);
