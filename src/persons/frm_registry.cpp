@@ -101,7 +101,7 @@ void DrawBackground(QPainter& p, const QRect& r) {
     NightBand(p, QRectF(r), 6585);
     Logo(p, QRectF(12, 5, 120, 21));
     // The person stands whole in the band above the entries' panel, clear of its corner.
-    DrawMotif(p, QPointF(r.width() - 30, 14), 22, Motif::Person, Color::PaleGold);
+    Icon(p, QPointF(r.width() - 30, 14), 22, Motif::Person, Color::PaleGold);
 
     // The person's entries on a lighter night panel. The list of registered persons starts
     // beside the last entry's row, so the panel steps back above it: full width down to

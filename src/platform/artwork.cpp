@@ -1,13 +1,19 @@
 #include "artwork.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPixmap>
 #include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRawFont>
 #include <QtMath>
+
+#include <array>
 
 namespace gaon::Art {
 namespace {
@@ -30,22 +36,23 @@ struct Lcg {
     }
 };
 
-// The text places of the artwork being painted, in the coordinates of the painter's device;
-// see PaintKeepingTextClear.
+// The places of the artwork being painted that decorations keep clear of (its text and its
+// pictures), in the coordinates of the painter's device; see PaintKeepingTextClear.
 struct TextPass {
     bool noting = true;
-    QList<QRectF> text;
+    QList<QRectF> clear;
 };
 thread_local TextPass* tCurrentPass = nullptr;
 bool gDecorationsShown = true;
 
-// How far a decoration keeps from text: the soft edge of a glyph and of a star both reach
-// about a pixel past their shapes.
+// How far a decoration keeps from text and pictures: the soft edge of a glyph and of a star
+// both reach about a pixel past their shapes.
 constexpr qreal kTextMargin = 1.5;
 
 // The noting pass paints onto this device: it draws nothing and records the box of every run
 // of text, whichever call drew it (FitText, a heading, a panel's own drawText, a label's
-// layout), so no way of drawing text escapes the rule.
+// layout), and of every picture (an image or pixmap drawn, an Icon), so no way of drawing
+// either escapes the rule.
 class TextRecorder : public QPaintEngine {
 public:
     TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
@@ -57,11 +64,11 @@ public:
     }
     void drawTextItem(const QPointF& origin, const QTextItem& item) override {
         const QRectF box(origin.x(), origin.y() - item.ascent(), item.width(), item.ascent() + item.descent());
-        if (!box.isEmpty()) places.append(transform_.mapRect(box));
+        if (!box.isEmpty()) content.text.append({transform_.mapRect(box), item.font(), item.text()});
     }
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { Picture(r); }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { Picture(r); }
+    void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override { Picture(r); }
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
@@ -74,9 +81,13 @@ public:
     void drawPoints(const QPointF*, int) override {}
     void drawPoints(const QPoint*, int) override {}
 
-    QList<QRectF> places;
+    Content content;
 
 private:
+    void Picture(const QRectF& r) {
+        if (!r.isEmpty()) content.pictures.append(transform_.mapRect(r));
+    }
+
     QTransform transform_;
 };
 
@@ -114,23 +125,23 @@ private:
     int dpiX_, dpiY_;
 };
 
-// The text places that `area` (painter coordinates) comes near, widened by the margin, in
-// device coordinates; empty outside the painting pass.
-QList<QRectF> TextNear(QPainter& p, const QRectF& area) {
+// The places of text and pictures that `area` (painter coordinates) comes near, widened by
+// the margin, in device coordinates; empty outside the painting pass.
+QList<QRectF> ContentNear(QPainter& p, const QRectF& area) {
     QList<QRectF> near;
     if (!tCurrentPass || tCurrentPass->noting) return near;
     const QRectF device = p.transform().mapRect(area).adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin);
-    for (const QRectF& t : tCurrentPass->text)
+    for (const QRectF& t : tCurrentPass->clear)
         if (t.intersects(device)) near.append(t.adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin));
     return near;
 }
 
-bool OnText(QPainter& p, const QRectF& r) { return !TextNear(p, r).isEmpty(); }
+bool OnContent(QPainter& p, const QRectF& r) { return !ContentNear(p, r).isEmpty(); }
 
-// Until the painter is restored, nothing it draws in `area` lands on text: the text places
-// are cut out of its clip.
-void ClipAwayText(QPainter& p, const QRectF& area) {
-    const QList<QRectF> near = TextNear(p, area);
+// Until the painter is restored, nothing it draws in `area` lands on text or a picture: their
+// places are cut out of its clip.
+void ClipAwayContent(QPainter& p, const QRectF& area) {
+    const QList<QRectF> near = ContentNear(p, area);
     if (near.isEmpty()) return;
     bool invertible = false;
     const QTransform toPainter = p.transform().inverted(&invertible);
@@ -143,6 +154,49 @@ void ClipAwayText(QPainter& p, const QRectF& area) {
         keep = keep.subtracted(cut);
     }
     p.setClipPath(toPainter.map(keep), Qt::IntersectClip);
+}
+
+// The bold of a face as its bold file really draws it. A bold file that declares less than
+// the bold weight (NanumMyeongjo's says 600) is taken by the font system for a lighter one,
+// and asked for bold it thickens the outlines once more itself: strokes merge and syllables
+// touch. Asked for the weight the file declares, the same file is drawn as designed.
+struct OwnBold {
+    int weight = QFont::Bold;
+    QString style;  // the bold file's style, should the weight alone pick another file
+};
+
+OwnBold FindOwnBold(Face face) {
+    OwnBold own;
+    QFont bold;
+    bold.setFamilies(Families(face));
+    bold.setPixelSize(40);
+    bold.setBold(true);
+    const QByteArray os2 = QRawFont::fromFont(bold).fontTable("OS/2");
+    if (os2.size() < 6) return own;
+    const int declared = (quint8(os2[4]) << 8) | quint8(os2[5]);
+    // A bold file that claims the bold weight is drawn as it is; a face whose regular file
+    // answers has no bold of its own, and the font system's is the only one it can show.
+    if (declared <= QFont::Normal || declared >= QFont::Bold) return own;
+    own.weight = declared;
+    QFont asDeclared = bold;
+    asDeclared.setWeight(QFont::Weight(declared));
+    const QString boldStyle = QFontInfo(bold).styleName();
+    if (QFontInfo(asDeclared).styleName() != boldStyle) own.style = boldStyle;
+    return own;
+}
+
+void SetWeight(QFont& f, bool bold, Face face) {
+    if (!bold) return;
+    // The faces are looked up once the font system is there; before, bold is asked as is.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        f.setBold(true);
+        return;
+    }
+    static const std::array<OwnBold, 3> own = {FindOwnBold(Face::Gothic), FindOwnBold(Face::Myeongjo),
+                                               FindOwnBold(Face::Round)};
+    const OwnBold& o = own[int(face)];
+    f.setWeight(QFont::Weight(o.weight));
+    if (!o.style.isEmpty()) f.setStyleName(o.style);
 }
 
 double Luminance(const QColor& c) {
@@ -168,8 +222,7 @@ QColor TextOnCard(const QColor& base, const QColor& preferred) {
     return Contrast(preferred, CardBase(base).lighter(125)) >= kTextContrast ? preferred : QColor(Qt::white);
 }
 
-QList<QRectF> TextPlaces(const QPaintDevice* like, const QTransform& transform,
-                         const std::function<void(QPainter&)>& paint) {
+Content Record(const QPaintDevice* like, const QTransform& transform, const std::function<void(QPainter&)>& paint) {
     TextPass pass;  // decorations of the recording are not drawn
     TextPass* outer = tCurrentPass;
     tCurrentPass = &pass;
@@ -179,15 +232,23 @@ QList<QRectF> TextPlaces(const QPaintDevice* like, const QTransform& transform,
     paint(noting);
     noting.end();
     tCurrentPass = outer;
-    return recording.engine.places;
+    return recording.engine.content;
+}
+
+QList<QRectF> Content::Places() const {
+    QList<QRectF> places = pictures;
+    for (const TextRun& run : text) places.append(run.place);
+    return places;
 }
 
 QList<QRectF> PaintKeepingTextClear(QPainter& p, const std::function<void(QPainter&)>& paint,
                                     const QList<QRectF>& keepClear) {
     TextPass pass;
-    pass.text = TextPlaces(p.device(), p.transform(), paint);
-    const QList<QRectF> drawn = pass.text;
-    for (const QRectF& r : keepClear) pass.text.append(p.transform().mapRect(r));
+    const Content content = Record(p.device(), p.transform(), paint);
+    QList<QRectF> drawn;
+    for (const TextRun& run : content.text) drawn.append(run.place);
+    pass.clear = content.Places();
+    for (const QRectF& r : keepClear) pass.clear.append(p.transform().mapRect(r));
     pass.noting = false;
     TextPass* outer = tCurrentPass;
     tCurrentPass = &pass;
@@ -202,7 +263,7 @@ QFont Font(double pointSize, bool bold, Face face) {
     QFont f;
     f.setFamilies(Families(face));
     f.setPointSizeF(pointSize);
-    f.setBold(bold);
+    SetWeight(f, bold, face);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
@@ -211,7 +272,7 @@ QFont PixelFont(int pixels, bool bold, Face face) {
     QFont f;
     f.setFamilies(Families(face));
     f.setPixelSize(qMax(6, pixels));
-    f.setBold(bold);
+    SetWeight(f, bold, face);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
@@ -223,8 +284,10 @@ void Paper(QPainter& p, const QRectF& r) {
     p.fillRect(r, g);
 }
 
-void StarShape(QPainter& p, const QPointF& c, qreal radius, const QColor& color) {
-    if (!gDecorationsShown) return;
+namespace {
+
+// A five-pointed star, whatever it is part of.
+void PaintStar(QPainter& p, const QPointF& c, qreal radius, const QColor& color) {
     QPainterPath path;
     for (int i = 0; i < 10; ++i) {
         const qreal a = -M_PI / 2 + i * M_PI / 5;
@@ -235,11 +298,20 @@ void StarShape(QPainter& p, const QPointF& c, qreal radius, const QColor& color)
     }
     path.closeSubpath();
     p.save();
-    ClipAwayText(p, path.boundingRect());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     p.drawPath(path);
+    p.restore();
+}
+
+}  // namespace
+
+void StarShape(QPainter& p, const QPointF& c, qreal radius, const QColor& color) {
+    if (!gDecorationsShown) return;
+    p.save();
+    ClipAwayContent(p, QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius));
+    PaintStar(p, c, radius, color);
     p.restore();
 }
 
@@ -255,7 +327,7 @@ void Stars(QPainter& p, const QRectF& r, int count, int seed, const QColor& colo
         QColor col = color;
         col.setAlphaF(0.35 + rng.next() * 0.65);
         const qreal reach = size > 1.9 ? size * 1.8 : size * 0.7;
-        if (OnText(p, QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach))) continue;
+        if (OnContent(p, QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach))) continue;
         if (size > 1.9) StarShape(p, c, size * 1.8, col);
         else {
             p.setBrush(col);
@@ -278,10 +350,11 @@ void NightBand(QPainter& p, const QRectF& r, int seed) {
     p.restore();
 }
 
-void DrawMotif(QPainter& p, const QPointF& c, qreal s, Motif motif, const QColor& color) {
-    if (!gDecorationsShown) return;
+namespace {
+
+// A motif's shape, whatever it is part of: a decoration or an icon.
+void PaintMotif(QPainter& p, const QPointF& c, qreal s, Motif motif, const QColor& color) {
     p.save();
-    ClipAwayText(p, QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s));
     p.setRenderHint(QPainter::Antialiasing);
     QPen pen(color, qMax(1.0, s / 14));
     pen.setCapStyle(Qt::RoundCap);
@@ -290,7 +363,7 @@ void DrawMotif(QPainter& p, const QPointF& c, qreal s, Motif motif, const QColor
     const qreal h = s / 2;
     switch (motif) {
     case Motif::Star:
-        StarShape(p, c, h, color);
+        PaintStar(p, c, h, color);
         break;
     case Motif::Moon: {
         QPainterPath moon;
@@ -300,7 +373,7 @@ void DrawMotif(QPainter& p, const QPointF& c, qreal s, Motif motif, const QColor
         p.setPen(Qt::NoPen);
         p.setBrush(color);
         p.drawPath(moon.subtracted(cut));
-        StarShape(p, c + QPointF(h * 0.55, h * 0.35), h * 0.22, color);
+        PaintStar(p, c + QPointF(h * 0.55, h * 0.35), h * 0.22, color);
         break;
     }
     case Motif::Sun:
@@ -329,7 +402,7 @@ void DrawMotif(QPainter& p, const QPointF& c, qreal s, Motif motif, const QColor
         p.rotate(24);
         p.setBrush(color);
         p.drawRoundedRect(card.translated(h * 0.22, 0), 3, 3);
-        StarShape(p, QPointF(h * 0.22, 0), h * 0.25, QColor(255, 255, 255, 220));
+        PaintStar(p, QPointF(h * 0.22, 0), h * 0.25, QColor(255, 255, 255, 220));
         break;
     }
     case Motif::Brush: {
@@ -414,6 +487,51 @@ void DrawMotif(QPainter& p, const QPointF& c, qreal s, Motif motif, const QColor
         break;
     }
     }
+    p.restore();
+}
+
+// How far an icon reaches from its centre, for a motif of size `s`: every motif keeps within.
+qreal IconReach(qreal s) { return s * 0.6; }
+
+// The picture of an icon at a scale of the device, drawn once for each look.
+const QImage& IconPicture(Motif motif, qreal s, const QColor& color, qreal scale) {
+    thread_local QHash<QString, QImage> pictures;
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(int(motif)).arg(s).arg(color.rgba()).arg(scale);
+    auto found = pictures.constFind(key);
+    if (found != pictures.constEnd()) return *found;
+    const qreal reach = IconReach(s);
+    const int side = qCeil(2 * reach * scale);
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    // The icon is content: whatever pass paints it, it is drawn whole.
+    TextPass* outer = tCurrentPass;
+    tCurrentPass = nullptr;
+    QPainter p(&picture);
+    p.scale(scale, scale);
+    PaintMotif(p, QPointF(reach, reach), s, motif, color);
+    p.end();
+    tCurrentPass = outer;
+    return *pictures.insert(key, picture);
+}
+
+}  // namespace
+
+void DrawMotif(QPainter& p, const QPointF& c, qreal s, Motif motif, const QColor& color) {
+    if (!gDecorationsShown) return;
+    p.save();
+    ClipAwayContent(p, QRectF(c.x() - s, c.y() - s, 2 * s, 2 * s));
+    PaintMotif(p, c, s, motif, color);
+    p.restore();
+}
+
+void Icon(QPainter& p, const QPointF& c, qreal s, Motif motif, const QColor& color) {
+    // Drawn as a picture, so every recording of the artwork knows it for one.
+    const QTransform device = p.deviceTransform();
+    const qreal scale = qCeil(qMax<qreal>(1, qSqrt(qAbs(device.determinant()))) * 4) / 4.0;
+    const qreal reach = IconReach(s);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach), IconPicture(motif, s, color, scale));
     p.restore();
 }
 
@@ -511,7 +629,24 @@ void LinkEntry(QPainter& p, const QRectF& r, const QString& text, const QColor& 
             Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor& base) {
+namespace {
+
+// Where a drawn button's caption goes: inside the round ends.
+QRectF CaptionArea(const QRectF& r) { return r.adjusted(8, 0, -8, 0); }
+
+}  // namespace
+
+int CaptionPixels(const QRectF& r, const QString& text) {
+    const QRectF area = CaptionArea(r);
+    int pixels = qMax(kReadableCaption, int(r.height() * 0.45));
+    for (; pixels > kReadableCaption; --pixels) {
+        const QFontMetricsF fm(PixelFont(pixels, true));
+        if (fm.horizontalAdvance(text) <= area.width() - 2 && fm.height() <= area.height() + 2) break;
+    }
+    return pixels;
+}
+
+void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor& base, int captionPixels) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -523,8 +658,10 @@ void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor&
     p.setBrush(g);
     p.setPen(QPen(Color::Gold, 1.2));
     p.drawRoundedRect(r.adjusted(0.6, 0.6, -0.6, -0.6), r.height() / 2, r.height() / 2);
+    p.setFont(PixelFont(captionPixels > 0 ? captionPixels : CaptionPixels(r, text), true));
+    p.setPen(Qt::white);
+    p.drawText(CaptionArea(r), Qt::AlignCenter | Qt::TextSingleLine, text);
     p.restore();
-    FitText(p, r.adjusted(8, 0, -8, 0), text, PixelFont(int(r.height() * 0.45), true), Qt::white);
 }
 
 void TalismanSlip(QPainter& p, const QRectF& r, int seed) {

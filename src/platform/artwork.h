@@ -43,7 +43,8 @@ inline const QColor TalismanInk{0xbe, 0x1e, 0x22};
 enum class Face { Gothic, Myeongjo, Round };
 
 // A Korean font: the family the windows are designed in first (굴림, NanumMyeongjo or
-// NanumSquareRound by face), then the fonts this desktop has.
+// NanumSquareRound by face), then the fonts this desktop has. Bold is the face's own bold,
+// never one the font system makes up by thickening the outlines.
 QFont Font(double pointSize, bool bold = false, Face face = Face::Gothic);
 // The same font sized in pixels (artwork is measured in pixels).
 QFont PixelFont(int pixels, bool bold = false, Face face = Face::Gothic);
@@ -59,17 +60,30 @@ QColor CardBase(const QColor& base);
 // `preferred` when it reads on a card of `base`, else white (which always does).
 QColor TextOnCard(const QColor& base, const QColor& preferred);
 
-// Paints artwork so that no decoration lands on text. A first pass records where text goes,
-// whatever draws it (FitText, a heading, a panel's own drawText); the second paints, and the
-// decorations (Stars, StarShape, DrawMotif) keep clear of the recorded places and of
-// `keepClear`: places, in the painter's coordinates, where something lying over the artwork
-// shows text (labels and controls). Returns the recorded places, in the coordinates of the
+// Paints artwork so that no decoration lands on text or on a picture. A first pass records
+// where text and pictures go, whatever draws them (FitText, a heading, a panel's own drawText;
+// an image, a card, an Icon); the second paints, and the decorations (Stars, StarShape,
+// DrawMotif) keep clear of the recorded places and of `keepClear`: places, in the painter's
+// coordinates, where something lying over the artwork shows text or a picture (labels,
+// controls, pictures). Returns the recorded places of text, in the coordinates of the
 // painter's device. Every window picture and generated picture is painted through it.
 QList<QRectF> PaintKeepingTextClear(QPainter& p, const std::function<void(QPainter&)>& paint,
                                     const QList<QRectF>& keepClear = {});
-// Where `paint` would draw text on a device like `like` under `transform`, drawing nothing.
-QList<QRectF> TextPlaces(const QPaintDevice* like, const QTransform& transform,
-                         const std::function<void(QPainter&)>& paint);
+
+// What a painting shows, as the first pass records it, in the coordinates of the device.
+struct TextRun {
+    QRectF place;
+    QFont font;
+    QString text;
+};
+struct Content {
+    QList<TextRun> text;
+    QList<QRectF> pictures;  // every image or pixmap drawn, icons among them
+    // The places of both.
+    QList<QRectF> Places() const;
+};
+// What `paint` would show on a device like `like` under `transform`, drawing nothing.
+Content Record(const QPaintDevice* like, const QTransform& transform, const std::function<void(QPainter&)>& paint);
 // Whether decorations are drawn at all (on unless switched off). Checks of the rule above
 // compare a picture with and without them.
 void SetDecorationsShown(bool shown);
@@ -79,6 +93,9 @@ void NightBand(QPainter& p, const QRectF& r, int seed = 1);
 void Stars(QPainter& p, const QRectF& r, int count, int seed, const QColor& color);
 void StarShape(QPainter& p, const QPointF& centre, qreal radius, const QColor& color);
 void DrawMotif(QPainter& p, const QPointF& centre, qreal size, Motif motif, const QColor& color);
+// A motif that is content rather than decoration, an icon that tells what something is: drawn
+// whatever the decorations do, as a picture, so that decorations keep clear of it.
+void Icon(QPainter& p, const QPointF& centre, qreal size, Motif motif, const QColor& color);
 
 // A raised card in a family colour, with a soft shadow and a gold edge.
 void Card(QPainter& p, const QRectF& r, const QColor& base, qreal radius = 10);
@@ -93,8 +110,14 @@ QRectF FitText(QPainter& p, const QRectF& r, const QString& text, QFont font, co
              int flags = Qt::AlignCenter);
 // An entry of a list of text links: a small star and the text.
 void LinkEntry(QPainter& p, const QRectF& r, const QString& text, const QColor& color = Color::Ink);
-// A drawn push button under a transparent click area.
-void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor& base);
+// The smallest caption a drawn button carries, read at a glance beside the window's text.
+inline constexpr int kReadableCaption = 13;
+// The pixel size of a drawn button's caption: its share of the button's height, smaller only
+// as far as the text needs to fit, and never below kReadableCaption.
+int CaptionPixels(const QRectF& r, const QString& text);
+// A drawn push button under a transparent click area, its caption in `captionPixels` (0: the
+// CaptionPixels of this button alone).
+void PillButton(QPainter& p, const QRectF& r, const QString& text, const QColor& base, int captionPixels = 0);
 // A talisman: a slip of yellow paper in a red double frame with brush marks; `seed` varies
 // the marks.
 void TalismanSlip(QPainter& p, const QRectF& r, int seed = 0);

@@ -71,8 +71,8 @@ void PictureBox::PaintContent(QPainter& p) const {
     }
 }
 
-QList<QRectF> PictureBox::TextPlaces() const {
-    return Art::TextPlaces(this, QTransform(), [this](QPainter& p) { PaintContent(p); });
+QList<QRectF> PictureBox::ContentPlaces() const {
+    return Art::Record(this, QTransform(), [this](QPainter& p) { PaintContent(p); }).Places();
 }
 
 namespace {
@@ -92,10 +92,11 @@ bool LiesAbove(const QWidget* w, const QWidget* box) {
     return false;
 }
 
-// Whether a widget shows text of its own: a label or button with a caption, an entry, a list.
-// A bare click area shows the artwork's text, which the artwork itself keeps clear.
-bool ShowsText(const QWidget* w) {
-    if (auto* label = qobject_cast<const QLabel*>(w)) return !label->text().isEmpty();
+// Whether a widget shows text or a picture of its own: a label with a caption or a picture, a
+// button with a caption, an entry, a list. A bare click area shows the artwork's text and
+// pictures, which the artwork itself keeps clear.
+bool ShowsContent(const QWidget* w) {
+    if (auto* label = qobject_cast<const QLabel*>(w)) return !label->text().isEmpty() || !label->pixmap().isNull();
     if (auto* button = qobject_cast<const QAbstractButton*>(w)) return !button->text().isEmpty();
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
@@ -104,7 +105,7 @@ bool ShowsText(const QWidget* w) {
 
 }  // namespace
 
-QList<QRectF> PictureBox::TextAbove() const {
+QList<QRectF> PictureBox::ContentAbove() const {
     QList<QRectF> places;
     const QWidget* top = window();
     const QPoint origin = mapTo(top, QPoint());
@@ -114,8 +115,8 @@ QList<QRectF> PictureBox::TextAbove() const {
         const QPoint at = w->mapTo(top, QPoint());
         if (!mine.intersects(QRect(at, w->size())) || !LiesAbove(w, this)) continue;
         if (auto* box = qobject_cast<const PictureBox*>(w)) {
-            for (const QRectF& r : box->TextPlaces()) places.append(r.translated(at - origin));
-        } else if (ShowsText(w)) {
+            for (const QRectF& r : box->ContentPlaces()) places.append(r.translated(at - origin));
+        } else if (ShowsContent(w)) {
             places.append(QRectF(QRect(at - origin, w->size())));
         }
     }
@@ -126,9 +127,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     if (back_.isValid()) p.fillRect(r, back_);
-    // Artwork and overlays together, so that no decoration of either lands on the text of
-    // either, nor under the text of what lies over the box.
-    Art::PaintKeepingTextClear(p, [this](QPainter& q) { PaintContent(q); }, TextAbove());
+    // Artwork and overlays together, so that no decoration of either lands on the text or
+    // pictures of either, nor under the text or pictures of what lies over the box.
+    Art::PaintKeepingTextClear(p, [this](QPainter& q) { PaintContent(q); }, ContentAbove());
     if (border_) {
         p.setPen(QColor(0x80, 0x80, 0x80));
         p.drawLine(r.topLeft(), r.topRight());
@@ -217,10 +218,16 @@ QRectF PaintedButton::FreePill() const {
     return QRectF(left, 0, right - left, height());
 }
 
+int PaintedButton::CaptionPixels() const {
+    int pixels = Art::CaptionPixels(Pill(), text());
+    for (const PaintedButton* other : window()->findChildren<PaintedButton*>())
+        if (other != this && other->size() == size()) pixels = qMin(pixels, Art::CaptionPixels(other->Pill(), other->text()));
+    return pixels;
+}
+
 void PaintedButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    QRectF pill = FreePill();
-    pill.adjust(1, 1, -1, -1);
+    QRectF pill = Pill();
     QColor base = color_;
     if (isDown()) {
         base = base.darker(115);
@@ -228,7 +235,7 @@ void PaintedButton::paintEvent(QPaintEvent*) {
     } else if (underMouse()) {
         base = base.lighter(112);
     }
-    Art::PillButton(p, pill, text(), base);
+    Art::PillButton(p, pill, text(), base, CaptionPixels());
     PaintFocus(p, pill.adjusted(-0.5, -0.5, 0.5, 0.5));
 }
 

@@ -34,11 +34,12 @@ public:
     void SetBackColor(const QColor& color);
     // Drawing on top of artwork and picture (the buttons a transparent label lies over).
     void AddOverlay(Painter painter);
-    // Where the box's own drawing puts text, in its coordinates.
-    QList<QRectF> TextPlaces() const;
-    // Where text lies over the box: the text of the labels, controls and boxes above it.
-    // Decorations of the box's drawing keep clear of these places and of its own text.
-    QList<QRectF> TextAbove() const;
+    // Where the box's own drawing puts text and pictures, in its coordinates.
+    QList<QRectF> ContentPlaces() const;
+    // Where text or a picture lies over the box: the text of the labels and controls above
+    // it, the text and pictures of the boxes above it. Decorations of the box's drawing keep
+    // clear of these places and of its own text and pictures.
+    QList<QRectF> ContentAbove() const;
 
 signals:
     void clicked();
@@ -85,6 +86,9 @@ public:
     // The width of the drawn pill, in pixels from the button's left edge (0: the whole button).
     void SetArtworkWidth(int pixels);
     QColor Color() const { return color_; }
+    // The pixel size of the caption. The buttons of one size in a window carry one size: the
+    // largest at which each of their captions fits its pill, never below the readable one.
+    int CaptionPixels() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -93,6 +97,8 @@ private:
     // The part of the button no other control of its parent covers or touches: a button
     // placed partly under a panel or a page draws its pill beside it, whole and readable.
     QRectF FreePill() const;
+    // Where the pill is drawn when the button is up.
+    QRectF Pill() const { return FreePill().adjusted(1, 1, -1, -1); }
 
     QColor color_;
     int artworkWidth_ = 0;

@@ -1,7 +1,7 @@
-// No decoration of any window lies on text: not on the texts its artwork draws, nor under
-// the labels, buttons and entries lying over that artwork. Each window is rendered with its
-// decorations and without; a pixel that differs is a decoration's, and none may fall inside
-// a box of text.
+// No decoration of any window lies on text or on a picture: not on the texts and pictures
+// (icons, cards, loaded pictures) its artwork draws, nor under the labels, buttons, entries and
+// pictures lying over that artwork. Each window is rendered with its decorations and without;
+// a pixel that differs is a decoration's, and none may fall inside a box of text or picture.
 #include "app/all_forms.h"
 #include "platform/artwork.h"
 #include "platform/forms.h"
@@ -20,12 +20,13 @@ QImage Render(QWidget* window) {
     return image;
 }
 
-// Every run of text the window shows, wherever it comes from (artwork, labels, controls), in
-// the window's coordinates: rendering it onto the art's text recording.
-QList<QRect> TextBoxes(QWidget* window) {
+// Every run of text and every picture the window shows, wherever it comes from (artwork,
+// labels, controls, picture boxes), in the window's coordinates: rendering it onto the art's
+// recording.
+QList<QRect> ContentBoxes(QWidget* window) {
     QList<QRect> boxes;
     const QList<QRectF> places =
-        gaon::Art::TextPlaces(window, QTransform(), [window](QPainter& p) { window->render(&p); });
+        gaon::Art::Record(window, QTransform(), [window](QPainter& p) { window->render(&p); }).Places();
     for (const QRectF& place : places) {
         const QRect box = place.toAlignedRect().intersected(window->rect());
         if (!box.isEmpty()) boxes.append(box);
@@ -42,11 +43,11 @@ private slots:
     void init() { ResetWindowState(); }
     void cleanup() { gaon::Art::SetDecorationsShown(true); }
 
-    void noDecorationInsideText_data() {
+    void noDecorationInsideTextOrPicture_data() {
         QTest::addColumn<QString>("window");
         for (const QString& name : gaon::Forms::RegisteredNames()) QTest::newRow(qPrintable(name)) << name;
     }
-    void noDecorationInsideText() {
+    void noDecorationInsideTextOrPicture() {
         QFETCH(QString, window);
         gaon::Form* form = gaon::Forms::Show(window);
         if (!form) QSKIP("the window closes itself at load in the start state");
@@ -60,7 +61,7 @@ private slots:
         // decoration.
         const QImage again = Render(form);
 
-        const QList<QRect> boxes = TextBoxes(form);
+        const QList<QRect> boxes = ContentBoxes(form);
         QVERIFY2(boxes.size() > 3, "the window shows its text");
         QStringList faults;
         for (const QRect& box : boxes) {
@@ -81,9 +82,9 @@ private slots:
             QPainter p(&shown);
             p.setPen(Qt::magenta);
             for (const QRect& box : boxes) p.drawRect(box);
-            const QString file = QDir::temp().filePath(QStringLiteral("decoration-over-text-%1.png").arg(window));
+            const QString file = QDir::temp().filePath(QStringLiteral("decoration-over-content-%1.png").arg(window));
             shown.save(file);
-            faults << QStringLiteral("(the window with its text boxes: %1)").arg(file);
+            faults << QStringLiteral("(the window with its boxes of text and pictures: %1)").arg(file);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }

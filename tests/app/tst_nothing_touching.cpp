@@ -116,9 +116,11 @@ QList<Box> Boxes(QWidget* window) {
         }
         // The widget alone, its children left out: each run of text keeps its owner.
         const QPoint at = w == window ? QPoint(0, 0) : w->mapTo(window, QPoint(0, 0));
-        QList<QRectF> texts = gaon::Art::TextPlaces(
+        QList<QRectF> texts;
+        const gaon::Art::Content content = gaon::Art::Record(
             window, QTransform::fromTranslate(at.x(), at.y()),
             [w](QPainter& p) { w->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground); });
+        for (const gaon::Art::TextRun& run : content.text) texts.append(run.place);
         for (QRectF& t : texts) t &= shown;
         for (const QRectF& t : JoinLines(texts))
             if (t.width() >= 1 && t.height() >= 1) boxes.append({t, w, false});

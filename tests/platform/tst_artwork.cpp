@@ -53,6 +53,17 @@ int DecorationPixelsIn(TextKind kind, Decoration decoration, bool keepClear) {
     return count;
 }
 
+// A line of text in the font, black on white.
+QImage Written(const QFont& font, const QString& text) {
+    QImage image(420, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(image.rect(), Qt::AlignCenter, text);
+    return image;
+}
+
 }  // namespace
 
 class TestArtwork : public QObject {
@@ -73,6 +84,38 @@ private slots:
         QFETCH(Decoration, decoration);
         QVERIFY(DecorationPixelsIn(kind, decoration, false) > 0);  // the fixture shows the fault
         QCOMPARE(DecorationPixelsIn(kind, decoration, true), 0);
+    }
+
+    // The font system thickens a face's outlines itself when asked for more weight than the
+    // file it found declares; the same file picked by its style name and no weight is drawn
+    // as its maker drew it. Both must write alike.
+    void everyFaceIsDrawnInAWeightItHas_data() {
+        QTest::addColumn<Face>("face");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("gothic") << Face::Gothic << false;
+        QTest::newRow("gothic bold") << Face::Gothic << true;
+        QTest::newRow("myeongjo") << Face::Myeongjo << false;
+        QTest::newRow("myeongjo bold") << Face::Myeongjo << true;
+        QTest::newRow("round") << Face::Round << false;
+        QTest::newRow("round bold") << Face::Round << true;
+    }
+    void everyFaceIsDrawnInAWeightItHas() {
+        QFETCH(Face, face);
+        QFETCH(bool, bold);
+        const QString title = QStringLiteral("혈액형궁합 좋은 이름 금전융통부");
+        for (const QFont& font : {PixelFont(34, bold, face), Font(24, bold, face)}) {
+            const QFontInfo found(font);
+            QFont asMade(found.family());
+            asMade.setStyleName(found.styleName());
+            if (font.pixelSize() > 0) asMade.setPixelSize(font.pixelSize());
+            else asMade.setPointSizeF(font.pointSizeF());
+            asMade.setStyleStrategy(font.styleStrategy());
+            QCOMPARE(QFontInfo(asMade).styleName(), found.styleName());
+            QVERIFY2(Written(font, title) == Written(asMade, title),
+                     qPrintable(found.family() + QLatin1Char(' ') + found.styleName()));
+            // Bold is the face's bold file, not its regular one.
+            if (bold) QVERIFY(QFontInfo(font).styleName() != QFontInfo(PixelFont(34, false, face)).styleName());
+        }
     }
 
     void textOnEveryCardReads_data() {

@@ -56,7 +56,7 @@ private slots:
     }
     void entriesOfARowStandOnOneLine() {
         QFETCH(QStringList, labels);
-        const QList<QRectF> texts = main->main_picForm->TextPlaces();
+        const QList<QRectF> texts = main->main_picForm->ContentPlaces();
         QList<qreal> middles;
         for (const QString& name : labels) {
             const QRectF area(main->Label(name)->geometry());

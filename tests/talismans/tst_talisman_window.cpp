@@ -125,7 +125,7 @@ private slots:
     void entriesStandOnEvenRows() {
         CurrentReading.ReadingTitle = u"부적"_s;
         auto* menu = gaon::Forms::Show<Frm부적C>();
-        const QList<QRectF> texts = menu->Pic부적메뉴->TextPlaces();
+        const QList<QRectF> texts = menu->Pic부적메뉴->ContentPlaces();
         QMap<int, QList<qreal>> columns;  // by the left of the click areas: the middles of their entries
         for (gaon::HotSpot* entry : std::as_const(menu->Lbl부적제목)) {
             const QRectF area(entry->geometry());
