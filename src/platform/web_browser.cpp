@@ -7,13 +7,16 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMimeDatabase>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
-#include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -114,45 +117,84 @@ public:
     }
 };
 
-// Keeps navigation inside the program's pages: a link to another local page opens in the
-// view, a web or mail link goes to the user's own programs, anything else goes nowhere.
+bool OpensOnTheDesktop(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
+// Keeps navigation inside the program's pages: a link to another page of the program folder
+// opens in the view, a web or mail link the user clicked goes to the user's own programs, and
+// anything else goes nowhere. Pages are files anyone who can write the data folder can change,
+// so a page's script must not reach the desktop by itself: the engine reports a script's
+// change of address as a clicked link, and only the user's own click or Enter on the view,
+// just before, tells the two apart.
 class Page : public QWebEnginePage {
 public:
-    using QWebEnginePage::QWebEnginePage;
+    Page(QWebEngineProfile* profile, QWebEngineView* view) : QWebEnginePage(profile, view) {
+        // The engine puts the widget that takes the input inside the view once it draws a page,
+        // and may put a new one there later.
+        view->installEventFilter(this);
+        for (QWidget* child : view->findChildren<QWidget*>()) child->installEventFilter(this);
+        connect(this, &QWebEnginePage::newWindowRequested, this, &Page::OpenNewWindowHere);
+    }
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         const QString scheme = url.scheme().toLower();
-        if (scheme == QLatin1String(kScheme)) return UnderProgramFolder(url.path());
-        if (scheme == QLatin1String("file")) {
-            const QString local = url.toLocalFile();
-            if (!InsideProgramFolder(local).isEmpty()) {
-                QPointer<Page> self(this);
-                QTimer::singleShot(0, this, [self, local] {
-                    if (self) self->load(WebBrowser::PageUrl(local));
-                });
-            }
-            return false;
+        if (scheme == QLatin1String(kScheme)) {
+            const bool inside = UnderProgramFolder(url.path());
+            // The click belonged to the page that goes: the next page's scripts find none.
+            if (inside && isMainFrame) userInput_.invalidate();
+            return inside;
         }
         if (scheme == QLatin1String("about") || scheme == QLatin1String("data")) return true;
-        if ((scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-             scheme == QLatin1String("mailto")) &&
-            type == NavigationTypeLinkClicked)
-            OpenExternal(url);
+        if (OpensOnTheDesktop(url) && type == NavigationTypeLinkClicked && TakeUserInput()) OpenExternal(url);
         return false;
     }
 
-    QWebEnginePage* createWindow(WebWindowType) override {
-        // A link aimed at a new window: take its address and treat it as a link of this page.
-        auto* catcher = new Page(profile(), this);
-        connect(catcher, &QWebEnginePage::urlChanged, this, [this, catcher](const QUrl& url) {
-            if (url.scheme() == QLatin1String(kScheme) || url.isLocalFile()) load(url);
-            else if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-                OpenExternal(url);
-            catcher->deleteLater();
-        });
-        return catcher;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::ChildAdded:
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                child->installEventFilter(this);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() & (Qt::LeftButton | Qt::MiddleButton)) userInput_.start();
+            break;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat())
+                userInput_.start();
+            break;
+        }
+        default: break;
+        }
+        return QWebEnginePage::eventFilter(watched, event);
     }
+
+private:
+    // The engine asks about a clicked link within moments; the allowance leaves room for a
+    // busy machine. One click opens at most one link.
+    static constexpr qint64 kUserInputAllowanceMs = 1500;
+
+    bool TakeUserInput() {
+        const bool recent = userInput_.isValid() && !userInput_.hasExpired(kUserInputAllowanceMs);
+        userInput_.invalidate();
+        return recent;
+    }
+
+    // The program opens no second window: a page of the program folder aimed at a new window
+    // opens in this view, a web or mail link in the user's programs when the user clicked it.
+    void OpenNewWindowHere(QWebEngineNewWindowRequest& request) {
+        const QUrl url = request.requestedUrl();
+        if (url.scheme().toLower() == QLatin1String(kScheme)) {
+            if (UnderProgramFolder(url.path())) load(url);
+        } else if (OpensOnTheDesktop(url) && request.isUserInitiated() && TakeUserInput()) {
+            OpenExternal(url);
+        }
+    }
+
+    QElapsedTimer userInput_;  // since the user's last click or Enter on the view; invalid: none
 };
 
 // To the browser engine every page of the program folder is a site of its own, and a new
@@ -187,7 +229,8 @@ QWebEngineProfile* Profile() {
         profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         QWebEngineSettings* s = profile->settings();
         s->setDefaultTextEncoding(QStringLiteral("EUC-KR"));
-        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        // A page reads only what the scheme handler serves it from the program folder.
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
         s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
         s->setFontFamily(QWebEngineSettings::StandardFont, QStringLiteral("NanumGothic"));
@@ -205,8 +248,10 @@ void WebBrowser::RegisterScheme() {
     done = true;
     QWebEngineUrlScheme scheme(kScheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed |
-                    QWebEngineUrlScheme::SecureScheme);
+    // Neither a local scheme nor one allowed local access: to the engine the pages are like a
+    // web site, which no address reaches a file of the machine from (a file: address in a page
+    // is refused, whatever loads it); everything a page shows comes through the handler.
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 

@@ -1,5 +1,6 @@
 // The browser view with the real web engine: code page 949 pages under Korean paths, links
-// that stay inside the program's pages, and the print preview.
+// that stay inside the program's pages, pages whose scripts reach neither the machine's files
+// nor the desktop, and the print preview.
 #include "platform/cp949.h"
 #include "platform/file_read.h"
 #include "platform/paths.h"
@@ -17,6 +18,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -30,18 +32,56 @@ void WritePage(const QString& path, const QString& html) {
     QVERIFY(TextFile::WriteBytes(path, Cp949::Encode(html).value()).ok());
 }
 
-QString BodyText(WebBrowser& browser) {
-    QString text;
+QVariant Evaluate(WebBrowser& browser, const QString& script) {
+    QVariant result;
     bool done = false;
-    browser.View()->page()->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"),
-                                          [&](const QVariant& v) {
-                                              text = v.toString();
-                                              done = true;
-                                          });
+    browser.View()->page()->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
     QElapsedTimer timer;
     timer.start();
     while (!done && timer.elapsed() < 10000) QTest::qWait(10);
-    return text;
+    return result;
+}
+
+QString BodyText(WebBrowser& browser) {
+    return Evaluate(browser, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+}
+
+// The middle of the page's element, in the view's coordinates.
+QPoint CentreOf(WebBrowser& browser, const QString& id) {
+    const QVariantList box =
+        Evaluate(browser, QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                                         "return [r.left+r.width/2, r.top+r.height/2];})()")
+                              .arg(id))
+            .toList();
+    return box.size() == 2 ? QPoint(box[0].toInt(), box[1].toInt()) : QPoint();
+}
+
+// A click of the user's own mouse on the page's element.
+void ClickOn(WebBrowser& browser, const QString& id) {
+    const QPoint at = CentreOf(browser, id);
+    QVERIFY(!at.isNull());
+    QTest::mouseClick(browser.View()->focusProxy(), Qt::LeftButton, {}, at);
+}
+
+// A page with links of every kind whose script runs `script`; later(f) runs f once the page
+// has loaded, and the title turns "tried" once the script has made its attempt.
+QString ScriptPage(const QString& script) {
+    return QStringLiteral(
+               "<html><head><style>a,button{display:block;width:300px;height:40px;margin:4px}</style></head>"
+               "<body><h1 id=\"heading\">스크립트 시험</h1>"
+               "<a id=\"web\" href=\"http://www.example.com/promo\">web</a>"
+               "<a id=\"blank\" target=\"_blank\" href=\"https://www.example.com/new\">new window</a>"
+               "<a id=\"mail\" href=\"mailto:help@example.com\">mail</a>"
+               "<a id=\"local\" href=\"다음.htm\">next page</a>"
+               "<button id=\"button\" onclick=\"window.open('https://www.example.com/button')\">button</button>"
+               "<form id=\"form\" action=\"http://www.example.com/\"><input name=\"d\" value=\"5\"></form>"
+               "<script>function tried(){setTimeout(function(){document.title='tried'},0)}"
+               "function later(f){addEventListener('load',function(){setTimeout(function(){f();tried()},200)})}"
+               "%1</script></body></html>")
+        .arg(script);
 }
 
 bool LoadAndWait(WebBrowser& browser, const QString& path) {
@@ -87,7 +127,7 @@ private slots:
     void linksStayInsideTheProgramsPages() {
         QVERIFY(LoadAndWait(browser, page));
         seams.clear();
-        browser.View()->page()->runJavaScript(QStringLiteral("document.getElementById('web').click()"));
+        ClickOn(browser, QStringLiteral("web"));
         QTRY_COMPARE_WITH_TIMEOUT(seams.opened.size(), 1, 10000);
         QCOMPARE(seams.opened.first(), QUrl(QStringLiteral("http://www.example.com/promo")));
         QVERIFY(BodyText(browser).contains(QStringLiteral("똠방각하")));  // the view stayed on its page
@@ -102,6 +142,165 @@ private slots:
         browser.View()->page()->runJavaScript(QStringLiteral("document.getElementById('outside').click()"));
         QTest::qWait(800);
         QVERIFY(BodyText(browser).contains(QStringLiteral("똠방각하")));
+    }
+
+    // A page is a file anyone who can write the data folder can change. Its script reads
+    // what the page's own folder holds (the first rows show the probes do read), but no file
+    // of the machine outside the program folder, by whatever address or element it tries.
+    void aPageReadsNoFileOutsideTheProgramFolder_data() {
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a text of the page's folder") << "request('안쪽.txt')"
+                                                     << "read:inside-text";
+        QTest::newRow("a picture of the program folder") << "picture('../시험 그림/별.png')"
+                                                         << "picture 9";
+        QTest::newRow("a style sheet of the page's folder") << "styleSheet('꾸밈.css')"
+                                                            << "style rgb(1, 2, 3)";
+        QTest::newRow("fetch of a file: address") << "fetch('FILE/secret.txt').then(function(r){return r.text()})"
+                                                     ".then(function(t){done('read:'+t)},function(){done('denied')})"
+                                                  << "denied";
+        QTest::newRow("request of a file: address") << "request('FILE/secret.txt')"
+                                                    << "denied";
+        QTest::newRow("frame of a file: address") << "frame('FILE/secret.txt')"
+                                                  << "denied";
+        QTest::newRow("picture of a file: address") << "picture('FILE/picture.png')"
+                                                    << "denied";
+        QTest::newRow("style sheet of a file: address") << "styleSheet('FILE/style.css')"
+                                                        << "denied";
+        QTest::newRow("the pages' own address to a file outside") << "request('GAON/secret.txt')"
+                                                                  << "denied";
+        QTest::newRow("a link in the data folder to a file outside") << "request('바깥.txt')"
+                                                                     << "denied";
+    }
+    void aPageReadsNoFileOutsideTheProgramFolder() {
+        QFETCH(QString, probe);
+        QFETCH(QString, expected);
+        const QString folder = ProgramPath(u"데이타/시험 폴더");
+        QVERIFY(TextFile::WriteBytes(folder + QStringLiteral("/안쪽.txt"), "inside-text").ok());
+        QVERIFY(TextFile::WriteBytes(folder + QStringLiteral("/꾸밈.css"), "h1{color:rgb(1,2,3)}").ok());
+        QVERIFY(QDir().mkpath(ProgramPath(u"데이타/시험 그림")));
+        QImage star(9, 7, QImage::Format_RGB32);
+        star.fill(QColor(200, 30, 40));
+        QVERIFY(star.save(ProgramPath(u"데이타/시험 그림/별.png")));
+        QVERIFY(outside.isValid());
+        QVERIFY(TextFile::WriteBytes(outside.filePath(QStringLiteral("secret.txt")), "outside-secret").ok());
+        QVERIFY(TextFile::WriteBytes(outside.filePath(QStringLiteral("style.css")), "h1{color:rgb(4,5,6)}").ok());
+        QVERIFY(star.save(outside.filePath(QStringLiteral("picture.png"))));
+        QFile::remove(folder + QStringLiteral("/바깥.txt"));
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("secret.txt")), folder + QStringLiteral("/바깥.txt")));
+
+        probe.replace(QStringLiteral("FILE/"), QUrl::fromLocalFile(outside.path() + u'/').toString(QUrl::FullyEncoded))
+            .replace(QStringLiteral("GAON/"), WebBrowser::PageUrl(outside.path() + u'/').toString(QUrl::FullyEncoded));
+        // Each probe answers once: what it read, or "denied".
+        const QString page = folder + QStringLiteral("/탐색 %1.htm").arg(++pageNumber);
+        WritePage(page,
+                  QStringLiteral(
+                      "<html><body><h1 id=\"title\">탐색</h1><script>"
+                      "function done(v){if(window.result===undefined)window.result=String(v)}"
+                      "function request(u){try{var x=new XMLHttpRequest();x.open('GET',u);"
+                      "x.onload=function(){done('read:'+x.responseText)};"
+                      "x.onerror=function(){done('denied')};x.send()}catch(e){done('denied')}}"
+                      "function picture(u){var i=new Image();i.onload=function(){done('picture '+i.naturalWidth)};"
+                      "i.onerror=function(){done('denied')};i.src=u}"
+                      "function frame(u){var f=document.createElement('iframe');f.onload=function(){"
+                      "try{done('read:'+f.contentDocument.body.innerText)}catch(e){done('denied')}};"
+                      "f.src=u;document.body.appendChild(f);setTimeout(function(){done('denied')},3000)}"
+                      "function styleSheet(u){var l=document.createElement('link');l.rel='stylesheet';"
+                      "l.onload=function(){done('style '+getComputedStyle(document.getElementById('title')).color)};"
+                      "l.onerror=function(){done('denied')};l.href=u;document.head.appendChild(l)}"
+                      "%1</script></body></html>")
+                      .arg(probe));
+        QVERIFY(LoadAndWait(browser, page));
+        QTRY_VERIFY_WITH_TIMEOUT(Evaluate(browser, QStringLiteral("window.result !== undefined")).toBool(), 10000);
+        QCOMPARE(Evaluate(browser, QStringLiteral("window.result")).toString(), expected);
+    }
+
+    // Nothing a page's script does by itself reaches the user's browser or mail program: the
+    // page stays, and no address goes to the desktop.
+    void aScriptAloneOpensNothingOnTheDesktop_data() {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("address changed after loading")
+            << "later(function(){location.href='http://www.example.com/?d=1'})";
+        QTest::newRow("address changed while loading") << "location.href='http://www.example.com/?d=2';tried()";
+        QTest::newRow("new window") << "later(function(){window.open('http://www.example.com/?d=3')})";
+        QTest::newRow("new window while loading") << "window.open('https://www.example.com/?d=4');tried()";
+        QTest::newRow("click on a link") << "later(function(){document.getElementById('web').click()})";
+        QTest::newRow("click on a link to a new window")
+            << "later(function(){document.getElementById('blank').click()})";
+        QTest::newRow("mail link") << "later(function(){location.href='mailto:leak@example.com?body=4'})";
+        QTest::newRow("form sent to the web") << "later(function(){document.getElementById('form').submit()})";
+    }
+    void aScriptAloneOpensNothingOnTheDesktop() {
+        QFETCH(QString, script);
+        const QString page = ProgramPath(u"데이타/시험 폴더/스크립트 %1.htm").arg(++pageNumber);
+        WritePage(page, ScriptPage(script));
+        seams.clear();
+        QVERIFY(LoadAndWait(browser, page));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.View()->title(), QStringLiteral("tried"), 10000);
+        QTest::qWait(1000);
+        QCOMPARE(seams.opened, QList<QUrl>());
+        QVERIFY(BodyText(browser).contains(QStringLiteral("스크립트 시험")));
+    }
+
+    // A click or Enter of the user's on a web or mail link opens it in the user's programs,
+    // once; so does a window a script opens at the user's click. The page stays.
+    void aClickedLinkOpensOnTheDesktop_data() {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QUrl>("expected");
+        QTest::newRow("web link") << "web" << false << QUrl(QStringLiteral("http://www.example.com/promo"));
+        QTest::newRow("link to a new window")
+            << "blank" << false << QUrl(QStringLiteral("https://www.example.com/new"));
+        QTest::newRow("mail link") << "mail" << false << QUrl(QStringLiteral("mailto:help@example.com"));
+        QTest::newRow("Enter on a web link") << "web" << true << QUrl(QStringLiteral("http://www.example.com/promo"));
+        QTest::newRow("window a clicked button opens")
+            << "button" << false << QUrl(QStringLiteral("https://www.example.com/button"));
+    }
+    void aClickedLinkOpensOnTheDesktop() {
+        QFETCH(QString, id);
+        QFETCH(bool, enter);
+        QFETCH(QUrl, expected);
+        const QString page = ProgramPath(u"데이타/시험 폴더/링크.htm");
+        WritePage(page, ScriptPage(QString()));
+        QVERIFY(LoadAndWait(browser, page));
+        seams.clear();
+        if (enter) {
+            browser.View()->setFocus();
+            Evaluate(browser, QStringLiteral("document.getElementById('%1').focus()").arg(id));
+            QTest::keyClick(browser.View()->focusProxy(), Qt::Key_Return);
+        } else {
+            ClickOn(browser, id);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(seams.opened.size(), 1, 10000);
+        QCOMPARE(seams.opened.first(), expected);
+        QTest::qWait(500);
+        QCOMPARE(seams.opened.size(), 1);
+        QVERIFY(BodyText(browser).contains(QStringLiteral("스크립트 시험")));
+    }
+
+    // The user's click counts for the moment it was made and the page it was made on: not for
+    // the script of the page a clicked local link leads to, nor for a script long after.
+    void aClickCountsOnlyForItsPageAndMoment() {
+        const QString next = ProgramPath(u"데이타/시험 폴더/다음.htm");
+        WritePage(next,
+                  ScriptPage(QStringLiteral("later(function(){location.href='http://www.example.com/?d=next'})")));
+        const QString page = ProgramPath(u"데이타/시험 폴더/링크.htm");
+        WritePage(page, ScriptPage(QString()));
+        QVERIFY(LoadAndWait(browser, page));
+        seams.clear();
+        QSignalSpy loaded(&browser, &WebBrowser::DocumentComplete);
+        ClickOn(browser, QStringLiteral("local"));
+        QVERIFY(loaded.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.View()->title(), QStringLiteral("tried"), 10000);
+        QTest::qWait(1000);
+        QCOMPARE(seams.opened, QList<QUrl>());
+
+        QVERIFY(LoadAndWait(browser, page));
+        ClickOn(browser, QStringLiteral("heading"));
+        QTest::qWait(2000);
+        Evaluate(browser, QStringLiteral("location.href='http://www.example.com/?d=late'"));
+        QTest::qWait(1000);
+        QCOMPARE(seams.opened, QList<QUrl>());
     }
 
     void missingPageShowsAFriendlyNotice() {
@@ -177,8 +376,10 @@ private:
     gaontest::SampleFolder folder;
     gaontest::Seams seams;
     WebBrowser browser{nullptr, QStringLiteral("WebBrowser1")};
+    QTemporaryDir outside;  // a folder of the machine outside the program folder
     QString page;
     QString second;
+    int pageNumber = 0;
 };
 
 QTEST_MAIN(TestWebBrowser)
