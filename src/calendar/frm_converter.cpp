@@ -115,8 +115,6 @@ void DrawPanel(QPainter& p, const QRect& r) {
     p.setPen(QPen(Color::Line, 1.2));
     p.setBrush(QColor(0xfd, 0xf3, 0xdc));
     p.drawRoundedRect(result, 8, 8);
-    p.setPen(QPen(Color::Gold, 2));
-    p.drawLine(QPointF(result.left() + 12, result.top() + 1), QPointF(result.left() + 60, result.top() + 1));
 }
 
 }  // namespace

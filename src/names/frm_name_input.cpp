@@ -102,8 +102,9 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     Cmd한자변환 = ReadingFrame::CreateDrawnButton(panel, QStringLiteral("Cmd한자변환"), 4560, 1920, 1080, 375,
                                                   QStringLiteral("한자변환"), Color::Names);
     Cmd한자변환->setToolTip(QStringLiteral("한자변환을 합니다."));
-    Opt성별1 = Option(panel, QStringLiteral("Opt성별1"), QStringLiteral("남"), 2640, 2280);
-    Opt성별2 = Option(panel, QStringLiteral("Opt성별2"), QStringLiteral("여"), 3240, 2280);
+    // Two pixels lower than the design, whose options met the name box's lower edge.
+    Opt성별1 = Option(panel, QStringLiteral("Opt성별1"), QStringLiteral("남"), 2640, 2310);
+    Opt성별2 = Option(panel, QStringLiteral("Opt성별2"), QStringLiteral("여"), 3240, 2310);
     Chk장남 = CheckBox(panel, QStringLiteral("Chk장남"), QStringLiteral("장남"), 2640, 2640, 735);
     Chk장녀 = CheckBox(panel, QStringLiteral("Chk장녀"), QStringLiteral("장녀"), 3360, 2640, 735);
     Lbl성명풀이확인 = ReadingFrame::CreateDrawnButton(Pic성명학입력창, QStringLiteral("Lbl성명풀이확인"), 2640, 3120,

@@ -180,9 +180,10 @@ Frm작명풀이C::Frm작명풀이C() : ReadingWindow(FormName(), 14925, 12090) {
         gaon::PlaceTw(combo, left, 2160, width, 330);
         return combo;
     };
-    Cmb선택년 = list(QStringLiteral("Cmb선택년"), 1680, 975);
-    Cmb선택월 = list(QStringLiteral("Cmb선택월"), 2640, 975);
-    Cmb선택일 = list(QStringLiteral("Cmb선택일"), 3600, 975);
+    // Four pixels narrower than the design, whose lists overlapped their neighbours by one.
+    Cmb선택년 = list(QStringLiteral("Cmb선택년"), 1680, 915);
+    Cmb선택월 = list(QStringLiteral("Cmb선택월"), 2640, 915);
+    Cmb선택일 = list(QStringLiteral("Cmb선택일"), 3600, 915);
     Cmb출생시 = list(QStringLiteral("Cmb출생시"), 4560, 3135);
     Chk두자성씨 = new QCheckBox(Pic작명입력창);
     Chk두자성씨->setObjectName(QStringLiteral("Chk두자성씨"));
@@ -586,9 +587,10 @@ Frm인터넷작명풀이C::Frm인터넷작명풀이C() : ReadingWindow(FormName(
 
     const char16_t* captions[] = {u"초년운세", u"중년운세", u"장년운세", u"말년운세", u"음원오행"};
     const char16_t* names[] = {u"Cmd초년운세", u"Cmd중년운세", u"Cmd장년운세", u"Cmd말년운세", u"Cmd음원오행"};
+    // The design stacks the buttons 480 twips apart at 495 high; 450 high leaves a gap between them.
     for (int i = 0; i < kReportPages; ++i) {
         PageButtons[i] =
-            ReadingFrame::CreateDrawnButton(picForm, QString::fromUtf16(names[i]), 12840, 5160 + 480 * i, 1935, 495,
+            ReadingFrame::CreateDrawnButton(picForm, QString::fromUtf16(names[i]), 12840, 5160 + 480 * i, 1935, 450,
                                             QString::fromUtf16(captions[i]), NameColor::PageButton);
         connect(PageButtons[i], &gaon::HotSpot::clicked, this, [this, i] {
             Lbl풀이제목->setText(ReportButtonSubtitle(ReportPage(i)));

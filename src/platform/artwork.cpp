@@ -606,8 +606,7 @@ void FramedBox(QPainter& p, const QRectF& r, const QString& heading, const QColo
     p.setPen(QPen(Color::Line, 1.2));
     p.setBrush(QColor(255, 253, 247));
     p.drawRoundedRect(r, 8, 8);
-    p.setPen(QPen(accent, 2));
-    p.drawLine(QPointF(r.left() + 10, r.top() + 1), QPointF(r.left() + 60, r.top() + 1));
+    // The accent shows only as the heading's tab: alone on the edge it read as a tab without text.
     if (!heading.isEmpty()) {
         QFont f = PixelFont(13, true);
         const qreal w = QFontMetricsF(f).horizontalAdvance(heading) + 22;

@@ -22,11 +22,6 @@
 
 namespace {
 
-// Names windows whose places are being reworked on their own: their boxes still touch, and
-// once they no longer do this list goes.
-const QStringList kNamesWindowsBeingLaidOut{QStringLiteral("Frm성명풀이C"), QStringLiteral("Frm작명풀이C"),
-                                            QStringLiteral("Frm인터넷작명풀이C")};
-
 // Pixels that must lie between two boxes: less reads as touching.
 constexpr qreal kMinGap = 2;
 
@@ -211,10 +206,6 @@ private slots:
             const QString file = QDir::temp().filePath(QStringLiteral("touching-%1.png").arg(window));
             shown.save(file);
             faults << QStringLiteral("(the window with those boxes: %1)").arg(file);
-        }
-        if (kNamesWindowsBeingLaidOut.contains(window)) {
-            if (!faults.isEmpty()) qInfo().noquote() << faults.join(QStringLiteral("\n"));
-            QEXPECT_FAIL("", "the names windows are being laid out anew elsewhere", Continue);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
     }
