@@ -15,30 +15,6 @@
 
 namespace {
 
-// The text as the font writes it, black on white.
-QImage Written(const QFont& font, const QString& text) {
-    QImage image(640, 90, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(image.rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
-    return image;
-}
-
-// The same face and style, picked by the style's name with no weight asked: the font system
-// draws it as the face's maker did.
-QFont AsMade(const QFont& font) {
-    const QFontInfo found(font);
-    QFont made(found.family());
-    made.setStyleName(found.styleName());
-    if (font.pixelSize() > 0) made.setPixelSize(font.pixelSize());
-    else made.setPointSizeF(font.pointSizeF());
-    made.setStyleStrategy(font.styleStrategy());
-    made.setItalic(font.italic());
-    return made;
-}
-
 gaon::Art::Content Shown(QWidget* widget) {
     return gaon::Art::Record(widget, QTransform(), [widget](QPainter& p) { widget->render(&p); });
 }
@@ -74,7 +50,7 @@ private slots:
             for (QChar c : run.text)
                 if (sample.size() < 24 && face.supportsCharacter(c)) sample += c;
             if (sample.trimmed().isEmpty()) continue;
-            if (Written(run.font, sample) != Written(AsMade(run.font), sample))
+            if (gaontest::Written(run.font, sample) != gaontest::Written(gaontest::AsMade(run.font), sample))
                 faults << QStringLiteral("\"%1\" is thickened beyond %2 %3")
                               .arg(sample, QFontInfo(run.font).family(), QFontInfo(run.font).styleName());
         }

@@ -1,6 +1,7 @@
 // The shared drawing style: no decoration (stars, motifs) lands on text, however the text is
 // drawn, and text on every family's card reads at a contrast of at least 4.5:1.
 #include "platform/artwork.h"
+#include "test_support.h"
 
 #include <QImage>
 #include <QtTest>
@@ -53,16 +54,6 @@ int DecorationPixelsIn(TextKind kind, Decoration decoration, bool keepClear) {
     return count;
 }
 
-// A line of text in the font, black on white.
-QImage Written(const QFont& font, const QString& text) {
-    QImage image(420, 80, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(image.rect(), Qt::AlignCenter, text);
-    return image;
-}
 
 }  // namespace
 
@@ -105,13 +96,9 @@ private slots:
         const QString title = QStringLiteral("혈액형궁합 좋은 이름 금전융통부");
         for (const QFont& font : {PixelFont(34, bold, face), Font(24, bold, face)}) {
             const QFontInfo found(font);
-            QFont asMade(found.family());
-            asMade.setStyleName(found.styleName());
-            if (font.pixelSize() > 0) asMade.setPixelSize(font.pixelSize());
-            else asMade.setPointSizeF(font.pointSizeF());
-            asMade.setStyleStrategy(font.styleStrategy());
+            const QFont asMade = gaontest::AsMade(font);
             QCOMPARE(QFontInfo(asMade).styleName(), found.styleName());
-            QVERIFY2(Written(font, title) == Written(asMade, title),
+            QVERIFY2(gaontest::Written(font, title) == gaontest::Written(asMade, title),
                      qPrintable(found.family() + QLatin1Char(' ') + found.styleName()));
             // Bold is the face's bold file, not its regular one.
             if (bold) QVERIFY(QFontInfo(font).styleName() != QFontInfo(PixelFont(34, false, face)).styleName());

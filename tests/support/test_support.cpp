@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontInfo>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
@@ -213,6 +214,27 @@ QByteArray Encoded(const QImage& image, const char* format) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return bytes;
+}
+
+QImage Written(const QFont& font, const QString& text) {
+    QImage image(640, 90, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(image.rect(), Qt::AlignCenter | Qt::TextSingleLine, text);
+    return image;
+}
+
+QFont AsMade(const QFont& font) {
+    const QFontInfo found(font);
+    QFont made(found.family());
+    made.setStyleName(found.styleName());
+    if (font.pixelSize() > 0) made.setPixelSize(font.pixelSize());
+    else made.setPointSizeF(font.pointSizeF());
+    made.setStyleStrategy(font.styleStrategy());
+    made.setItalic(font.italic());
+    return made;
 }
 
 }  // namespace gaontest

@@ -4,6 +4,7 @@
 #include "platform/seams.h"
 
 #include <QDate>
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -129,5 +130,11 @@ QString ReadAll(const QString& path);
 QByteArray ReadBytes(const QString& path);
 // The picture as a file of the format ("PNG", "JPEG", "BMP", ...) would hold it.
 QByteArray Encoded(const QImage& image, const char* format);
+
+// One line of text in the font, black on white.
+QImage Written(const QFont& font, const QString& text);
+// The face and style the font system finds for `font`, picked by the style's name with no
+// weight asked: drawn as the face's maker drew it, never thickened by the font system.
+QFont AsMade(const QFont& font);
 
 }  // namespace gaontest
