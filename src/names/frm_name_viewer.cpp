@@ -7,11 +7,9 @@
 #include "names_art.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
-#include "platform/file_read.h"
 #include "platform/geometry.h"
 #include "platform/web_browser.h"
 
-#include <QFileInfo>
 #include <QLabel>
 
 namespace gaon::names {
@@ -132,12 +130,7 @@ void Frm인터넷성명풀이C::ShowAnalysis() {
 
 void Frm인터넷성명풀이C::ShowFortunePage(const QString& title, const QString& page) {
     Lbl풀이제목->setText(title);
-    // Only a page that is not there, or the folder an overflowing sum leaves as its path, shows
-    // nothing; a pipe or a device in a page's place is shown refused by the browser view.
-    if (QFileInfo(page).isDir() || gaon::FileIsMissing(page))
-        Web발음오행->NavigateBlank();
-    else
-        Web발음오행->Navigate(page);
+    ShowPageOrNothing(Web발음오행, page);
 }
 
 void Frm인터넷성명풀이C::Form_Unload() { UnloadAnimation(this); }

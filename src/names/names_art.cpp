@@ -1,8 +1,11 @@
 #include "names_art.h"
 
 #include "platform/artwork.h"
+#include "platform/file_read.h"
 #include "platform/geometry.h"
+#include "platform/web_browser.h"
 
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -116,6 +119,13 @@ void CaptionButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QAbstractButton::keyPressEvent(event);
+}
+
+void ShowPageOrNothing(gaon::WebBrowser* web, const QString& path) {
+    if (QFileInfo(path).isDir() || gaon::FileIsMissing(path))
+        web->NavigateBlank();
+    else
+        web->Navigate(path);
 }
 
 void TabInPlaceOrder(QWidget* window) {

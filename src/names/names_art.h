@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace gaon {
+class WebBrowser;
+}
+
 namespace gaon::names {
 
 // The colours of the name windows, each reading at 4.5:1 at least against what it meets.
@@ -55,6 +59,11 @@ private:
     bool wrapping_ = false;
     bool keyboardFocus_ = false;  // the focus frame shows only once the keyboard moved here
 };
+
+// Shows a page of the name viewers in their browser view, or nothing where there is no page:
+// a page that is not there, or the folder an overflowing fortune number leaves as its path. A
+// pipe or a device in a page's place is there, and the browser view shows it refused.
+void ShowPageOrNothing(gaon::WebBrowser* web, const QString& path);
 
 // Sets the order in which Tab visits the window's controls to the order of their places: top
 // to bottom, and left to right along a row (controls whose middles lie within the height of

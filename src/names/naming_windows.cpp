@@ -14,7 +14,6 @@
 #include "persons/person_record.h"
 #include "platform/artwork.h"
 #include "platform/controls.h"
-#include "platform/file_read.h"
 #include "platform/forms.h"
 #include "platform/geometry.h"
 #include "platform/paths.h"
@@ -22,7 +21,6 @@
 #include "platform/web_browser.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,15 +97,12 @@ int NeededColumnWidth(const QTreeWidget* list, int column) {
     return qMax(list->header()->sectionSizeHint(column), view->sizeHintForColumn(column));
 }
 
-// The panel every name-making step stands on: a soft box behind the work area, without a
-// heading tab, since it has no heading.
+// The panel every name-making step stands on: a soft box behind the work area.
 void NamingBackground(gaon::PictureBox* picForm, const QRect& workTw) {
     const QRect work = gaon::TwRect(workTw.x(), workTw.y(), workTw.width(), workTw.height());
     picForm->AddOverlay([work](QPainter& p, const QRect&) {
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Color::Line, 1.2));
-        p.setBrush(QColor(255, 253, 247));
-        p.drawRoundedRect(QRectF(work).adjusted(-14, -6, 14, 14), 8, 8);
+        FramedBox(p, QRectF(work).adjusted(-14, -6, 14, 14), QString(), Color::Names);
     });
 }
 
@@ -648,13 +643,7 @@ void Frm인터넷작명풀이C::ApplyMode() {
 void Frm인터넷작명풀이C::ShowPage(int page) {
     const QString path = ReportPagePath(ReportPage(page));
     Text1->setText(path);
-    // A fortune number of 100 or more leaves the period folder as its path: no page to show,
-    // as for a page that is not there. A pipe or a device in a page's place is there, and the
-    // browser view shows it refused.
-    if (QFileInfo(path).isDir() || gaon::FileIsMissing(path))
-        Web음원오행->NavigateBlank();
-    else
-        Web음원오행->Navigate(path);
+    ShowPageOrNothing(Web음원오행, path);
 }
 
 void Frm인터넷작명풀이C::Form_Unload() { M::PreviewFortunesMode = M::PreviewPhoneticMode = M::CertificateMode = false; }

@@ -216,22 +216,33 @@ void SetDiskRoomSeam(qint64 bytes, const QString& folder) {
     Seam() = SeamDisk{bytes, folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath()};
 }
 
-std::optional<QString> CheckBeforeWriting(const QString& path) {
+namespace {
+
+// What the name holds now, looked at without following a link (nothing: no file there, or
+// one the write itself will say it cannot reach); why it may not be written, if so.
+std::optional<QString> RefusalToWrite(const QString& path, std::optional<struct stat>& found) {
     struct stat st {};
-    // Nothing there: the write makes the file. Any other reason shows in the write itself.
+    found.reset();
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    found = st;
     if (S_ISLNK(st.st_mode)) return QStringLiteral("심볼릭 링크여서 쓰지 않습니다.");
     if (!S_ISREG(st.st_mode)) return QStringLiteral("일반 파일이 아니어서 쓰지 않습니다.");
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<QString> CheckBeforeWriting(const QString& path) {
+    std::optional<struct stat> found;
+    return RefusalToWrite(path, found);
+}
+
 Status WriteBytes(const QString& path, const QByteArray& bytes) {
-    if (const std::optional<QString> refused = CheckBeforeWriting(path)) return Fail(PathAndWhy(path, *refused));
+    std::optional<struct stat> old;
+    if (const std::optional<QString> refused = RefusalToWrite(path, old)) return Fail(PathAndWhy(path, *refused));
     // The old file's permissions carry over; a new file gets what the user's file mask leaves.
-    struct stat old {};
-    const bool replacing = ::lstat(QFile::encodeName(path).constData(), &old) == 0;
     const Result<QString> fresh = WriteBeside(
-        path, bytes, replacing ? std::optional<mode_t>(old.st_mode & 07777) : std::nullopt, Durability::OnDisk);
+        path, bytes, old ? std::optional<mode_t>(old->st_mode & 07777) : std::nullopt, Durability::OnDisk);
     if (!fresh) return Fail(PathAndWhy(path, fresh.error()));
     // rename() puts the new file in the place of whatever the name holds by then, a link
     // included, and never writes through it.
