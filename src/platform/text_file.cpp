@@ -1,8 +1,10 @@
 #include "text_file.h"
 
 #include "cp949.h"
+#include "paths.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -218,11 +220,28 @@ void SetDiskRoomSeam(qint64 bytes, const QString& folder) {
 
 namespace {
 
+// Why a file meant for the program folder would land outside it, if so: its folder, with every
+// link resolved, must lie inside the program folder's own real path. A data folder replaced by a
+// link to another place is refused there, while a program folder that is itself reached through
+// a link still works, since both sides are compared resolved. A folder that is not there is left
+// to the write, which says so itself; a name outside the program folder is not its concern.
+std::optional<QString> RefusalOutsideProgramFolder(const QString& path) {
+    const QString root = QDir::cleanPath(QFileInfo(ProgramFolder()).absoluteFilePath());
+    const QString name = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!name.startsWith(root + u'/')) return std::nullopt;
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    const QString realFolder = QFileInfo(QFileInfo(name).absolutePath()).canonicalFilePath();
+    if (realRoot.isEmpty() || realFolder.isEmpty()) return std::nullopt;
+    if (realFolder == realRoot || realFolder.startsWith(realRoot + u'/')) return std::nullopt;
+    return QStringLiteral("폴더가 프로그램 폴더 밖에 있어서 쓰지 않습니다.");
+}
+
 // What the name holds now, looked at without following a link (nothing: no file there, or
 // one the write itself will say it cannot reach); why it may not be written, if so.
 std::optional<QString> RefusalToWrite(const QString& path, std::optional<struct stat>& found) {
     struct stat st {};
     found.reset();
+    if (std::optional<QString> outside = RefusalOutsideProgramFolder(path)) return outside;
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
     found = st;
     if (S_ISLNK(st.st_mode)) return QStringLiteral("심볼릭 링크여서 쓰지 않습니다.");

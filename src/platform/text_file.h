@@ -53,7 +53,9 @@ ReadResult<QStringList> ReadLines(const QString& path, int maxLines = -1);
 // The one rule of every file the program writes: a name is written only when nothing is there
 // or a regular file is. A symbolic link there is refused, so no write reaches a file outside
 // the program folder through it, and so is a pipe, a device or a folder. The name itself is
-// looked at, never what it points to. Nothing when the name may be written; otherwise why not.
+// looked at, never what it points to. A name under the program folder is written only when its
+// folder, links resolved, lies inside the program folder's real path: a data folder replaced by
+// a link to another place is refused. Nothing when the name may be written; otherwise why not.
 std::optional<QString> CheckBeforeWriting(const QString& path);
 
 // Writes the lines in code page 949, each followed by CR LF. The file is replaced whole:

@@ -10,6 +10,7 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -398,6 +399,58 @@ private slots:
         QVERIFY(TextFile::WriteBytes(path, "new").ok());
         QVERIFY(TextFile::WriteBytesQuickly(path, "newer").ok());
         QCOMPARE(gaontest::ReadBytes(path), QByteArray("newer"));
+    }
+
+    // A file meant for the program folder lands inside it. With the data folder, or the folder
+    // of working files, replaced by a link to another place, every writer refuses and nothing
+    // appears there; a program folder that is itself reached through a link keeps working.
+    void noWriteLeavesTheProgramFolderThroughALinkedFolder_data() {
+        QTest::addColumn<QString>("linked");
+        QTest::newRow("working files folder a link") << "데이타/운세화일";
+        QTest::newRow("data folder a link") << "데이타";
+        QTest::newRow("program folder reached through a link") << "";
+    }
+    void noWriteLeavesTheProgramFolderThroughALinkedFolder() {
+        QFETCH(QString, linked);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString program = dir.filePath(QStringLiteral("bin"));
+        if (linked.isEmpty()) {
+            QVERIFY(QDir().mkpath(program + QStringLiteral("/데이타/운세화일")));
+            QVERIFY(QFile::link(program, dir.filePath(QStringLiteral("link"))));
+            SetProgramFolder(dir.filePath(QStringLiteral("link")));
+        } else {
+            const QString elsewhere = outside.filePath(QStringLiteral("place"));
+            QVERIFY(QDir().mkpath(elsewhere + (linked == u"데이타" ? QStringLiteral("/운세화일") : QString())));
+            QVERIFY(QDir().mkpath(QFileInfo(program + u'/' + linked).absolutePath()));
+            QVERIFY(QFile::link(elsewhere, program + u'/' + linked));
+            SetProgramFolder(program);
+        }
+        const QString folder = ProgramPath(u"데이타/운세화일");
+        const QString says = QStringLiteral("폴더가 프로그램 폴더 밖에 있어서 쓰지 않습니다.");
+        const QString userFile = folder + QStringLiteral("/user.txt");
+        const QString page = folder + QStringLiteral("/temp1.htm");
+        const QString database = folder + QStringLiteral("/운세사용자.mdb");
+        const Status lines = TextFile::WriteLines(userFile, {QStringLiteral("홍길동")});
+        const Status bytes = TextFile::WriteBytes(page, "page");
+        const Status quick = TextFile::WriteBytesQuickly(page, "page");
+        const Result<SqliteDb> db = SqliteDb::Open(database, SqliteDb::OpenMode::ReadWriteCreate);
+        const std::optional<QString> checked = TextFile::CheckBeforeWriting(userFile);
+        SetProgramFolder(QString());
+
+        if (linked.isEmpty()) {
+            QVERIFY2(lines.ok() && bytes.ok() && quick.ok(), qPrintable(lines.error() + bytes.error() + quick.error()));
+            QVERIFY2(db.ok(), qPrintable(db.error()));
+            QCOMPARE(gaontest::ReadBytes(program + QStringLiteral("/데이타/운세화일/temp1.htm")), QByteArray("page"));
+            return;
+        }
+        QCOMPARE(lines.error(), userFile + QStringLiteral(": ") + says);
+        QCOMPARE(bytes.error(), page + QStringLiteral(": ") + says);
+        QCOMPARE(quick.error(), page + QStringLiteral(": ") + says);
+        QCOMPARE(db.error(), database + QStringLiteral(": ") + says);
+        QCOMPARE(checked, std::optional<QString>(says));
+        QDirIterator found(outside.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QVERIFY2(!found.hasNext(), qPrintable(found.hasNext() ? found.next() : QString()));
     }
 
     // A database opened for writing is written at its own name only: through a link it is

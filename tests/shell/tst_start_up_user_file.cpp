@@ -158,6 +158,26 @@ private slots:
         QVERIFY(QFileInfo(userFile).isSymLink());
     }
 
+    // The folder of working files a link to a folder outside the program folder: the start-up
+    // writes nothing there, neither the user file nor the person database, and says that the
+    // person database could not be opened.
+    void aLinkedDataFolderIsNotWrittenInto() {
+        QTemporaryDir outside;
+        const QString working = QFileInfo(persons::UserFilePath()).absolutePath();
+        const QString elsewhere = outside.filePath(QStringLiteral("운세화일"));
+        QVERIFY(QDir().rename(working, elsewhere) && QFile::link(elsewhere, working));
+        QVERIFY(QFile::remove(elsewhere + QStringLiteral("/user.txt")));
+        const QByteArray database = gaontest::ReadBytes(elsewhere + QStringLiteral("/운세사용자.mdb"));
+        const QStringList before = QDir(elsewhere).entryList(QDir::Files | QDir::Hidden);
+
+        QVERIFY(gaon::Forms::Show<frm_main>());
+        QCOMPARE(seams.messages.size(), 1);
+        QCOMPARE(seams.messages[0].title, QStringLiteral("[경고] 사용자정보 에러"));
+        QVERIFY2(seams.messages[0].prompt.contains(QStringLiteral("프로그램 폴더 밖")), qPrintable(seams.messages[0].prompt));
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), before);
+        QCOMPARE(gaontest::ReadBytes(elsewhere + QStringLiteral("/운세사용자.mdb")), database);
+    }
+
     // A full disk at the start: the user file keeps the last current person and the start-up
     // says that it could not write it. A small tmpfs where the machine allows mounting one;
     // the write seam everywhere, with no room or with room for part of the file.
