@@ -110,8 +110,9 @@ Frm성명풀이C::Frm성명풀이C() : ReadingWindow(FormName(), 14925, 12105) {
     Lbl성명풀이확인 = ReadingFrame::CreateDrawnButton(Pic성명학입력창, QStringLiteral("Lbl성명풀이확인"), 2640, 3120,
                                                       2295, 375, QStringLiteral("성명풀이 확인"), Color::Names);
 
+    // Under the analysis button, clear of it: the button stays whole in sight while it runs.
     Pic프로바 = new gaon::PictureBox(panel, QStringLiteral("Pic프로바"));
-    gaon::PlaceTw(Pic프로바, 2400, 3240, 4935, 855);
+    gaon::PlaceTw(Pic프로바, 2400, 3660, 4935, 855);
     Pic프로바->SetArtwork([](QPainter& p, const QRect& r) {
         p.setRenderHint(QPainter::Antialiasing);
         Card(p, QRectF(r).adjusted(1, 1, -1, -1), Color::Navy, 8);

@@ -57,6 +57,9 @@ CaptionButton* MeaningLabel(QWidget* frame, int i, int left, int top, int width)
     auto* label = new CaptionButton(frame, QStringLiteral("Lbl한자뜻(%1)").arg(i), Font(9));
     label->SetWrapping(true);
     label->SetColors(Color::SoftInk);
+    // A candidate is one stop of the keyboard, its Hanja; the meaning under it takes the same
+    // pick by mouse.
+    label->setFocusPolicy(Qt::NoFocus);
     gaon::PlaceTw(label, left, top, width, 420);
     return label;
 }
@@ -135,6 +138,12 @@ void NamePickerWindow::FillSlot(int i, const QString& hanja, const QString& mean
     }
 }
 
+void NamePickerWindow::FocusFirstCandidate() {
+    // The user comes from a name box where Enter converted the name: Enter here takes the
+    // first candidate, never the way back that empties the box.
+    if (!CandidateStrokes.isEmpty()) Lbl한자[0]->setFocus(Qt::OtherFocusReason);
+}
+
 void NamePickerWindow::ConnectSlot(int i) {
     // A slot without a candidate (a design placeholder, or past the last match) has no
     // stroke count to take: its click does nothing.
@@ -168,7 +177,8 @@ Frm성명학_성씨C::Frm성명학_성씨C()
                                     .hint = QStringLiteral("▶ 해당되는 한자 성씨를 클릭해 주세요 !"),
                                     .step = 1,
                                     .heading = QStringLiteral("성씨 한자")}) {
-    Frame1.append(SlotFrame(picForm, QStringLiteral("Frame1(0)"), kPickerSlotsLeftTw, 3240, kPickerSlotsWidthTw, 2775));
+    Frame1.append(
+        SlotFrame(picForm, QStringLiteral("Frame1(0)"), kPickerSlotsLeftTw, kPickerSlotsTopTw, kPickerSlotsWidthTw, 2775));
     const int xs[4] = {360, 2520, 4920, 6840};
     const int widths[4] = {1575, 1695, 1695, 1935};
     for (int i = 0; i < kSurnameSlots; ++i) {
@@ -205,6 +215,7 @@ void Frm성명학_성씨C::Form_Load() {
             for (int k = count; k < kSurnameSlots; ++k) Lbl한자[k]->hide();
             // Before any click the state already holds the last offered form's count.
             S::SurnameStrokes = lookup->candidates.last().strokes;
+            FocusFirstCandidate();
         }
     }
     PlayMenuStrip();
@@ -219,13 +230,12 @@ void Frm성명학_성씨C::PickSlot(int i) {
 
 // ---- the given-name pickers --------------------------------------------------------------
 
-GivenNamePicker::GivenNamePicker(const QString& formName, const Layout& layout, const std::array<int, 3>& frameTops)
-    : NamePickerWindow(formName, layout) {
+GivenNamePicker::GivenNamePicker(const QString& formName, const Layout& layout) : NamePickerWindow(formName, layout) {
     for (int k = 0; k < 3; ++k) {
         // Deep enough for a second line of meaning under the lower row; the frame below lies
         // under it, so that line still takes its clicks.
-        QWidget* frame = SlotFrame(picForm, QStringLiteral("Frame1(%1)").arg(k), kPickerSlotsLeftTw, frameTops[k],
-                                   kPickerSlotsWidthTw, 2580);
+        QWidget* frame = SlotFrame(picForm, QStringLiteral("Frame1(%1)").arg(k), kPickerSlotsLeftTw,
+                                   kPickerSlotsTopTw + k * 2520, kPickerSlotsWidthTw, 2580);
         if (k > 0) frame->stackUnder(Frame1[k - 1]);
         Frame1.append(frame);
         for (int j = 0; j < kSlotsPerFrame; ++j) {
@@ -264,6 +274,7 @@ void GivenNamePicker::LoadHanjaCandidates(const QString& syllable) {
     }
     const int frames = VisibleHanjaFrames(count);
     for (int k = frames; k < 3; ++k) Frame1[k]->hide();
+    FocusFirstCandidate();
 }
 
 Frm성명학_중간이름C::Frm성명학_중간이름C()
@@ -273,8 +284,7 @@ Frm성명학_중간이름C::Frm성명학_중간이름C()
                        .backName = QStringLiteral("Pic돌아가기"),
                        .hint = QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
                        .step = 2,
-                       .heading = QStringLiteral("첫째 이름자")},
-                      {3120, 5640, 8160}) {}
+                       .heading = QStringLiteral("첫째 이름자")}) {}
 
 void Frm성명학_중간이름C::Form_Load() {
     LoadPicker();
@@ -308,8 +318,7 @@ Frm성명학_마지막이름C::Frm성명학_마지막이름C()
                        .backName = QStringLiteral("Picture1"),
                        .hint = QStringLiteral("▶ 해당되는 한자를 클릭해 주세요 !"),
                        .step = 3,
-                       .heading = QStringLiteral("끝 이름자")},
-                      {3120, 5640, 8160}) {}
+                       .heading = QStringLiteral("끝 이름자")}) {}
 
 void Frm성명학_마지막이름C::Form_Load() {
     LoadPicker();

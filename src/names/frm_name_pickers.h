@@ -21,12 +21,13 @@ class CaptionButton;
 
 // The places every Hanja picker of both flows shares, so nothing moves from one picker to the
 // next: the menu strip, the row of name tiles (by its first tile, the surname's), the hint
-// under it, the left
-// edge and width of the box of slots and the back button's picture (twips). The box ends
-// short of the mail button, which a third frame of slots would otherwise stand beside.
+// under it, the top, left edge and width of the box of slots and the back button's picture
+// (twips). The box ends short of the mail button, which a third frame of slots would
+// otherwise stand beside.
 inline constexpr QRect kPickerMenuStripTw(3000, 240, 11775, 1215);
 inline constexpr QRect kPickerSurnameTileTw(3240, 1920, 1095, 375);
 inline constexpr QRect kPickerHintTw(4560, 2400, 4455, 375);
+inline constexpr int kPickerSlotsTopTw = 3240;
 inline constexpr int kPickerSlotsLeftTw = 3240;
 inline constexpr int kPickerSlotsWidthTw = 8940;
 inline constexpr QRect kPickerBackTw(12840, 9000, 1815, 615);
@@ -73,6 +74,8 @@ protected:
     void MarkPicked(int nameLabel, const QString& hanja);
     // Makes the slot a clickable Hanja (with underline and hand cursor).
     void FillSlot(int i, const QString& hanja, const QString& meaning, const QString& strokes);
+    // The keyboard starts on the first filled slot.
+    void FocusFirstCandidate();
     // Connects a slot's labels to the pick; slots beyond the filled ones do nothing.
     void ConnectSlot(int i);
     virtual void PickSlot(int i) = 0;
@@ -102,7 +105,7 @@ protected:
 
 class GivenNamePicker : public NamePickerWindow {
 protected:
-    GivenNamePicker(const QString& formName, const Layout& layout, const std::array<int, 3>& frameTops);
+    GivenNamePicker(const QString& formName, const Layout& layout);
     // LoadHanjaCandidates: the slots filled from the name Hanja table for the syllable.
     void LoadHanjaCandidates(const QString& syllable);
 };

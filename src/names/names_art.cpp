@@ -109,7 +109,14 @@ QStringList CaptionButton::ShownLines() const {
 }
 
 void CaptionButton::focusInEvent(QFocusEvent* event) {
-    keyboardFocus_ = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    // A click shows where it went by itself; the focus the keyboard or the window gives
+    // shows where Enter goes. The window coming back to the front keeps what was shown.
+    switch (event->reason()) {
+    case Qt::MouseFocusReason: keyboardFocus_ = false; break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason: break;
+    default: keyboardFocus_ = true; break;
+    }
     QAbstractButton::focusInEvent(event);
 }
 

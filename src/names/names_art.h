@@ -57,7 +57,7 @@ private:
     QColor text_;
     QColor back_;
     bool wrapping_ = false;
-    bool keyboardFocus_ = false;  // the focus frame shows only once the keyboard moved here
+    bool keyboardFocus_ = true;  // the focus frame shows unless a click put the focus here
 };
 
 // Shows a page of the name viewers in their browser view, or nothing where there is no page:

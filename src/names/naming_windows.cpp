@@ -282,7 +282,7 @@ Frm작명학_성씨C::Frm작명학_성씨C() : ReadingWindow(FormName(), 14925, 
     // surname picker's.
     Frame1 = new QWidget(picForm);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    gaon::PlaceTw(Frame1, kPickerSlotsLeftTw, 3240, kPickerSlotsWidthTw, 2775);
+    gaon::PlaceTw(Frame1, kPickerSlotsLeftTw, kPickerSlotsTopTw, kPickerSlotsWidthTw, 2775);
     picForm->AddOverlay([this](QPainter& p, const QRect&) {
         PaintSlotPanel(p, QRectF(Frame1->geometry()), QStringLiteral("성씨 한자"));
     });

@@ -51,6 +51,14 @@ bool FoundRow(const gaon::Result<bool>& found) {
     return true;
 }
 
+// The entries' panel starts this far in from the window's left edge and steps back this far
+// before the list's panel; the buttons below stand within the same width, in two columns.
+constexpr int kPanelLeftTw = 450;
+constexpr int kListClearTw = 120;
+constexpr int kColumnGapTw = 150;
+constexpr int kButtonWidthTw = (kListPanelTw.x() - kListClearTw - kPanelLeftTw - kColumnGapTw) / 2;
+constexpr int kSecondColumnTw = kPanelLeftTw + kButtonWidthTw + kColumnGapTw;
+
 QLabel* Caption(QWidget* parent, const QString& name, const QString& text, int left, int top, double points,
                 const QColor& color) {
     auto* label = new QLabel(text, parent);
@@ -78,11 +86,13 @@ QPushButton* Button(QWidget* parent, const QString& name, const QString& text, Q
     button->setCursor(Qt::PointingHandCursor);
     const QColor base(rgb);
     // The buttons of the left column lie a pixel over one another; each face keeps a margin
-    // inside its place above and below, so the faces stand apart.
+    // inside its place above and below, so the faces stand apart. The focus edges the face in
+    // the caption's ink; the caption stays where it was.
     button->setStyleSheet(
-        QStringLiteral("QPushButton{color:#1b224f;border:1px solid %3;border-radius:6px;margin:3px 0px;"
+        QStringLiteral("QPushButton{color:#1b224f;border:1px solid %3;border-radius:6px;margin:3px 0px;padding:1px;"
                        "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 %1,stop:1 %2)}"
-                       "QPushButton:hover{background:%1}QPushButton:pressed{background:%3}")
+                       "QPushButton:hover{background:%1}QPushButton:pressed{background:%3}"
+                       "QPushButton:focus{border:2px solid #1b224f;padding:0px}")
             .arg(base.lighter(122).name(), base.name(), base.darker(135).name()));
     gaon::PlaceTw(button, left, top, width, height);
     return button;
@@ -106,12 +116,13 @@ void DrawBackground(QPainter& p, const QRect& r) {
     // The person's entries on a lighter night panel. The list of registered persons starts
     // beside the last entry's row, so the panel steps back above it: full width down to
     // a little above the list, and only left of the list below that.
-    const QRectF list(QRectF(gaon::TwRect(4080, 3120, 2295, 2745)));
-    constexpr qreal kClear = 8;
+    const QRectF list(QRectF(gaon::TwRect(kListPanelTw.x(), kListPanelTw.y(), kListPanelTw.width(),
+                                          kListPanelTw.height())));
     QPainterPath entries;
-    entries.addRoundedRect(QRectF(30, 26, r.width() - 44, list.top() - kClear - 26), 10, 10);
+    const qreal left = gaon::Tw(kPanelLeftTw);
+    entries.addRoundedRect(QRectF(left, 26, r.width() - 44, list.top() - gaon::Tw(kListClearTw) - 26), 10, 10);
     QPainterPath lastRows;
-    lastRows.addRoundedRect(QRectF(30, 26, list.left() - kClear - 30, 196), 10, 10);
+    lastRows.addRoundedRect(QRectF(left, 26, list.left() - gaon::Tw(kListClearTw) - left, 196), 10, 10);
     p.setPen(QPen(QColor(227, 185, 79, 150), 1.2));
     p.setBrush(QColor(255, 255, 255, 26));
     p.drawPath(entries.united(lastRows));
@@ -166,12 +177,15 @@ frm_사용자등록C::frm_사용자등록C() : gaon::Form(FormName()) {
         Opt양음력[i] = new QRadioButton(QString::fromUtf16(calendars[i]), Picture1);
         Opt양음력[i]->setObjectName(QStringLiteral("Opt양음력_%1").arg(i));
         Opt양음력[i]->setFont(Font(12, true));
+        // The chip's edge lights up while it has the focus; the chip is as much taller than the
+        // design's as the edge takes, so the text keeps its whole height.
         Opt양음력[i]->setStyleSheet(QStringLiteral(
-            "QRadioButton{color:white;background:#C00000;border-radius:3px;padding-left:3px}"
+            "QRadioButton{color:white;background:#C00000;border:2px solid #C00000;border-radius:3px;padding-left:1px}"
+            "QRadioButton:focus{border-color:#f6e3a8}"
             "QRadioButton::indicator{width:9px;height:9px;border:2px solid white;border-radius:6px;background:#C00000}"
             "QRadioButton::indicator:checked{background:qradialgradient(cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,"
             "stop:0 white,stop:0.5 white,stop:0.6 #C00000)}"));
-        gaon::PlaceTw(Opt양음력[i], i == 0 ? 1920 : 3240, 1440, 1095, 255);
+        gaon::PlaceTw(Opt양음력[i], i == 0 ? 1920 : 3240, 1410, 1095, 315);
         connect(Opt양음력[i], &QRadioButton::clicked, this, [this, i] { Opt양음력_Click(i); });
     }
     Label3[2] = Caption(Picture1, QStringLiteral("Label3_2"), QStringLiteral("평/윤달:"), 960, 1920, 9.75, white);
@@ -187,6 +201,9 @@ frm_사용자등록C::frm_사용자등록C() : gaon::Form(FormName()) {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(Font(12, true));
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A frame in the accent colour of the entry lists while the list has the focus.
+    List1->setStyleSheet(QStringLiteral("QListWidget{border:1px solid #bfae86;padding:1px}"
+                                        "QListWidget:focus{border:2px solid #2e3a86;padding:0px}"));
     gaon::PlaceTw(List1, 4320, 3600, 1815, 1980);
     // A selection, by the user or by the window, shows that person; so does a click on the
     // item already selected (it brings back the stored values after the lists were changed).
@@ -200,11 +217,16 @@ frm_사용자등록C::frm_사용자등록C() : gaon::Form(FormName()) {
     Cmd_Save = Button(Frame1, QStringLiteral("Cmd_Save"), QStringLiteral("Save"), 0x80FFFF, 11.25, 120, 120, 1455, 375);
     Cmd_Cancel = Button(Frame1, QStringLiteral("Cmd_Cancel"), QStringLiteral("cancel"), 0xC0FFFF, 11.25, 1920, 120, 1215, 375);
 
-    Cmd신규등록 = Button(Picture1, QStringLiteral("Cmd신규등록"), QStringLiteral("신규 등록 "), 0xC0C000, 12, 0, 4320, 1935, 495);
-    Cmd삭제 = Button(Picture1, QStringLiteral("Cmd삭제"), QStringLiteral("삭 제"), 0xC0C000, 11.25, 0, 4800, 1935, 495);
-    cmd수정 = Button(Picture1, QStringLiteral("cmd수정"), QStringLiteral("수 정"), 0xC0C000, 11.25, 0, 5280, 1935, 495);
-    Cmd확인 = Button(Picture1, QStringLiteral("Cmd확인"), QStringLiteral("확 인"), 0xC0C000, 14.25, 2160, 4560, 1935, 495);
-    Cmd취소 = Button(Picture1, QStringLiteral("Cmd취소"), QStringLiteral("취 소"), 0xC0C000, 12, 2160, 5160, 1935, 495);
+    Cmd신규등록 = Button(Picture1, QStringLiteral("Cmd신규등록"), QStringLiteral("신규 등록 "), 0xC0C000, 12, kPanelLeftTw,
+                         4320, kButtonWidthTw, 495);
+    Cmd삭제 = Button(Picture1, QStringLiteral("Cmd삭제"), QStringLiteral("삭 제"), 0xC0C000, 11.25, kPanelLeftTw, 4800,
+                     kButtonWidthTw, 495);
+    cmd수정 = Button(Picture1, QStringLiteral("cmd수정"), QStringLiteral("수 정"), 0xC0C000, 11.25, kPanelLeftTw, 5280,
+                     kButtonWidthTw, 495);
+    Cmd확인 = Button(Picture1, QStringLiteral("Cmd확인"), QStringLiteral("확 인"), 0xC0C000, 14.25, kSecondColumnTw, 4560,
+                     kButtonWidthTw, 495);
+    Cmd취소 = Button(Picture1, QStringLiteral("Cmd취소"), QStringLiteral("취 소"), 0xC0C000, 12, kSecondColumnTw, 5160,
+                     kButtonWidthTw, 495);
 
     connect(Cmd확인, &QPushButton::clicked, this, [this] { Cmd확인_Click(); });
     connect(Cmd취소, &QPushButton::clicked, this, [this] { Cmd취소_Click(); });

@@ -7,6 +7,7 @@
 
 #include "platform/forms.h"
 
+#include <QRect>
 #include <QString>
 #include <optional>
 
@@ -24,6 +25,9 @@ class PictureBox;
 }
 
 namespace gaon::persons {
+
+// The paper panel the list of registered persons stands on (twips).
+inline constexpr QRect kListPanelTw(4080, 3120, 2295, 2745);
 
 class frm_사용자등록C : public gaon::Form {
     GAON_FORM(frm_사용자등록C)

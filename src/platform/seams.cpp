@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QWindow>
 
 namespace gaon {
 namespace {
@@ -35,18 +37,41 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// The width a window frame needs to show `title` whole: the title in the desktop's title bar
-// font, taken no smaller than 11 points and bold, since window managers commonly draw titles
-// so, and room for the frame's icon and its buttons.
-int TitleWidth(const QString& title) {
-    constexpr int kFrameRoom = 140;
-    QFont font = QApplication::font("QMdiSubWindowTitleBar");
-    if (font.pointSizeF() > 0 && font.pointSizeF() < 11) font.setPointSizeF(11);
-    font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(title) + kFrameRoom;
+// The height of the title bars the window manager draws over the program's windows (the
+// one over `near` first), 0 while none is known.
+int TitleBarHeight(const QWidget* near) {
+    const auto barOf = [](const QWidget* w) {
+        const QWindow* handle = w ? w->window()->windowHandle() : nullptr;
+        return handle && handle->isVisible() ? handle->frameMargins().top() : 0;
+    };
+    if (const int bar = barOf(near)) return bar;
+    int bar = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets()) bar = qMax(bar, barOf(w));
+    return bar;
 }
 
 }  // namespace
+
+int TitleBarWidth(const QString& title, int titleBarHeight) {
+    // The title in the desktop's title bar font, taken no smaller than 11 points and bold,
+    // since window managers commonly draw titles so.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    if (font.pointSizeF() > 0 && font.pointSizeF() < 11) font.setPointSizeF(11);
+    font.setBold(true);
+    // A window manager sizes its letters by its own settings, which may count more dots to the
+    // inch than ours: its bar, not half again as high as its letters, tells how large they
+    // are. Its buttons are about as wide as the bar is high, and a title centred on the whole
+    // bar needs the room of the three buttons on either side.
+    const int letters = qRound(titleBarHeight * 0.7);
+    if (letters > QFontInfo(font).pixelSize()) font.setPixelSize(letters);
+    // It writes in its own face, most likely the desktop's plain sans one, whose Latin letters
+    // run wider than ours: whichever face is wider counts.
+    QFont plain = font;
+    plain.setFamilies({QStringLiteral("Sans")});
+    const int text = qMax(QFontMetrics(font).horizontalAdvance(title), QFontMetrics(plain).horizontalAdvance(title));
+    constexpr int kFrameRoom = 140;
+    return text + qMax(kFrameRoom, 7 * titleBarHeight);
+}
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* parent) {
     auto box = std::make_unique<QMessageBox>(ToQt(message.icon), message.title, message.prompt, QMessageBox::Ok, parent);
@@ -55,7 +80,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* par
     // the prompt keeps it from being narrower. The row stays within the screen, less room for
     // the frame's edges.
     constexpr int kFrameEdges = 16;
-    int width = TitleWidth(message.title);
+    int width = TitleBarWidth(message.title, TitleBarHeight(parent));
     if (screen) width = qMin(width, screen->availableGeometry().width() - kFrameEdges);
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
         const QMargins margins = grid->contentsMargins();

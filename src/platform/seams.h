@@ -21,9 +21,13 @@ namespace gaon {
 void MsgBox(const QString& prompt, MsgIcon icon, const QString& title);
 void MsgBox(const Message& message);
 
-// The box MsgBox shows, not yet shown. It is at least as wide as its title, so the window
-// frame shows the whole title, and no wider than the screen it opens on.
+// The box MsgBox shows, not yet shown. It is at least as wide as its title needs in the
+// title bar the window manager draws over the program's windows, so the window frame shows
+// the whole title, and no wider than the screen it opens on.
 std::unique_ptr<QMessageBox> MakeMessageBox(const Message& message, QWidget* parent);
+// The width a window frame needs to show `title` whole in a title bar `titleBarHeight`
+// pixels high (0: not known yet), the frame's icon and buttons beside it.
+int TitleBarWidth(const QString& title, int titleBarHeight);
 
 // Opens a web address or a "mailto:" link with the user's own programs.
 bool OpenExternal(const QUrl& url);

@@ -63,7 +63,7 @@ const QList<MainMenuHotSpot>& MainMenuHotSpots() {
         {u"Lbl커플운세_혈액형궁합", 9600, 9840, 1095, 255, A::Launch(u"혈액형궁합"), true, nullptr},
         {u"Lbl커플운세_첫데이트궁합", 9600, 10080, 1215, 255, A::Launch(u"첫데이트궁합"), true, nullptr},
         {u"Lbl커플운세_첫섹스만족도", 360, 7680, 2655, 1455, A::Launch(u"첫섹스만족도"), true, nullptr},
-        {u"Lbl커플운세_첫섹스만족도2", 4680, 8280, 4575, 255, A::Launch(u"첫섹스만족도"), true, nullptr},
+        {u"Lbl커플운세_첫섹스만족도2", 4680, 8220, 4575, 255, A::Launch(u"첫섹스만족도"), true, nullptr},
         {u"Lbl커플운세_첫섹스만족도3", 9600, 10440, 1215, 255, A::Launch(u"첫섹스만족도"), true, nullptr},
         {u"Lbl타로연애궁합", 9600, 8520, 1455, 255, A::Launch(u"타로연애궁합"), true, nullptr},
         {u"Lbl타로오늘사업운", 7920, 8520, 1575, 375, A::Launch(u"타로오늘사업운"), true, nullptr},

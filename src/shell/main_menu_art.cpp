@@ -91,8 +91,10 @@ void PaintMainMenu(QPainter& p, const QRect& area) {
     Entry(p, R(8520, 7920, 855, 255), QStringLiteral("월간운세"));
     Entry(p, R(9480, 7920, 855, 255), QStringLiteral("이름풀이"));
     Entry(p, R(10560, 7920, 735, 255), QStringLiteral("꿈해몽"));
-    RowTitle(p, R(3300, 8280, 1290, 255), QStringLiteral("성인운세"), Color::Adult);
-    Entry(p, R(4680, 8280, 4575, 255), QStringLiteral("첫섹스 만족도 · 오늘 불타는 궁합 · 에로틱 운세"), Color::Adult);
+    // The three rows stand 20 pixels apart. The adult row's one click area opens one reading,
+    // and the row names only that one.
+    RowTitle(p, R(3300, 8220, 1290, 255), QStringLiteral("성인운세"), Color::Adult);
+    Entry(p, R(4680, 8220, 4575, 255), QStringLiteral("첫섹스 만족도"), Color::Adult);
     RowTitle(p, R(3300, 8520, 1290, 255), QStringLiteral("타로카드"), Color::Tarot);
     Entry(p, R(4680, 8520, 1455, 255), QStringLiteral("타로오늘의 운세"));
     Entry(p, R(6360, 8520, 1455, 255), QStringLiteral("타로오늘의 애정"));

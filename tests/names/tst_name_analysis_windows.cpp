@@ -260,6 +260,33 @@ private slots:
         QVERIFY(QFile::remove(pipe));
     }
 
+    // While the analysis runs, its progress panel lies over no control in part: each is
+    // clear of it or under it whole (the analysis button stays in sight, whole).
+    void progressCoversNoControlPartly() {
+        auto* input = OpenInput(QStringLiteral("金民秀"));
+        S::HanjaConverted = true;
+        S::HangulName = QStringLiteral("김민수");
+        S::HanjaName = QStringLiteral("金民秀");
+        S::SurnameStrokes = 8;
+        S::MiddleStrokes = 5;
+        S::LastStrokes = 7;
+        S::PhoneticElementText = QStringLiteral("목수금");
+        QTest::mouseClick(input->Lbl성명풀이확인, Qt::LeftButton);
+        input->Timer1->stop();
+        QVERIFY(input->Pic프로바->isVisible());
+        const QRect panel(input->Pic프로바->mapTo(input, QPoint(0, 0)), input->Pic프로바->size());
+        QStringList partly;
+        for (QWidget* w : input->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w == input->Pic프로바 || input->Pic프로바->isAncestorOf(w) ||
+                w->isAncestorOf(input->Pic프로바))
+                continue;
+            const QRect place(w->mapTo(input, QPoint(0, 0)), w->size());
+            if (place.intersects(panel) && !panel.contains(place)) partly << w->objectName();
+        }
+        QVERIFY2(partly.isEmpty(), qPrintable(partly.join(u' ')));
+        QVERIFY(input->Lbl성명풀이확인->isVisible());
+    }
+
     // Each back label clears the name state and returns to an empty input window; the
     // viewer's closes it alone.
     void backLabels() {

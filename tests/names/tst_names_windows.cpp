@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "test_support.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -179,9 +180,10 @@ private slots:
     }
 
     // Every Hanja picker of both flows is one layout: the menu strip, the row of name tiles
-    // (by the surname's tile), the hint under it, the back button and the mail button at one
-    // place, the mail button drawn whole beside three frames of slots as beside one. The strip
-    // lies inside the window's top band as in every other window.
+    // (by the surname's tile), the hint under it, the box of slots (by its first frame), the
+    // back button and the mail button at one place, the mail button drawn whole beside three
+    // frames of slots as beside one. The strip lies inside the window's top band as in every
+    // other window.
     void pickersShareTheirPlaces() {
         S::HangulName = QStringLiteral("김민수");
         QList<gaon::frame::ReadingWindow*> pickers{gaon::Forms::Show<Frm성명학_성씨C>()};
@@ -205,6 +207,10 @@ private slots:
             return dynamic_cast<Frm작명학_성씨C*>(w) ? place(w, QStringLiteral("Lbl성씨선택설명"))
                                                      : place(w, QStringLiteral("Lbl한자선택설명"));
         };
+        const auto slotBox = [&](gaon::frame::ReadingWindow* w) {
+            return dynamic_cast<Frm작명학_성씨C*>(w) ? place(w, QStringLiteral("Frame1"))
+                                                     : place(w, QStringLiteral("Frame1(0)"));
+        };
         const QImage mail = pickers[0]->Lbl메일보내기->grab().toImage();
         for (gaon::frame::ReadingWindow* w : pickers) {
             QVERIFY(w->isVisible());
@@ -214,6 +220,8 @@ private slots:
             QCOMPARE(tile(w), tile(pickers[0]));
             QVERIFY(!hint(w).isEmpty());
             QCOMPARE(hint(w), hint(pickers[0]));
+            QVERIFY(!slotBox(w).isEmpty());
+            QCOMPARE(slotBox(w).topLeft(), slotBox(pickers[0]).topLeft());
             QCOMPARE(w->Lbl메일보내기->geometry(), pickers[0]->Lbl메일보내기->geometry());
             QVERIFY2(w->Lbl메일보내기->grab().toImage() == mail, qPrintable(w->objectName()));
         }
@@ -221,6 +229,67 @@ private slots:
         for (gaon::Form* w : {static_cast<gaon::Form*>(gaon::Forms::Show<Frm성명풀이C>()),
                               static_cast<gaon::Form*>(gaon::Forms::Show<Frm작명풀이C>())})
             QVERIFY(static_cast<gaon::frame::ReadingWindow*>(w)->Flash1->geometry().bottom() <= 96);
+    }
+
+    // Every Hanja picker opens with the keyboard on its first candidate, marked, so Enter
+    // takes it as Enter took the typed name a moment before, never the way back that empties
+    // the name. Tab and the arrows go on from candidate to candidate; Tab still reaches the
+    // way back.
+    void pickersOpenOnTheirFirstCandidate_data() {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("hangul");  // with more than one candidate in the picker
+        QTest::addColumn<QString>("hanja");   // converted before the picker
+        QTest::addColumn<QString>("next");   // where the pick leads
+        QTest::newRow("surname") << "Frm성명학_성씨C" << "정민수" << "" << "Frm성명학_중간이름C";
+        QTest::newRow("first given syllable") << "Frm성명학_중간이름C" << "김민수" << "金" << "Frm성명학_마지막이름C";
+        QTest::newRow("last given syllable") << "Frm성명학_마지막이름C" << "김민수" << "金民" << "Frm성명풀이C";
+        QTest::newRow("naming surname") << "Frm작명학_성씨C" << "정" << "" << "Frm작명학_이름획수C";
+    }
+    void pickersOpenOnTheirFirstCandidate() {
+        QFETCH(QString, picker);
+        QFETCH(QString, hangul);
+        QFETCH(QString, hanja);
+        QFETCH(QString, next);
+        S::HangulName = hangul;
+        S::HanjaName = hanja;
+        gaon::Form* w = gaon::Forms::Show(picker);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* first = w->findChild<QAbstractButton*>(QStringLiteral("Lbl한자(0)"));
+        auto* second = w->findChild<QAbstractButton*>(QStringLiteral("Lbl한자(1)"));
+        auto* back = w->findChild<QAbstractButton*>(QStringLiteral("Lbl돌아가기"));
+        QVERIFY(first && second && back && second->isVisible());
+        QCOMPARE(QApplication::focusWidget(), first);
+        const QImage focused = first->grab().toImage();
+
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QVERIFY2(first->grab().toImage() != focused, "the focus on the first candidate is marked");
+        QTest::keyClick(w->windowHandle(), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), second);
+
+        // Round the window by Tab: past the way back and to the first candidate again.
+        bool backReached = false;
+        for (int i = 0; i < 200 && QApplication::focusWidget() != first; ++i) {
+            QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+            backReached |= QApplication::focusWidget() == back;
+        }
+        QVERIFY(backReached);
+        QCOMPARE(QApplication::focusWidget(), first);
+
+        const QString picked = first->text();
+        QVERIFY(!picked.isEmpty());
+        QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+        QVERIFY(!gaon::Forms::Find(picker));
+        gaon::Form* after = gaon::Forms::Find(next);
+        QVERIFY(after && after->isVisible());
+        // The naming wizard takes the surname over from the name state.
+        if (auto* wizard = dynamic_cast<Frm작명학_이름획수C*>(after))
+            QCOMPARE(wizard->Wizard().surnameHanja(), picked);
+        else
+            QCOMPARE(S::HanjaName, hanja + picked);
     }
 
     // White text on the name windows' tiles and boxes, and the naming report's coloured text

@@ -7,7 +7,9 @@
 #include "person_fixture.h"
 
 #include "platform/clock.h"
+#include "platform/artwork.h"
 #include "platform/cp949.h"
+#include "platform/geometry.h"
 #include "platform/sqlite_db.h"
 #include "test_support.h"
 
@@ -607,6 +609,55 @@ private slots:
             QCOMPARE(seams_->messages[0].title, refusal);
             QCOMPARE(seams_->messages[0].icon, MsgIcon::Critical);
         }
+    }
+
+    // The buttons stand clear of the window's edges and of the list's panel, in both states,
+    // as in every other window.
+    void buttonsKeepClearOfTheEdgesAndTheList() {
+        constexpr int kRoom = 8;
+        auto* w = Open();
+        const QRect list = gaon::TwRect(kListPanelTw.x(), kListPanelTw.y(), kListPanelTw.width(), kListPanelTw.height());
+        for (bool entry : {false, true}) {
+            if (entry) w->Cmd신규등록->click();
+            for (QPushButton* b : w->findChildren<QPushButton*>()) {
+                if (!b->isVisible()) continue;
+                const QRect face(b->mapTo(w, QPoint(0, 0)), b->size());
+                QVERIFY2(face.left() >= kRoom && face.top() >= kRoom && face.right() < w->width() - kRoom &&
+                             face.bottom() < w->height() - kRoom,
+                         qPrintable(b->objectName()));
+                QVERIFY2(!face.adjusted(-kRoom, -kRoom, kRoom, kRoom).intersects(list), qPrintable(b->objectName()));
+            }
+        }
+    }
+
+    // Every control that takes the focus shows it plainly, the chips of the calendar and the
+    // list as much as the entry lists and the buttons: a mark at least one side of the
+    // control long, standing out at 3:1 from what it covers.
+    void theFocusShowsOnEveryControl() {
+        auto* w = Open();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);  // the keyboard is in use
+        QList<QWidget*> controls;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible() && c->isEnabled() && !c->focusProxy() &&
+                !qobject_cast<QComboBox*>(c->parentWidget()))
+                controls << c;
+        QVERIFY(controls.contains(w->Opt양음력[0]) && controls.contains(w->Opt양음력[1]));
+        QVERIFY(controls.contains(w->List1) && controls.contains(w->Cmd확인));
+        QStringList unmarked;
+        for (QWidget* c : controls) {
+            QWidget* other = c == w->Cmd취소 ? w->Cmd확인 : w->Cmd취소;
+            c->setFocus(Qt::TabFocusReason);
+            const QImage focused = c->grab().toImage();
+            other->setFocus(Qt::TabFocusReason);
+            const QImage unfocused = c->grab().toImage();
+            int marked = 0;
+            for (int y = 0; y < focused.height(); ++y)
+                for (int x = 0; x < focused.width(); ++x)
+                    if (gaon::Art::Contrast(focused.pixelColor(x, y), unfocused.pixelColor(x, y)) >= 3) ++marked;
+            if (marked < qMin(c->width(), c->height())) unmarked << c->objectName();
+        }
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(u' ')));
     }
 
     // Escape is the cancel button in sight, wherever the focus is: while entering it leaves

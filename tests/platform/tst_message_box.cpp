@@ -46,6 +46,28 @@ private slots:
         QVERIFY2(box->width() >= TitleTextWidth(title) + 100, qPrintable(QString::number(box->width())));
     }
 
+    // A window manager that counts more dots to the inch than the program writes its title
+    // larger, in a taller bar, and the box is as much wider: the letters stand more than half
+    // as high as the bar, and a title centred on the bar keeps clear of three buttons of about
+    // the bar's height on either side. "[경고101] Null 입력 !!" in a bar of 32 pixels was cut
+    // to "[경… 력 !!".
+    void aTallerTitleBarNeedsAWiderBox_data() {
+        QTest::addColumn<int>("bar");
+        QTest::newRow("20") << 20;
+        QTest::newRow("32") << 32;
+        QTest::newRow("48") << 48;
+    }
+    void aTallerTitleBarNeedsAWiderBox() {
+        QFETCH(int, bar);
+        const QString title = QStringLiteral("[경고101] Null 입력 !!");
+        QFont letters = QApplication::font();
+        letters.setBold(true);
+        letters.setPixelSize(bar * 6 / 10);
+        const int width = gaon::TitleBarWidth(title, bar);
+        QVERIFY2(width >= QFontMetrics(letters).horizontalAdvance(title) + 6 * bar, qPrintable(QString::number(width)));
+        QVERIFY(width >= gaon::TitleBarWidth(title, 0));
+    }
+
     void aVeryLongTitleStaysWithinTheScreen() {
         const auto box = gaon::MakeMessageBox(gaon::Message{QStringLiteral("확인"), QString(300, u'경'),
                                                             gaon::MsgIcon::Exclamation},

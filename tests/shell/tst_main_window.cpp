@@ -3,8 +3,10 @@
 #include "frame/current_person.h"
 #include "frame/reading_state.h"
 #include "persons/user_file.h"
+#include "platform/artwork.h"
 #include "platform/controls.h"
 #include "platform/forms.h"
+#include "platform/geometry.h"
 #include "platform/paths.h"
 #include "platform/settings.h"
 #include "probe_forms.h"
@@ -68,6 +70,34 @@ private slots:
             middles << run.center().y();
         }
         for (qreal middle : middles) QVERIFY2(qAbs(middle - middles.first()) <= 0.5, qPrintable(labels.join(u' ')));
+    }
+
+    // Each click area of the link rows shows the reading it opens and no other: the adult
+    // row's one area names its one reading. The three rows stand evenly apart.
+    void linkRowsShowWhatTheyOpen() {
+        const gaon::Art::Content shown = gaon::Art::Record(main->main_picForm, QTransform(), [this](QPainter& p) {
+            main->main_picForm->render(&p, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        });
+        const QRectF adult(main->Label(QStringLiteral("Lbl커플운세_첫섹스만족도2"))->geometry());
+        QStringList inAdultRow;
+        for (const gaon::Art::TextRun& run : shown.text)
+            if (run.place.intersects(adult)) inAdultRow << run.text;
+        QCOMPARE(inAdultRow, QStringList{QStringLiteral("첫섹스 만족도")});
+
+        // The rows by their titles, left of the entries, above the box's dashed line.
+        QList<qreal> middles;
+        for (const QString& title : {QStringLiteral("전통운세"), QStringLiteral("성인운세"), QStringLiteral("타로카드")}) {
+            QList<qreal> found;
+            for (const gaon::Art::TextRun& run : shown.text)
+                if (run.text == title && run.place.right() < adult.left() && run.place.top() > gaon::Tw(7740) &&
+                    run.place.bottom() < gaon::Tw(8940))
+                    found << run.place.center().y();
+            QCOMPARE(found.size(), 1);
+            middles << found.first();
+        }
+        QVERIFY2(qAbs((middles[1] - middles[0]) - (middles[2] - middles[1])) <= 0.5,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(middles[0]).arg(middles[1]).arg(middles[2])));
+        QVERIFY(middles[1] - middles[0] >= 18);  // a row's own height and a clear gap
     }
 
     void hotSpots_data() {
