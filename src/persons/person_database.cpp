@@ -1,6 +1,9 @@
 #include "person_database.h"
 
 #include "person_schema.h"
+#include "user_file.h"
+
+#include <optional>
 
 namespace gaon::persons {
 namespace {
@@ -10,6 +13,15 @@ const QString kSelectAll = QStringLiteral(
 
 QStringList FieldsBesideId(const PersonRecord& p) {
     return {p.이름, p.성별, p.생년월일, p.양음력, p.평윤달, p.출생시, p.혈액형};
+}
+
+// Why the fields may not be written, if so.
+std::optional<QString> TooLongToWrite(const QStringList& fields) {
+    for (const QString& field : fields)
+        if (field.toUtf8().size() > kMaxUserFileLineBytes)
+            return QStringLiteral("table_사용자정보에 쓸 값이 너무 깁니다. (한 칸에 %1 바이트까지 씁니다)")
+                .arg(kMaxUserFileLineBytes);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -52,6 +64,12 @@ gaon::Result<QList<PersonRecord>> PersonDatabase::Query(const QString& sql, cons
                 return gaon::Fail(
                     QStringLiteral("table_사용자정보의 줄이 너무 많습니다. (%1줄까지 읽습니다)").arg(kMaxPersonRows));
             const auto& s = statement.value();
+            for (int column = 0; column < 8; ++column)
+                if (s.TextBytes(column) > kMaxUserFileLineBytes)
+                    return gaon::Fail(QStringLiteral("table_사용자정보의 %1번째 줄에 너무 긴 값이 있습니다. "
+                                                     "(한 칸에 %2 바이트까지 읽습니다)")
+                                          .arg(rows.size() + 1)
+                                          .arg(kMaxUserFileLineBytes));
             rows.append({s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Text(4), s.Text(5), s.Text(6), s.Text(7)});
             continue;
         }
@@ -78,7 +96,10 @@ gaon::Result<QList<PersonRecord>> PersonDatabase::PersonsByName(const QString& n
     return Query(kSelectAll + QStringLiteral(" WHERE 이름 = ? ORDER BY rowid"), {name});
 }
 
-gaon::Status PersonDatabase::Insert(const PersonRecord& person) { return Run(schema::kInsert, FieldsBesideId(person)); }
+gaon::Status PersonDatabase::Insert(const PersonRecord& person) {
+    if (const auto refused = TooLongToWrite(FieldsBesideId(person))) return gaon::Fail(*refused);
+    return Run(schema::kInsert, FieldsBesideId(person));
+}
 
 gaon::Result<bool> PersonDatabase::InsertIfNew(const PersonRecord& person) {
     // IMMEDIATE takes the write lock before the look, so no other program can add the name
@@ -102,6 +123,7 @@ gaon::Result<bool> PersonDatabase::InsertIfNew(const PersonRecord& person) {
 }
 
 gaon::Result<bool> PersonDatabase::UpdateFirstByName(const QString& name, const PersonRecord& person) {
+    if (const auto refused = TooLongToWrite(FieldsBesideId(person))) return gaon::Fail(*refused);
     const gaon::Status done = Run(QStringLiteral("UPDATE table_사용자정보 SET 이름 = ?, 성별 = ?, 생년월일 = ?, "
                                                  "양음력 = ?, 평윤달 = ?, 출생시 = ?, 혈액형 = ? WHERE rowid = "
                                                  "(SELECT rowid FROM table_사용자정보 WHERE 이름 = ? ORDER BY rowid LIMIT 1)"),

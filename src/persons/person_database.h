@@ -29,12 +29,17 @@ public:
     // the table) and made a new, empty one.
     bool madeNew() const { return madeNew_; }
 
-    // Every row, in table order. More than kMaxPersonRows rows is refused with the reason.
+    // Every row, in table order. More than kMaxPersonRows rows is refused with the reason, as
+    // is a row with a cell longer than a line of the user file (kMaxUserFileLineBytes, counted
+    // in UTF-8, which never takes fewer bytes than code page 949 for a text the file can hold):
+    // no row that is read makes a user file the program's own reader would refuse.
     gaon::Result<QList<PersonRecord>> AllPersons();
     // The rows whose name equals the given text exactly, in table order.
     gaon::Result<QList<PersonRecord>> PersonsByName(const QString& name);
 
-    // Adds a row from every field but Id (a new row does not carry the mark).
+    // Adds a row from every field but Id (a new row does not carry the mark). A field longer
+    // than a cell AllPersons reads is refused, here and by the edit below: written, it would
+    // make the whole table unreadable.
     gaon::Status Insert(const PersonRecord& person);
     // Adds the row unless a row of that name is there, the look and the add in one write
     // transaction: of two programs adding the same name at once, the second waits for the

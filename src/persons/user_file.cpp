@@ -24,6 +24,18 @@ std::optional<QString> FirstNotEncodable(const QStringList& lines) {
     return std::nullopt;
 }
 
+// Replaces the file with lines code page 949 holds. A line longer than the file's own reader
+// takes is refused: written, it would make the whole file unreadable.
+gaon::Status WriteReadableLines(const QStringList& lines) {
+    for (const QString& line : lines)
+        if (const std::optional<QByteArray> encoded = gaon::Cp949::Encode(line);
+            encoded && encoded->size() > kMaxUserFileLineBytes)
+            return gaon::Fail(QStringLiteral("%1: 한 줄이 너무 깁니다. (한 줄에 %2 바이트까지 씁니다)")
+                                  .arg(UserFilePath())
+                                  .arg(kMaxUserFileLineBytes));
+    return gaon::TextFile::WriteLines(UserFilePath(), lines);
+}
+
 }  // namespace
 
 QStringList UserFileLines(const PersonRecord& row, const QDate& writtenOn) {
@@ -59,7 +71,7 @@ gaon::Message UnreadableUserFileWarning(const gaon::ReadError& error) {
 
 gaon::Status WriteUserFile(const QStringList& lines) {
     if (const auto bad = FirstNotEncodable(lines)) return gaon::Fail(NotEncodable(*bad));
-    return gaon::TextFile::WriteLines(UserFilePath(), lines);
+    return WriteReadableLines(lines);
 }
 
 gaon::Status SaveUserFile(const PersonEntry& shown) { return WriteUserFile(UserFileLines(shown, gaon::Today())); }
@@ -76,7 +88,7 @@ ExportOutcome ExportCurrentUser() {
     if (const auto bad = FirstNotEncodable(lines)) {
         outcome.failure = F::TextNotEncodable;
         outcome.detail = NotEncodable(*bad);
-    } else if (const gaon::Status written = gaon::TextFile::WriteLines(UserFilePath(), lines); !written) {
+    } else if (const gaon::Status written = WriteReadableLines(lines); !written) {
         outcome.failure = F::FileNotWritten;
         outcome.detail = written.error();
     }

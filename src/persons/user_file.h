@@ -37,8 +37,8 @@ gaon::ReadResult<QStringList> ReadUserFileLines(const QString& path, int count);
 // What a reader of the user file says when the file is there but cannot be read.
 gaon::Message UnreadableUserFileWarning(const gaon::ReadError& error);
 
-// Replaces the user file with the lines. A text that code page 949 cannot hold is refused
-// before anything is written.
+// Replaces the user file with the lines. A text that code page 949 cannot hold, or a line
+// longer than kMaxUserFileLineBytes, is refused before anything is written.
 gaon::Status WriteUserFile(const QStringList& lines);
 
 // Writes what the registry shows, dated today.
@@ -50,7 +50,7 @@ struct ExportOutcome {
         None,
         DatabaseUnreadable,  // the person database could not be opened or read
         TextNotEncodable,    // a marked row holds a text that code page 949 cannot hold
-        FileNotWritten,      // the user file could not be written (a full disk, no access)
+        FileNotWritten,      // the user file could not be written (a full disk, no access, a line too long)
     };
     Failure failure = Failure::None;
     QString detail;            // the reason in the words of the database or the file system

@@ -1,6 +1,12 @@
 #pragma once
 // A small wrapper over SQLite for the databases of the data folder. Every value reaches a
 // statement as a bound parameter; every call reports the database's own error text.
+//
+// Anyone who can write the program folder can place a database there, so every database is
+// opened as one from an untrusted source: the library touches no file but the database and
+// its own journal, log and shared memory beside it, the schema may call only functions without
+// side effects, every size the library accepts is cut far below its default, and a statement
+// that keeps the library busy past kStatementBudgetMs is ended with a failure.
 #include "result.h"
 
 #include <QString>
@@ -13,6 +19,17 @@ struct sqlite3_stmt;
 namespace gaon {
 
 class SqliteStatement;
+struct SqliteWatch;
+
+// How long one statement may keep the library busy, from its first step to its end: the time
+// of all its steps added up, so that many rows, each quick enough, cannot add up to days. What
+// the caller does with a row between two steps is its own. The program's largest reads, 100,000
+// persons or the whole combination table, take the library a small part of it.
+inline constexpr int kStatementBudgetMs = 2000;
+
+// The longest text or blob, and row, the library makes or reads on the program's connections:
+// a person's cell is at most a line of the user file (1 KB), a stroke combination a few bytes.
+inline constexpr int kMaxSqliteValueBytes = 32 * 1024;
 
 class SqliteDb {
 public:
@@ -31,7 +48,8 @@ public:
     // library keeps beside it (journal, write-ahead log, shared memory) are held to the same
     // rule before the open, and a journal or log the library opens later is refused as well
     // when it is not a regular file. A database opened for writing is refused when its name is
-    // a symbolic link.
+    // a symbolic link or has another name (a hard link); a journal, log or shared memory file
+    // with another name is refused always, before the open and when the library opens it.
     static Result<SqliteDb> Open(const QString& path, OpenMode mode, qint64 maxBytes = -1);
 
     bool isOpen() const { return db_ != nullptr; }
@@ -42,8 +60,9 @@ public:
     int changes() const;
 
 private:
-    explicit SqliteDb(sqlite3* db) : db_(db) {}
+    SqliteDb(sqlite3* db, std::shared_ptr<SqliteWatch> watch);
     sqlite3* db_ = nullptr;
+    std::shared_ptr<SqliteWatch> watch_;
 };
 
 class SqliteStatement {
@@ -62,13 +81,17 @@ public:
     Status Run();
     // The text of a column of the current row; a column without value reads as empty.
     QString Text(int column) const;
+    // The length of that text in bytes of UTF-8, known without making the text.
+    qint64 TextBytes(int column) const;
     QString error() const;
 
 private:
     friend class SqliteDb;
-    SqliteStatement(sqlite3* db, sqlite3_stmt* stmt) : db_(db), stmt_(stmt) {}
+    SqliteStatement(sqlite3* db, sqlite3_stmt* stmt, std::shared_ptr<SqliteWatch> watch);
     sqlite3* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
+    std::shared_ptr<SqliteWatch> watch_;
+    qint64 spentNs_ = 0;  // the library's time in the steps of this run so far
 };
 
 }  // namespace gaon

@@ -217,6 +217,53 @@ private slots:
         QVERIFY2(told->prompt.contains(combos.read.error), qPrintable(told->prompt));
     }
 
+    // A table another program made to hold name making: a view that never hands a row and
+    // never ends, or a column costing seconds a row. Each list answers within the budget of a
+    // statement with the table's message of a failed read.
+    void aTableThatWouldHoldTheWizardIsAFailedRead_data() {
+        QTest::addColumn<QStringList>("schema");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("endless view without a row")
+            << QStringList{QStringLiteral(
+                   "CREATE VIEW 작명변환표 AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                   "SELECT 10, 1, 6, 7, 11, 16, 17, '목화토' FROM n WHERE i < 0")}
+            << "초 안에 끝나지 않아 멈췄습니다.";
+        QTest::newRow("a column of seconds a row")
+            << QStringList{QStringLiteral("CREATE TABLE 작명변환표 (a, b, c, d, e, f, g)"),
+                           QStringLiteral("INSERT INTO 작명변환표 VALUES (10, 1, 6, 7, 11, 16, 17), (10, 2, 6, 8, 12, 16, 18)"),
+                           QStringLiteral("ALTER TABLE 작명변환표 ADD COLUMN h TEXT GENERATED ALWAYS AS (length(replace("
+                                          "replace(replace(hex(zeroblob(20000000 + a)), '0', '00'), '0', '00'), '0', "
+                                          "'00'))) VIRTUAL")}
+            << "string or blob too big";
+    }
+    void aTableThatWouldHoldTheWizardIsAFailedRead() {
+        QFETCH(QStringList, schema);
+        QFETCH(QString, says);
+        const QString path = dir_.filePath(QStringLiteral("hostile.mdb"));
+        QFile::remove(path);
+        {
+            auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
+            QVERIFY(db.ok());
+            for (const QString& statement : schema) QVERIFY(db.value().Exec(statement).ok());
+        }
+        auto table = StrokeCombinationTable::Open(path);
+        QVERIFY2(table.ok(), qPrintable(table.error()));
+        gaontest::HangGuard guard(20000, "reading a combination table that never ends");
+        for (const bool firstList : {true, false}) {
+            QElapsedTimer clock;
+            clock.start();
+            const TableRead read =
+                firstList ? ListStrokeCombos(table.value(), 10).read
+                          : ListSoundPatterns(table.value(), QStringLiteral("10"), QStringLiteral("1"), 6).read;
+            const qint64 ms = clock.elapsed();
+            QVERIFY2(read.error.contains(says), qPrintable(read.error));
+            QVERIFY2(ms < gaon::kStatementBudgetMs + 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+            const std::optional<gaon::names::Message> told = TableReadMessage(read);
+            QVERIFY(told && told->critical);
+            QCOMPARE(told->prompt, QStringLiteral("작명변환표를 읽지 못했습니다.\n") + read.error);
+        }
+    }
+
     // Another connection holding the write lock: the read fails after the wait, and says so.
     void lockedTableIsAFailedRead() {
         const QString path = dir_.filePath(QStringLiteral("locked.mdb"));

@@ -2,6 +2,7 @@
 // values, the move of the current person's mark in one transaction, and failures reported.
 #include "persons/person_database.h"
 #include "persons/person_record.h"
+#include "persons/user_file.h"
 
 #include "person_fixture.h"
 
@@ -280,6 +281,101 @@ private slots:
         QVERIFY(!all.ok());
         QCOMPARE(all.error(),
                  QStringLiteral("table_사용자정보의 줄이 너무 많습니다. (%1줄까지 읽습니다)").arg(kMaxPersonRows));
+    }
+
+    // A person database that would hold the program for ever, or for days: every answer comes
+    // within the budget of a statement, as a failure with its reason; a write leaves the table
+    // as it was, and the connection goes on.
+    void aHostileSchemaIsEndedWithinTheBudget_data() {
+        QTest::addColumn<QStringList>("schema");
+        QTest::addColumn<bool>("ownTable");  // the schema makes the person table itself
+        QTest::addColumn<QString>("work");
+        QTest::addColumn<QString>("says");
+        const QString overBudget = QStringLiteral("초 안에 끝나지 않아 멈췄습니다.");
+        const std::pair<const char*, const char*> writes[] = {
+            {"INSERT", "insert"}, {"UPDATE", "update"}, {"UPDATE", "mark"}, {"DELETE", "delete"}};
+        for (const auto& [event, work] : writes)
+            QTest::addRow("endless trigger on %s, %s", event, work)
+                << QStringList{hostile::EndlessTrigger(QString::fromLatin1(event))} << false << work << overBudget;
+        QTest::newRow("이름 of seconds a row") << hostile::CostlyNameTable(hostile::kNameOfSecondsARow, 3) << true
+                                                << "read" << "string or blob too big";
+        QTest::newRow("이름 of milliseconds a row, many rows")
+            << hostile::CostlyNameTable(hostile::kNameOfMillisecondsARow, 2000) << true << "read" << overBudget;
+    }
+    void aHostileSchemaIsEndedWithinTheBudget() {
+        QFETCH(QStringList, schema);
+        QFETCH(bool, ownTable);
+        QFETCH(QString, work);
+        QFETCH(QString, says);
+        QFile::remove(PersonDatabasePath());
+        if (!ownTable) {
+            auto made = PersonDatabase::Open();
+            QVERIFY(made.ok() && made.value().Insert(Person(QStringLiteral("갑"))).ok());
+        }
+        for (const QString& statement : schema) Sql(PersonDatabasePath(), statement);
+        auto db = PersonDatabase::Open();
+        QVERIFY2(db.ok(), qPrintable(db.error()));
+        const auto before = db.value().AllPersons();
+
+        gaontest::HangGuard guard(20000, "a statement of a hostile person database");
+        QElapsedTimer timer;
+        timer.start();
+        QString error;
+        if (work == u"insert") error = db.value().Insert(Person(QStringLiteral("을"))).error();
+        if (work == u"update")
+            error = db.value().UpdateFirstByName(QStringLiteral("갑"), Person(QStringLiteral("을"))).error();
+        if (work == u"mark") error = db.value().MarkCurrent(QStringLiteral("갑")).error();
+        if (work == u"delete") error = db.value().DeleteByName(QStringLiteral("갑")).error();
+        if (work == u"read") error = db.value().AllPersons().error();
+        const qint64 ms = timer.elapsed();
+        QVERIFY2(error.contains(says), qPrintable(error));
+        QVERIFY2(ms < gaon::kStatementBudgetMs + 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        if (!ownTable) QCOMPARE(db.value().AllPersons().value(), before.value());
+    }
+
+    // A cell is read only when it fits a line of the user file, so that no row read makes a
+    // user file the program's own reader refuses; the program writes none longer.
+    void aCellLongerThanALineOfTheUserFileIsRefused_data() {
+        QTest::addColumn<QString>("writer");  // insert, update, or another program
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QString>("says");  // empty: the name is written and read back
+        QTest::newRow("a name at the limit") << "insert" << int(kMaxUserFileLineBytes) << "";
+        QTest::newRow("a name one byte longer") << "insert" << int(kMaxUserFileLineBytes + 1)
+                                                << "table_사용자정보에 쓸 값이 너무 깁니다. (한 칸에 1024 바이트까지 씁니다)";
+        QTest::newRow("an edit one byte longer") << "update" << int(kMaxUserFileLineBytes + 1)
+                                                 << "table_사용자정보에 쓸 값이 너무 깁니다.";
+        QTest::newRow("one byte longer, from another program")
+            << "other" << int(kMaxUserFileLineBytes + 1)
+            << "table_사용자정보의 2번째 줄에 너무 긴 값이 있습니다. (한 칸에 1024 바이트까지 읽습니다)";
+        QTest::newRow("20 million characters, from another program") << "other" << 20000000 << "string or blob too big";
+    }
+    void aCellLongerThanALineOfTheUserFileIsRefused() {
+        QFETCH(QString, writer);
+        QFETCH(int, bytes);
+        QFETCH(QString, says);
+        PersonDatabase db = OpenFresh();
+        QVERIFY(db.Insert(Person(QStringLiteral("갑"))).ok());
+        const QString name(bytes, u'x');
+        if (writer == u"other") {
+            SqlOfAnotherProgram(
+                PersonDatabasePath(),
+                QStringLiteral("INSERT INTO table_사용자정보 (이름) VALUES (printf('%.*c', %1, 'x'))").arg(bytes));
+            const auto read = db.AllPersons();
+            QVERIFY(!read.ok());
+            QVERIFY2(read.error().contains(says), qPrintable(read.error()));
+            return;
+        }
+        const gaon::Status written =
+            writer == u"insert"
+                ? db.Insert(Person(name))
+                : gaon::Status(gaon::Fail(db.UpdateFirstByName(QStringLiteral("갑"), Person(name)).error()));
+        if (says.isEmpty()) {
+            QVERIFY2(written.ok(), qPrintable(written.error()));
+            QCOMPARE(Names(db.AllPersons().value()), (QStringList{QStringLiteral("갑"), name}));
+        } else {
+            QCOMPARE(written.error().left(says.size()), says);
+            QCOMPARE(Names(db.AllPersons().value()), QStringList{QStringLiteral("갑")});
+        }
     }
 
     // Two programs adding the same new name at the same moment, round after round: the look for

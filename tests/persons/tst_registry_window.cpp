@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -194,10 +195,14 @@ private slots:
     void openingWithAnUnreadableUserFile() {
         QFETCH(QString, kind);
         QFETCH(QString, says);
-        if (kind == u"fifo")
+        if (kind == u"fifo") {
             QVERIFY(gaontest::MakeFifo(UserFilePath()));
-        else
-            SetUserFile({QString(gaon::persons::kMaxUserFileLineBytes + 1, u'김')});
+        } else {
+            // Written by another program: the program's own writer writes no such line.
+            QFile file(UserFilePath());
+            const QByteArray bytes = Encoded({QString(gaon::persons::kMaxUserFileLineBytes + 1, u'김')});
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+        }
         frm_사용자등록C* w = nullptr;
         {
             gaontest::HangGuard guard(5000, "reading a pipe as the user file");
@@ -720,6 +725,51 @@ private slots:
         QCOMPARE(UserFileBytes(), userFile);
         QCOMPARE(Names(Stored()), kSample);
         QCOMPARE(Stored()[0].Id, CurrentUserMark);
+    }
+
+    // A person database with a trigger that runs for ever on the program's own write: 신규 등록,
+    // 확인 and 삭제 each answer within the budget of a statement with the database's failure,
+    // and the table, the mark and the user file stay as they were.
+    void anEndlessTriggerIsAFailureWithinTheBudget_data() {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("신규 등록") << "INSERT" << "Cmd_Save";
+        QTest::newRow("확인") << "UPDATE" << "Cmd확인";
+        QTest::newRow("삭제") << "DELETE" << "Cmd삭제";
+    }
+    void anEndlessTriggerIsAFailureWithinTheBudget() {
+        QFETCH(QString, event);
+        QFETCH(QString, button);
+        {
+            auto raw = gaon::SqliteDb::Open(PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWrite);
+            QVERIFY(raw.ok() && raw.value().Exec(hostile::EndlessTrigger(event)).ok());
+        }
+        const QByteArray userFile = UserFileBytes();
+        auto* w = Open();
+        if (button == u"Cmd_Save") {
+            w->Cmd신규등록->click();
+            w->txt이름->setText(QStringLiteral("새사람"));
+        } else {
+            w->List1->setCurrentRow(1);  // 이준호, not the current person
+        }
+        seams_->clear();
+        QElapsedTimer timer;
+        {
+            gaontest::HangGuard guard(20000, "a write the person database's trigger never ends");
+            timer.start();
+            w->findChild<QPushButton*>(button)->click();
+        }
+        const qint64 ms = timer.elapsed();
+        QCOMPARE(seams_->messages.size(), 1);
+        QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] MDB 에러"));
+        QCOMPARE(seams_->messages[0].icon, MsgIcon::Critical);
+        QVERIFY2(seams_->messages[0].prompt.contains(QStringLiteral("초 안에 끝나지 않아 멈췄습니다.")),
+                 qPrintable(seams_->messages[0].prompt));
+        QVERIFY2(ms < gaon::kStatementBudgetMs + 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        QVERIFY(IsOpen());
+        QCOMPARE(Names(Stored()), kSample);
+        QCOMPARE(Stored()[0].Id, CurrentUserMark);
+        QCOMPARE(UserFileBytes(), userFile);
     }
 
     // A database that cannot be opened, or that may not be read (a pipe at its journal, a

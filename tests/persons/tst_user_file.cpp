@@ -2,6 +2,7 @@
 // the registry, and the rules by which the registry's entries become stored persons.
 #include "persons/person_database.h"
 #include "persons/person_entry.h"
+#include "persons/person_schema.h"
 #include "persons/user_file.h"
 
 #include "person_fixture.h"
@@ -10,8 +11,10 @@
 #include "platform/cp949.h"
 #include "platform/paths.h"
 #include "platform/sqlite_db.h"
+#include "test_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -159,6 +162,66 @@ private slots:
         entry.name = QStringLiteral("Ǆ");
         QVERIFY(!SaveUserFile(entry).ok());
         QCOMPARE(FileBytes(UserFilePath()), kOld);
+    }
+
+    // No line goes out that the file's own reader would refuse: a line of code page 949 at the
+    // reader's limit is written and read back; one byte more is refused and the old file stays.
+    void aLineTheReaderRefusesIsNotWritten_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("written");
+        const QString limit(kMaxUserFileLineBytes / 2, u'김');  // two bytes a syllable
+        QTest::newRow("at the limit") << limit << true;
+        QTest::newRow("one byte over") << limit + u'a' << false;
+        QTest::newRow("a syllable over") << limit + u'김' << false;
+    }
+    void aLineTheReaderRefusesIsNotWritten() {
+        QFETCH(QString, line);
+        QFETCH(bool, written);
+        WriteOldFile();
+        const gaon::Status done = WriteUserFile({QStringLiteral("갑"), line});
+        QCOMPARE(done.ok(), written);
+        if (!written)
+            QCOMPARE(done.error(), UserFilePath() + QStringLiteral(": 한 줄이 너무 깁니다. (한 줄에 1024 바이트까지 씁니다)"));
+        const auto read = ReadUserFileLines(UserFilePath(), 12);
+        QVERIFY(read.ok());
+        QCOMPARE(read.value(), (written ? QStringList{QStringLiteral("갑"), line} : QStringList{"old", "file"}));
+    }
+
+    // What the main menus run at their start, on a person database another program left to
+    // hold them: the answer comes within the budget of a statement, as a database that cannot
+    // be read, and the user file keeps the last current person.
+    void aHostilePersonDatabaseKeepsTheUserFile_data() {
+        QTest::addColumn<QStringList>("schema");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("이름 of seconds a row")
+            << hostile::CostlyNameTable(hostile::kNameOfSecondsARow, 3) << "string or blob too big";
+        QTest::newRow("이름 of milliseconds a row, many rows")
+            << hostile::CostlyNameTable(hostile::kNameOfMillisecondsARow, 2000) << "초 안에 끝나지 않아 멈췄습니다.";
+        const QString current = QStringLiteral(
+            "INSERT INTO table_사용자정보 (Id, 이름, 성별, 생년월일) VALUES ('현재사용자', printf('%.*c', %1, 'x'), '남자', "
+            "'19700727')");
+        QTest::newRow("the current person's name of 20 million characters")
+            << QStringList{schema::kCreateTable, current.arg(20000000)} << "string or blob too big";
+        QTest::newRow("the current person's name a byte longer than a line")
+            << QStringList{schema::kCreateTable, current.arg(kMaxUserFileLineBytes + 1)} << "너무 긴 값이 있습니다.";
+    }
+    void aHostilePersonDatabaseKeepsTheUserFile() {
+        QFETCH(QStringList, schema);
+        QFETCH(QString, says);
+        QFile::remove(PersonDatabasePath());
+        for (const QString& statement : schema) SqlOfAnotherProgram(PersonDatabasePath(), statement);
+        WriteOldFile();
+        gaontest::HangGuard guard(20000, "the start-up on a hostile person database");
+        QElapsedTimer timer;
+        timer.start();
+        const QList<gaon::Message> told = ExportCurrentUserWithMessages();
+        const qint64 ms = timer.elapsed();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].title, QStringLiteral("[경고] 사용자정보 에러"));
+        QVERIFY(told[0].prompt.startsWith(QStringLiteral("등록된 사용자 정보를 읽을 수 없어")));
+        QVERIFY2(told[0].prompt.contains(says), qPrintable(told[0].prompt));
+        QCOMPARE(FileBytes(UserFilePath()), kOld);
+        QVERIFY2(ms < gaon::kStatementBudgetMs + 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     }
 
     void writingDateHasNoLeadingZeroOrBlank() {
