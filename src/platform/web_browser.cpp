@@ -40,6 +40,28 @@ QString InsideProgramFolder(const QString& path) {
     return QString();
 }
 
+// The kinds of file pages are made of: the pages themselves (the joined pages the couple
+// readings write included) and the pictures, style sheets and scripts they show.
+bool IsPageFile(const QString& path) {
+    static const QStringList kinds{QStringLiteral("htm"),  QStringLiteral("html"), QStringLiteral("css"),
+                                   QStringLiteral("js"),   QStringLiteral("gif"),  QStringLiteral("jpg"),
+                                   QStringLiteral("jpeg"), QStringLiteral("png"),  QStringLiteral("bmp")};
+    return kinds.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
+
+// The real path of a file a page may be served: a page file under the program folder, by its
+// own name and by the name it really has (a link named like a picture may lead to the user
+// file), outside the working files. The folder of the user file, the person database and the
+// settings holds no page, so nothing of it is served, whatever its name. Anything else: an
+// empty text.
+QString ServedToPages(const QString& path) {
+    const QString file = InsideProgramFolder(path);
+    if (file.isEmpty() || !IsPageFile(path) || !IsPageFile(file)) return QString();
+    const QString working = QFileInfo(ProgramPath(u"데이타/운세화일")).canonicalFilePath();
+    if (!working.isEmpty() && file.startsWith(working + u'/')) return QString();
+    return file;
+}
+
 // Whether a path, existing or not, lies under the program folder.
 bool UnderProgramFolder(const QString& path) {
     if (QFileInfo::exists(path)) return !InsideProgramFolder(path).isEmpty();
@@ -89,7 +111,7 @@ public:
         const QString path = job->requestUrl().path();
         const bool isHtml = path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) ||
                             path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
-        const QString file = InsideProgramFolder(path);
+        const QString file = ServedToPages(path);
         const ReadResult<QByteArray> bytes = file.isEmpty()
                                                  ? ReadResult<QByteArray>(ReadError{ReadFault::Missing, path, 0, {}})
                                                  : ReadFileBytes(file, kMaxPageBytes);

@@ -145,13 +145,17 @@ private slots:
     }
 
     // A page is a file anyone who can write the data folder can change. Its script reads
-    // what the page's own folder holds (the first rows show the probes do read), but no file
-    // of the machine outside the program folder, by whatever address or element it tries.
-    void aPageReadsNoFileOutsideTheProgramFolder_data() {
+    // the pictures, style sheets and scripts of the program folder (the first rows show the
+    // probes do read), but no other kind of file, none of the program's working files (the
+    // user file, the settings, the databases) and no file of the machine outside the program
+    // folder, by whatever address or element it tries.
+    void aPageReadsNothingButPageFiles_data() {
         QTest::addColumn<QString>("probe");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a text of the page's folder") << "request('안쪽.txt')"
-                                                     << "read:inside-text";
+        QTest::newRow("a script of the page's folder") << "request('안쪽.js')"
+                                                       << "read:inside('script ran')";
+        QTest::newRow("a script the page runs") << "script('안쪽.js')"
+                                                << "script ran";
         QTest::newRow("a picture of the program folder") << "picture('../시험 그림/별.png')"
                                                          << "picture 9";
         QTest::newRow("a style sheet of the page's folder") << "styleSheet('꾸밈.css')"
@@ -169,14 +173,34 @@ private slots:
                                                         << "denied";
         QTest::newRow("the pages' own address to a file outside") << "request('GAON/secret.txt')"
                                                                   << "denied";
-        QTest::newRow("a link in the data folder to a file outside") << "request('바깥.txt')"
+        QTest::newRow("a link in the data folder to a file outside") << "request('바깥.js')"
                                                                      << "denied";
+        QTest::newRow("a text of the page's folder") << "request('안쪽.txt')"
+                                                     << "denied";
+        QTest::newRow("the user file") << "request('../운세화일/user.txt')"
+                                       << "denied";
+        QTest::newRow("the user file in a frame") << "frame('../운세화일/user.txt')"
+                                                  << "denied";
+        QTest::newRow("the settings") << "request('../운세화일/settings.ini')"
+                                      << "denied";
+        QTest::newRow("the person database") << "request('../운세화일/운세사용자.mdb')"
+                                             << "denied";
+        QTest::newRow("the promotion settings") << "request('../운세화일/user_img.txt')"
+                                                << "denied";
+        QTest::newRow("a script among the working files") << "request('../운세화일/안쪽.js')"
+                                                          << "denied";
+        QTest::newRow("a script-named link to the user file") << "request('사용자.js')"
+                                                              << "denied";
+        QTest::newRow("a script-named link to a text") << "request('안쪽 글.js')"
+                                                       << "denied";
     }
-    void aPageReadsNoFileOutsideTheProgramFolder() {
+    void aPageReadsNothingButPageFiles() {
         QFETCH(QString, probe);
         QFETCH(QString, expected);
         const QString folder = ProgramPath(u"데이타/시험 폴더");
         QVERIFY(TextFile::WriteBytes(folder + QStringLiteral("/안쪽.txt"), "inside-text").ok());
+        QVERIFY(TextFile::WriteBytes(folder + QStringLiteral("/안쪽.js"), "inside('script ran')").ok());
+        QVERIFY(TextFile::WriteBytes(ProgramPath(u"데이타/운세화일/안쪽.js"), "inside('script ran')").ok());
         QVERIFY(TextFile::WriteBytes(folder + QStringLiteral("/꾸밈.css"), "h1{color:rgb(1,2,3)}").ok());
         QVERIFY(QDir().mkpath(ProgramPath(u"데이타/시험 그림")));
         QImage star(9, 7, QImage::Format_RGB32);
@@ -186,8 +210,14 @@ private slots:
         QVERIFY(TextFile::WriteBytes(outside.filePath(QStringLiteral("secret.txt")), "outside-secret").ok());
         QVERIFY(TextFile::WriteBytes(outside.filePath(QStringLiteral("style.css")), "h1{color:rgb(4,5,6)}").ok());
         QVERIFY(star.save(outside.filePath(QStringLiteral("picture.png"))));
-        QFile::remove(folder + QStringLiteral("/바깥.txt"));
-        QVERIFY(QFile::link(outside.filePath(QStringLiteral("secret.txt")), folder + QStringLiteral("/바깥.txt")));
+        const std::pair<QString, QString> links[] = {
+            {outside.filePath(QStringLiteral("secret.txt")), QStringLiteral("바깥.js")},
+            {ProgramPath(u"데이타/운세화일/user.txt"), QStringLiteral("사용자.js")},
+            {folder + QStringLiteral("/안쪽.txt"), QStringLiteral("안쪽 글.js")}};
+        for (const auto& [target, name] : links) {
+            QFile::remove(folder + u'/' + name);
+            QVERIFY(QFile::link(target, folder + u'/' + name));
+        }
 
         probe.replace(QStringLiteral("FILE/"), QUrl::fromLocalFile(outside.path() + u'/').toString(QUrl::FullyEncoded))
             .replace(QStringLiteral("GAON/"), WebBrowser::PageUrl(outside.path() + u'/').toString(QUrl::FullyEncoded));
@@ -208,6 +238,9 @@ private slots:
                       "function styleSheet(u){var l=document.createElement('link');l.rel='stylesheet';"
                       "l.onload=function(){done('style '+getComputedStyle(document.getElementById('title')).color)};"
                       "l.onerror=function(){done('denied')};l.href=u;document.head.appendChild(l)}"
+                      "function script(u){window.inside=done;"
+                      "var s=document.createElement('script');s.onerror=function(){done('denied')};"
+                      "s.src=u;document.head.appendChild(s)}"
                       "%1</script></body></html>")
                       .arg(probe));
         QVERIFY(LoadAndWait(browser, page));
