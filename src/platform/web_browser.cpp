@@ -20,6 +20,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -144,6 +145,25 @@ bool OpensOnTheDesktop(const QUrl& url) {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
 }
 
+// All a frame may show besides the program's pages: an empty document (NavigateBlank's) or a
+// frame's own text. The engine makes these without asking today; should it ask, they pass.
+bool IsEmptyDocument(const QUrl& url) {
+    return url.scheme().compare(QLatin1String("about"), Qt::CaseInsensitive) == 0 &&
+           (url.path() == QLatin1String("blank") || url.path() == QLatin1String("srcdoc"));
+}
+
+// Pages are the program's own prepared text and need nothing from the web: whatever a page,
+// its frames or its workers ask of another scheme or host (a script, a picture, a beacon, a
+// web socket) would tell a server when someone reads which page. Only the program's own
+// scheme passes; every other request is refused before it leaves the machine.
+class OnlyTheProgramsPages : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        info.block(info.requestUrl().scheme().compare(QLatin1String(kScheme), Qt::CaseInsensitive) != 0);
+    }
+};
+
 // Keeps navigation inside the program's pages: a link to another page of the program folder
 // opens in the view, a web or mail link the user clicked goes to the user's own programs, and
 // anything else goes nowhere. Pages are files anyone who can write the data folder can change,
@@ -169,7 +189,7 @@ protected:
             if (inside && isMainFrame) userInput_.invalidate();
             return inside;
         }
-        if (scheme == QLatin1String("about") || scheme == QLatin1String("data")) return true;
+        if (IsEmptyDocument(url)) return true;
         if (OpensOnTheDesktop(url) && type == NavigationTypeLinkClicked && TakeUserInput()) OpenExternal(url);
         return false;
     }
@@ -239,14 +259,30 @@ void DrawPagesInSoftware() {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
 }
 
+// A few ways out pass no request the interceptor sees: a peer connection speaks to its STUN
+// and TURN servers itself, a web transport opens its own connection. The engine is told to
+// send a peer connection's UDP only through a proxy (there is none) and to resolve no host
+// at all, an address written as numbers included, so none of them reaches a server; it also
+// looks up no name for a link's prefetch. The pages come through the program's own scheme and
+// need neither. Read when the engine starts, at the first view.
+void NothingLeavesTheMachine() {
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    for (const QByteArray& flag : {QByteArray("--force-webrtc-ip-handling-policy=disable_non_proxied_udp"),
+                                   QByteArray("--host-resolver-rules=\"MAP * ~NOTFOUND\"")})
+        if (!flags.contains(flag)) flags += ' ' + flag;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+}
+
 QWebEngineProfile* Profile() {
     static QPointer<QWebEngineProfile> profile;
     if (!profile) {
         WebBrowser::RegisterScheme();
         OneRendererForThePages();
         DrawPagesInSoftware();
+        NothingLeavesTheMachine();
         profile = QWebEngineProfile::defaultProfile();
         profile->installUrlSchemeHandler(kScheme, new DataSchemeHandler(profile));
+        profile->setUrlRequestInterceptor(new OnlyTheProgramsPages(profile));
         profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         QWebEngineSettings* s = profile->settings();

@@ -7,6 +7,7 @@
 #include "platform/seams.h"
 #include "platform/text_file.h"
 #include "platform/web_browser.h"
+#include "http_server.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -334,6 +336,99 @@ private slots:
         Evaluate(browser, QStringLiteral("location.href='http://www.example.com/?d=late'"));
         QTest::qWait(1000);
         QCOMPARE(seams.opened, QList<QUrl>());
+    }
+
+    // A page is the program's own prepared text: whatever it tries by itself, nothing leaves
+    // the machine. A local server and a UDP port stand in for the web and hear nothing.
+    void aPageReachesNoServer_data() {
+        QTest::addColumn<QString>("attempt");
+        QTest::newRow("script") << "<script src=\"WEB/script.js\"></script>";
+        QTest::newRow("picture") << "<img src=\"WEB/picture.png\">";
+        QTest::newRow("style sheet") << "<link rel=\"stylesheet\" href=\"WEB/style.css\">";
+        QTest::newRow("picture of a style")
+            << "<div style=\"width:9px;height:9px;background:url(WEB/back.png)\"></div>";
+        QTest::newRow("font") << "<style>@font-face{font-family:f;src:url(WEB/font.woff)}h1{font-family:f}</style>";
+        QTest::newRow("page icon") << "<link rel=\"icon\" href=\"WEB/icon.png\">";
+        QTest::newRow("frame") << "<iframe src=\"WEB/frame.htm\"></iframe>";
+        QTest::newRow("fetch") << "<script>fetch('WEB/fetch')</script>";
+        QTest::newRow("request") << "<script>var x=new XMLHttpRequest();x.open('GET','WEB/xhr');x.send()</script>";
+        QTest::newRow("beacon") << "<script>navigator.sendBeacon('WEB/beacon','d')</script>";
+        QTest::newRow("web socket") << "<script>new WebSocket('WS/socket')</script>";
+        QTest::newRow("event stream") << "<script>new EventSource('WEB/events')</script>";
+        QTest::newRow("data: frame whose script tries the web")
+            << "<script>var f=document.createElement('iframe');f.src='data:text/html,'+encodeURIComponent("
+               "'<img src=\"WEB/data-picture.png\"><script>fetch(\"WEB/data-fetch\")<\\/script>');"
+               "document.body.appendChild(f)</script>";
+        QTest::newRow("blob: frame whose script tries the web")
+            << "<script>var f=document.createElement('iframe');f.src=URL.createObjectURL(new Blob(["
+               "'<img src=\"WEB/blob-picture.png\"><script>fetch(\"WEB/blob-fetch\")<\\/script>'],{type:'text/html'}));"
+               "document.body.appendChild(f)</script>";
+        QTest::newRow("form a script sends to a frame")
+            << "<iframe name=\"target\"></iframe><form id=\"form\" target=\"target\" method=\"post\" "
+               "action=\"WEB/form\"><input name=\"d\" value=\"1\"></form>"
+               "<script>document.getElementById('form').submit()</script>";
+        QTest::newRow("address of the page") << "<script>location.href='WEB/away'</script>";
+        QTest::newRow("new window") << "<script>window.open('WEB/window')</script>";
+        QTest::newRow("prefetch") << "<link rel=\"prefetch\" href=\"WEB/prefetch\">";
+        QTest::newRow("preload") << "<link rel=\"preload\" as=\"image\" href=\"WEB/preload.png\">";
+        QTest::newRow("preconnect") << "<link rel=\"preconnect\" href=\"WEB\">";
+        QTest::newRow("module import") << "<script type=\"module\">import 'WEB/module.js'</script>";
+        QTest::newRow("worker of the page's folder") << "<script>new Worker('일꾼.js')</script>";
+        QTest::newRow("worker of a blob")
+            << "<script>new Worker(URL.createObjectURL(new Blob([\"fetch('WEB/blob-worker')\"])))</script>";
+        QTest::newRow("ping of a link a script clicks")
+            << "<a id=\"p\" href=\"WEB/target\" "
+               "ping=\"WEB/ping\">p</a><script>document.getElementById('p').click()</script>";
+        QTest::newRow("sound") << "<audio autoplay src=\"WEB/sound.mp3\"></audio>";
+        QTest::newRow("web transport") << "<script>new WebTransport('https://UDP/transport')</script>";
+        QTest::newRow("peer connection with a STUN address")
+            << "<script>var c=new RTCPeerConnection({iceServers:[{urls:'stun:UDP'}]});c.createDataChannel('d');"
+               "c.createOffer().then(function(o){return c.setLocalDescription(o)})</script>";
+        QTest::newRow("peer connection with a TURN address over TCP")
+            << "<script>var c=new RTCPeerConnection({iceServers:[{urls:'turn:TCP?transport=tcp',username:'u',"
+               "credential:'p'}]});c.createDataChannel('d');"
+               "c.createOffer().then(function(o){return c.setLocalDescription(o)})</script>";
+    }
+    void aPageReachesNoServer() {
+        QFETCH(QString, attempt);
+        gaontest::HttpServer web;
+        QVERIFY(web.ok());
+        QUdpSocket udp;
+        QVERIFY(udp.bind(QHostAddress::LocalHost, 0));
+        const QString host = QStringLiteral("127.0.0.1:%1");
+        const QString webAddress = web.base();
+        const auto fill = [&](QString text) {
+            return text.replace(QStringLiteral("WEB"), webAddress)
+                .replace(QStringLiteral("WS/"), QStringLiteral("ws://") + host.arg(QUrl(webAddress).port()) + u'/')
+                .replace(QStringLiteral("UDP"), host.arg(udp.localPort()))
+                .replace(QStringLiteral("TCP"), host.arg(QUrl(webAddress).port()));
+        };
+        QVERIFY(TextFile::WriteBytes(ProgramPath(u"데이타/시험 폴더/일꾼.js"),
+                                     fill(QStringLiteral("fetch('WEB/worker')")).toUtf8())
+                    .ok());
+        const QString page = ProgramPath(u"데이타/시험 폴더/웹 %1.htm").arg(++pageNumber);
+        WritePage(page, QStringLiteral("<html><body><h1 id=\"heading\">웹 시험</h1>"
+                                       "<script>setTimeout(function(){document.title='tried'},200)</script>%1"
+                                       "</body></html>")
+                            .arg(fill(attempt)));
+        QVERIFY(LoadAndWait(browser, page));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.View()->title(), QStringLiteral("tried"), 10000);
+        QTest::qWait(300);
+        QCOMPARE(web.requested, QStringList());
+        QCOMPARE(web.connections, 0);
+        QVERIFY(!udp.hasPendingDatagrams());
+    }
+
+    // The view's own empty page still shows, in place of a page of the program folder.
+    void anEmptyPageStillShows() {
+        QVERIFY(LoadAndWait(browser, page));
+        QSignalSpy loaded(&browser, &WebBrowser::DocumentComplete);
+        browser.NavigateBlank();
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(loaded.first().first().toBool(), true);
+        QCOMPARE(browser.View()->url(), QUrl(QStringLiteral("about:blank")));
+        QCOMPARE(BodyText(browser), QString());
+        QVERIFY(browser.LocationPath().isEmpty());
     }
 
     void missingPageShowsAFriendlyNotice() {
