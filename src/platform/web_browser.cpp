@@ -15,10 +15,12 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
+#include <QSet>
 #include <QVBoxLayout>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
@@ -164,15 +166,40 @@ public:
     }
 };
 
+// Where in the page the user's click or Enter landed, asked in a world of the program's own
+// that the page's scripts cannot change: the address of the link under the point, or of the
+// link that has the keyboard focus, through the page's own frames; an empty text for none.
+// (The engine's hovered-link report falls back to the focused link when the pointer is over
+// no link, so it cannot tell the link under the pointer.)
+QString LinkAtScript(QPointF at) {
+    return QStringLiteral(
+               "(function(x,y){var d=document,e;for(;;){e=d.elementFromPoint(x,y);"
+               "if(!e||!/^i?frame$/i.test(e.tagName))break;var r=e.getBoundingClientRect(),c;"
+               "try{c=e.contentDocument}catch(_){c=null}if(!c)break;"
+               "x-=r.left+e.clientLeft;y-=r.top+e.clientTop;d=c}"
+               "var a=e&&e.closest('a[href],area[href]');return a&&typeof a.href=='string'?a.href:''})(%1,%2)")
+        .arg(at.x())
+        .arg(at.y());
+}
+
+QString FocusedLinkScript() {
+    return QStringLiteral(
+        "(function(){var e=document.activeElement;while(e&&/^i?frame$/i.test(e.tagName)){var c;"
+        "try{c=e.contentDocument}catch(_){c=null}if(!c)break;e=c.activeElement}"
+        "var a=e&&e.closest('a[href],area[href]');return a&&typeof a.href=='string'?a.href:''})()");
+}
+
 // Keeps navigation inside the program's pages: a link to another page of the program folder
 // opens in the view, a web or mail link the user clicked goes to the user's own programs, and
 // anything else goes nowhere. Pages are files anyone who can write the data folder can change,
 // so a page's script must not reach the desktop by itself: the engine reports a script's
-// change of address as a clicked link, and only the user's own click or Enter on the view,
-// just before, tells the two apart.
+// change of address after any click as a clicked link. So a click or Enter only names the
+// link under the pointer or with the focus at that moment, and only a request for exactly
+// that address, just then, opens it, once. The engine's answer to where the click landed and
+// its request to open the address come in either order; whichever is second opens the link.
 class Page : public QWebEnginePage {
 public:
-    Page(QWebEngineProfile* profile, QWebEngineView* view) : QWebEnginePage(profile, view) {
+    Page(QWebEngineProfile* profile, QWebEngineView* view) : QWebEnginePage(profile, view), view_(view) {
         // The engine puts the widget that takes the input inside the view once it draws a page,
         // and may put a new one there later.
         view->installEventFilter(this);
@@ -181,16 +208,16 @@ public:
     }
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
         const QString scheme = url.scheme().toLower();
         if (scheme == QLatin1String(kScheme)) {
             const bool inside = UnderProgramFolder(url.path());
             // The click belonged to the page that goes: the next page's scripts find none.
-            if (inside && isMainFrame) userInput_.invalidate();
+            if (inside && isMainFrame) ForgetUserInput();
             return inside;
         }
         if (IsEmptyDocument(url)) return true;
-        if (OpensOnTheDesktop(url) && type == NavigationTypeLinkClicked && TakeUserInput()) OpenExternal(url);
+        if (OpensOnTheDesktop(url)) Requested(url);
         return false;
     }
 
@@ -200,13 +227,19 @@ protected:
             if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
                 child->installEventFilter(this);
             break;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() & (Qt::LeftButton | Qt::MiddleButton)) userInput_.start();
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (watched != view_ && (mouse->button() & (Qt::LeftButton | Qt::MiddleButton))) {
+                const qreal zoom = zoomFactor() > 0 ? zoomFactor() : 1.0;
+                UserInput(LinkAtScript(mouse->position() / zoom));
+            }
             break;
+        }
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat())
-                userInput_.start();
+            if (watched != view_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                !key->isAutoRepeat())
+                UserInput(FocusedLinkScript());
             break;
         }
         default: break;
@@ -215,28 +248,60 @@ protected:
     }
 
 private:
-    // The engine asks about a clicked link within moments; the allowance leaves room for a
-    // busy machine. One click opens at most one link.
+    // The engine answers and asks within moments; the allowance leaves room for a busy machine.
     static constexpr qint64 kUserInputAllowanceMs = 1500;
 
-    bool TakeUserInput() {
-        const bool recent = userInput_.isValid() && !userInput_.hasExpired(kUserInputAllowanceMs);
+    // A new click or Enter replaces the one before: one input opens at most one link, and only
+    // a request made after it counts.
+    void UserInput(const QString& findLink) {
+        ForgetUserInput();
+        userInput_.start();
+        const int input = input_;
+        runJavaScript(findLink, QWebEngineScript::ApplicationWorld, [this, input](const QVariant& link) {
+            // A page that goes answers every question it still has with nothing.
+            if (link.typeId() != QMetaType::QString || input != input_) return;
+            chosen_ = QUrl(link.toString());
+            OpenWhatTheUserChose();
+        });
+    }
+
+    void ForgetUserInput() {
+        ++input_;
         userInput_.invalidate();
-        return recent;
+        chosen_.clear();
+        requested_.clear();
+    }
+
+    void Requested(const QUrl& url) {
+        if (!userInput_.isValid() || userInput_.hasExpired(kUserInputAllowanceMs)) return;
+        requested_.insert(url);
+        OpenWhatTheUserChose();
+    }
+
+    void OpenWhatTheUserChose() {
+        if (chosen_.isEmpty() || !requested_.contains(chosen_)) return;
+        if (!userInput_.isValid() || userInput_.hasExpired(kUserInputAllowanceMs)) return;
+        const QUrl url = chosen_;
+        ForgetUserInput();
+        OpenExternal(url);
     }
 
     // The program opens no second window: a page of the program folder aimed at a new window
-    // opens in this view, a web or mail link in the user's programs when the user clicked it.
+    // opens in this view, a web or mail link in the user's programs when the user opened it.
     void OpenNewWindowHere(QWebEngineNewWindowRequest& request) {
         const QUrl url = request.requestedUrl();
         if (url.scheme().toLower() == QLatin1String(kScheme)) {
             if (UnderProgramFolder(url.path())) load(url);
-        } else if (OpensOnTheDesktop(url) && request.isUserInitiated() && TakeUserInput()) {
-            OpenExternal(url);
+        } else if (OpensOnTheDesktop(url) && request.isUserInitiated()) {
+            Requested(url);
         }
     }
 
-    QElapsedTimer userInput_;  // since the user's last click or Enter on the view; invalid: none
+    QWebEngineView* view_;
+    QElapsedTimer userInput_;  // since the user's last click or Enter on the page; invalid: none
+    int input_ = 0;            // counts the inputs, so a late answer about an earlier one is dropped
+    QUrl chosen_;              // the link that input landed on, once the engine has answered
+    QSet<QUrl> requested_;     // web and mail addresses the page asked to open since that input
 };
 
 // To the browser engine every page of the program folder is a site of its own, and a new

@@ -1,13 +1,13 @@
 // The browser view with the real web engine: code page 949 pages under Korean paths, links
 // that stay inside the program's pages, pages whose scripts reach neither the machine's files
 // nor the desktop, and the print preview.
+#include "http_server.h"
 #include "platform/cp949.h"
 #include "platform/file_read.h"
 #include "platform/paths.h"
 #include "platform/seams.h"
 #include "platform/text_file.h"
 #include "platform/web_browser.h"
-#include "http_server.h"
 #include "test_support.h"
 
 #include <QApplication>
@@ -68,8 +68,9 @@ void ClickOn(WebBrowser& browser, const QString& id) {
     QTest::mouseClick(browser.View()->focusProxy(), Qt::LeftButton, {}, at);
 }
 
-// A page with links of every kind whose script runs `script`; later(f) runs f once the page
-// has loaded, and the title turns "tried" once the script has made its attempt.
+// A page with links of every kind (in a picture's map and in a frame too) whose script runs
+// `script`; later(f) runs f once the page has loaded, and the title turns "tried" once the
+// script has made its attempt.
 QString ScriptPage(const QString& script) {
     return QStringLiteral(
                "<html><head><style>a,button{display:block;width:300px;height:40px;margin:4px}</style></head>"
@@ -80,16 +81,42 @@ QString ScriptPage(const QString& script) {
                "<a id=\"local\" href=\"다음.htm\">next page</a>"
                "<button id=\"button\" onclick=\"window.open('https://www.example.com/button')\">button</button>"
                "<form id=\"form\" action=\"http://www.example.com/\"><input name=\"d\" value=\"5\"></form>"
+               "<div style=\"position:absolute;left:320px;top:80px\">"
+               "<img id=\"map\" src=\"지도.png\" usemap=\"#m\" width=\"100\" height=\"40\"><map name=\"m\">"
+               "<area href=\"http://www.example.com/area\" shape=\"rect\" coords=\"0,0,100,40\"></map>"
+               "<iframe id=\"frame\" src=\"틀.htm\" style=\"display:block;width:250px;height:44px\"></iframe></div>"
                "<script>function tried(){setTimeout(function(){document.title='tried'},0)}"
                "function later(f){addEventListener('load',function(){setTimeout(function(){f();tried()},200)})}"
                "%1</script></body></html>")
         .arg(script);
 }
 
+// Moves the keyboard focus with Tab, as the user does, until the page's element has it.
+void TabTo(WebBrowser& browser, const QString& id) {
+    const QString focused = QStringLiteral("document.activeElement ? document.activeElement.id : ''");
+    Evaluate(browser, QStringLiteral("document.activeElement && document.activeElement.blur()"));
+    // The engine takes a key and a question about the page by different ways: each Tab is
+    // given time to land before the next question.
+    for (int i = 0; i < 20 && Evaluate(browser, focused).toString() != id; ++i) {
+        QTest::keyClick(browser.View()->focusProxy(), Qt::Key_Tab);
+        QTest::qWait(100);
+    }
+    QCOMPARE(Evaluate(browser, focused).toString(), id);
+}
+
+// Waits for the page's own load: the page before it may still report one (an address its
+// timer asked for and was refused).
 bool LoadAndWait(WebBrowser& browser, const QString& path) {
-    QSignalSpy loaded(&browser, &WebBrowser::DocumentComplete);
+    const QUrl wanted = WebBrowser::PageUrl(path);
+    bool loaded = false;
+    const auto connection = QObject::connect(&browser, &WebBrowser::DocumentComplete,
+                                             [&] { loaded = loaded || browser.View()->url() == wanted; });
     browser.Navigate(path);
-    return loaded.wait(15000);
+    QElapsedTimer timer;
+    timer.start();
+    while (!loaded && timer.elapsed() < 15000) QTest::qWait(5);
+    QObject::disconnect(connection);
+    return loaded;
 }
 
 }  // namespace
@@ -107,8 +134,20 @@ private slots:
                                        "<a id=\"outside\" href=\"../../../../../../etc/hostname\">outside</a>"
                                        "</body></html>"));
         WritePage(second, QStringLiteral("<html><head><meta charset=\"euc-kr\"></head><body>두번째 페이지 똠</body></html>"));
+        QImage map(100, 40, QImage::Format_RGB32);
+        map.fill(QColor(30, 60, 200));
+        QVERIFY(map.save(ProgramPath(u"데이타/시험 폴더/지도.png")));
+        WritePage(ProgramPath(u"데이타/시험 폴더/틀.htm"),
+                  QStringLiteral("<html><body style=\"margin:0\"><a href=\"http://www.example.com/inner\" "
+                                 "style=\"display:block;height:44px\">inner</a></body></html>"));
         browser.resize(600, 400);
         browser.show();
+    }
+
+    // A page that keeps asking for another address can keep the view from the next page (the
+    // engine drops the view's own load for the page's request); a case leaves none running.
+    void cleanup() {
+        if (browser.View()) Evaluate(browser, QStringLiteral("window.timer && clearInterval(window.timer)"));
     }
 
     void showsCodePage949PageUnderKoreanPath() {
@@ -278,39 +317,131 @@ private slots:
     }
 
     // A click or Enter of the user's on a web or mail link opens it in the user's programs,
-    // once; so does a window a script opens at the user's click. The page stays.
+    // once, whatever a timer of the page's asks meanwhile (another address, the same one, a
+    // window). The page stays.
     void aClickedLinkOpensOnTheDesktop_data() {
         QTest::addColumn<QString>("id");
-        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("timer");
         QTest::addColumn<QUrl>("expected");
-        QTest::newRow("web link") << "web" << false << QUrl(QStringLiteral("http://www.example.com/promo"));
+        const QUrl promo(QStringLiteral("http://www.example.com/promo"));
+        QTest::newRow("web link") << "web"
+                                  << "click" << QString() << promo;
         QTest::newRow("link to a new window")
-            << "blank" << false << QUrl(QStringLiteral("https://www.example.com/new"));
-        QTest::newRow("mail link") << "mail" << false << QUrl(QStringLiteral("mailto:help@example.com"));
-        QTest::newRow("Enter on a web link") << "web" << true << QUrl(QStringLiteral("http://www.example.com/promo"));
-        QTest::newRow("window a clicked button opens")
-            << "button" << false << QUrl(QStringLiteral("https://www.example.com/button"));
+            << "blank"
+            << "click" << QString() << QUrl(QStringLiteral("https://www.example.com/new"));
+        QTest::newRow("mail link") << "mail"
+                                   << "click" << QString() << QUrl(QStringLiteral("mailto:help@example.com"));
+        QTest::newRow("link of a picture's map")
+            << "map"
+            << "click" << QString() << QUrl(QStringLiteral("http://www.example.com/area"));
+        QTest::newRow("link in a frame of the page")
+            << "frame"
+            << "click" << QString() << QUrl(QStringLiteral("http://www.example.com/inner"));
+        QTest::newRow("Enter on a web link") << "web"
+                                             << "Enter" << QString() << promo;
+        QTest::newRow("Tab to a web link and Enter") << "web"
+                                                     << "Tab and Enter" << QString() << promo;
+        QTest::newRow("Tab to a link to a new window and Enter")
+            << "blank"
+            << "Tab and Enter" << QString() << QUrl(QStringLiteral("https://www.example.com/new"));
+        QTest::newRow("web link, a timer changing the address")
+            << "web"
+            << "click"
+            << "location.href='http://www.example.com/?t=timer'" << promo;
+        QTest::newRow("web link, a timer going to the link's address")
+            << "web"
+            << "click"
+            << "location.href='http://www.example.com/promo'" << promo;
+        QTest::newRow("web link, a timer opening windows")
+            << "web"
+            << "click"
+            << "window.open('http://www.example.com/?t=window')" << promo;
+        QTest::newRow("Tab and Enter, a timer changing the address")
+            << "web"
+            << "Tab and Enter"
+            << "location.href='http://www.example.com/?t=timer'" << promo;
     }
     void aClickedLinkOpensOnTheDesktop() {
         QFETCH(QString, id);
-        QFETCH(bool, enter);
+        QFETCH(QString, input);
+        QFETCH(QString, timer);
         QFETCH(QUrl, expected);
-        const QString page = ProgramPath(u"데이타/시험 폴더/링크.htm");
-        WritePage(page, ScriptPage(QString()));
+        const QString page = ProgramPath(u"데이타/시험 폴더/링크 %1.htm").arg(++pageNumber);
+        WritePage(page, ScriptPage(timer.isEmpty()
+                                       ? QString()
+                                       : QStringLiteral("window.timer=setInterval(function(){%1},100)").arg(timer)));
         QVERIFY(LoadAndWait(browser, page));
+        QTest::qWait(300);
         seams.clear();
-        if (enter) {
-            browser.View()->setFocus();
-            Evaluate(browser, QStringLiteral("document.getElementById('%1').focus()").arg(id));
-            QTest::keyClick(browser.View()->focusProxy(), Qt::Key_Return);
-        } else {
+        if (input == u"click") {
             ClickOn(browser, id);
+        } else {
+            browser.View()->setFocus();
+            if (input == u"Enter")
+                Evaluate(browser, QStringLiteral("document.getElementById('%1').focus()").arg(id));
+            else
+                TabTo(browser, id);
+            QTest::keyClick(browser.View()->focusProxy(), Qt::Key_Return);
         }
         QTRY_COMPARE_WITH_TIMEOUT(seams.opened.size(), 1, 10000);
         QCOMPARE(seams.opened.first(), expected);
-        QTest::qWait(500);
+        QTest::qWait(600);
         QCOMPARE(seams.opened.size(), 1);
         QVERIFY(BodyText(browser).contains(QStringLiteral("스크립트 시험")));
+    }
+
+    // A click or Enter names only the link under the pointer, or with the focus, at that
+    // moment. A timer that keeps changing the page's address or opening windows finds nothing
+    // to open after a click on plain text or on the scroll arrow, even for a link the script
+    // itself has focused, nor does a window a clicked button's script opens.
+    void aClickElsewhereOpensNothing_data() {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<QString>("input");
+        const QString address = QStringLiteral("location.href='http://www.example.com/?t=address'");
+        const QString window = QStringLiteral("window.open('http://www.example.com/?t=window')");
+        const QString link = QStringLiteral("<a id=\"web\" href=\"http://www.example.com/?t=focused\">link</a>");
+        const QString focused = QStringLiteral("var a=document.getElementById('web');a.focus();location.href=a.href");
+        const QString button = QStringLiteral(
+            "<button id=\"button\" onclick=\"window.open('https://www.example.com/button')\">button</button>");
+        QTest::newRow("address, click on plain text") << QString() << address << "plain text";
+        QTest::newRow("window, click on plain text") << QString() << window << "plain text";
+        QTest::newRow("address, click on the scroll arrow") << QString() << address << "scroll arrow";
+        QTest::newRow("window, click on the scroll arrow") << QString() << window << "scroll arrow";
+        QTest::newRow("a focused link's address, click on plain text") << link << focused << "plain text";
+        QTest::newRow("a focused link's address, click on the scroll arrow") << link << focused << "scroll arrow";
+        QTest::newRow("window a clicked button opens") << button << QString() << "click on the button";
+        QTest::newRow("window Enter on a button opens") << button << QString() << "Enter on the button";
+    }
+    void aClickElsewhereOpensNothing() {
+        QFETCH(QString, markup);
+        QFETCH(QString, timer);
+        QFETCH(QString, input);
+        const QString page = ProgramPath(u"데이타/시험 폴더/타이머 %1.htm").arg(++pageNumber);
+        WritePage(page, QStringLiteral("<html><body><h1 id=\"heading\">타이머 시험</h1>%1"
+                                       "<div style=\"height:3000px\"></div>"
+                                       "<script>window.timer=setInterval(function(){%2},100)</script></body></html>")
+                            .arg(markup, timer));
+        QVERIFY(LoadAndWait(browser, page));
+        QTest::qWait(300);
+        seams.clear();
+        QWidget* view = browser.View()->focusProxy();
+        if (input == u"plain text") {
+            ClickOn(browser, QStringLiteral("heading"));
+        } else if (input == u"scroll arrow") {
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() - 7, view->height() - 7));
+            QTRY_VERIFY_WITH_TIMEOUT(Evaluate(browser, QStringLiteral("window.scrollY")).toInt() > 0, 5000);
+        } else if (input == u"click on the button") {
+            ClickOn(browser, QStringLiteral("button"));
+        } else {
+            browser.View()->setFocus();
+            TabTo(browser, QStringLiteral("button"));
+            QTest::keyClick(view, Qt::Key_Return);
+        }
+        QTest::qWait(800);
+        QCOMPARE(seams.opened, QList<QUrl>());
+        QVERIFY(BodyText(browser).contains(QStringLiteral("타이머 시험")));
     }
 
     // The user's click counts for the moment it was made and the page it was made on: not for
