@@ -15,11 +15,14 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
+#include <QSet>
 #include <QVBoxLayout>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
@@ -38,6 +41,28 @@ QString InsideProgramFolder(const QString& path) {
     if (root.isEmpty() || file.isEmpty()) return QString();
     if (file == root || file.startsWith(root + u'/')) return file;
     return QString();
+}
+
+// The kinds of file pages are made of: the pages themselves (the joined pages the couple
+// readings write included) and the pictures, style sheets and scripts they show.
+bool IsPageFile(const QString& path) {
+    static const QStringList kinds{QStringLiteral("htm"),  QStringLiteral("html"), QStringLiteral("css"),
+                                   QStringLiteral("js"),   QStringLiteral("gif"),  QStringLiteral("jpg"),
+                                   QStringLiteral("jpeg"), QStringLiteral("png"),  QStringLiteral("bmp")};
+    return kinds.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
+
+// The real path of a file a page may be served: a page file under the program folder, by its
+// own name and by the name it really has (a link named like a picture may lead to the user
+// file), outside the working files. The folder of the user file, the person database and the
+// settings holds no page, so nothing of it is served, whatever its name. Anything else: an
+// empty text.
+QString ServedToPages(const QString& path) {
+    const QString file = InsideProgramFolder(path);
+    if (file.isEmpty() || !IsPageFile(path) || !IsPageFile(file)) return QString();
+    const QString working = QFileInfo(ProgramPath(u"데이타/운세화일")).canonicalFilePath();
+    if (!working.isEmpty() && file.startsWith(working + u'/')) return QString();
+    return file;
 }
 
 // Whether a path, existing or not, lies under the program folder.
@@ -89,7 +114,7 @@ public:
         const QString path = job->requestUrl().path();
         const bool isHtml = path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) ||
                             path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
-        const QString file = InsideProgramFolder(path);
+        const QString file = ServedToPages(path);
         const ReadResult<QByteArray> bytes = file.isEmpty()
                                                  ? ReadResult<QByteArray>(ReadError{ReadFault::Missing, path, 0, {}})
                                                  : ReadFileBytes(file, kMaxPageBytes);
@@ -122,15 +147,59 @@ bool OpensOnTheDesktop(const QUrl& url) {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
 }
 
+// All a frame may show besides the program's pages: an empty document (NavigateBlank's) or a
+// frame's own text. The engine makes these without asking today; should it ask, they pass.
+bool IsEmptyDocument(const QUrl& url) {
+    return url.scheme().compare(QLatin1String("about"), Qt::CaseInsensitive) == 0 &&
+           (url.path() == QLatin1String("blank") || url.path() == QLatin1String("srcdoc"));
+}
+
+// Pages are the program's own prepared text and need nothing from the web: whatever a page,
+// its frames or its workers ask of another scheme or host (a script, a picture, a beacon, a
+// web socket) would tell a server when someone reads which page. Only the program's own
+// scheme passes; every other request is refused before it leaves the machine.
+class OnlyTheProgramsPages : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        info.block(info.requestUrl().scheme().compare(QLatin1String(kScheme), Qt::CaseInsensitive) != 0);
+    }
+};
+
+// Where in the page the user's click or Enter landed, asked in a world of the program's own
+// that the page's scripts cannot change: the address of the link under the point, or of the
+// link that has the keyboard focus, through the page's own frames; an empty text for none.
+// (The engine's hovered-link report falls back to the focused link when the pointer is over
+// no link, so it cannot tell the link under the pointer.)
+QString LinkAtScript(QPointF at) {
+    return QStringLiteral(
+               "(function(x,y){var d=document,e;for(;;){e=d.elementFromPoint(x,y);"
+               "if(!e||!/^i?frame$/i.test(e.tagName))break;var r=e.getBoundingClientRect(),c;"
+               "try{c=e.contentDocument}catch(_){c=null}if(!c)break;"
+               "x-=r.left+e.clientLeft;y-=r.top+e.clientTop;d=c}"
+               "var a=e&&e.closest('a[href],area[href]');return a&&typeof a.href=='string'?a.href:''})(%1,%2)")
+        .arg(at.x())
+        .arg(at.y());
+}
+
+QString FocusedLinkScript() {
+    return QStringLiteral(
+        "(function(){var e=document.activeElement;while(e&&/^i?frame$/i.test(e.tagName)){var c;"
+        "try{c=e.contentDocument}catch(_){c=null}if(!c)break;e=c.activeElement}"
+        "var a=e&&e.closest('a[href],area[href]');return a&&typeof a.href=='string'?a.href:''})()");
+}
+
 // Keeps navigation inside the program's pages: a link to another page of the program folder
 // opens in the view, a web or mail link the user clicked goes to the user's own programs, and
 // anything else goes nowhere. Pages are files anyone who can write the data folder can change,
 // so a page's script must not reach the desktop by itself: the engine reports a script's
-// change of address as a clicked link, and only the user's own click or Enter on the view,
-// just before, tells the two apart.
+// change of address after any click as a clicked link. So a click or Enter only names the
+// link under the pointer or with the focus at that moment, and only a request for exactly
+// that address, just then, opens it, once. The engine's answer to where the click landed and
+// its request to open the address come in either order; whichever is second opens the link.
 class Page : public QWebEnginePage {
 public:
-    Page(QWebEngineProfile* profile, QWebEngineView* view) : QWebEnginePage(profile, view) {
+    Page(QWebEngineProfile* profile, QWebEngineView* view) : QWebEnginePage(profile, view), view_(view) {
         // The engine puts the widget that takes the input inside the view once it draws a page,
         // and may put a new one there later.
         view->installEventFilter(this);
@@ -139,16 +208,16 @@ public:
     }
 
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
         const QString scheme = url.scheme().toLower();
         if (scheme == QLatin1String(kScheme)) {
             const bool inside = UnderProgramFolder(url.path());
             // The click belonged to the page that goes: the next page's scripts find none.
-            if (inside && isMainFrame) userInput_.invalidate();
+            if (inside && isMainFrame) ForgetUserInput();
             return inside;
         }
-        if (scheme == QLatin1String("about") || scheme == QLatin1String("data")) return true;
-        if (OpensOnTheDesktop(url) && type == NavigationTypeLinkClicked && TakeUserInput()) OpenExternal(url);
+        if (IsEmptyDocument(url)) return true;
+        if (OpensOnTheDesktop(url)) Requested(url);
         return false;
     }
 
@@ -158,13 +227,19 @@ protected:
             if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
                 child->installEventFilter(this);
             break;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() & (Qt::LeftButton | Qt::MiddleButton)) userInput_.start();
+        case QEvent::MouseButtonRelease: {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (watched != view_ && (mouse->button() & (Qt::LeftButton | Qt::MiddleButton))) {
+                const qreal zoom = zoomFactor() > 0 ? zoomFactor() : 1.0;
+                UserInput(LinkAtScript(mouse->position() / zoom));
+            }
             break;
+        }
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat())
-                userInput_.start();
+            if (watched != view_ && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                !key->isAutoRepeat())
+                UserInput(FocusedLinkScript());
             break;
         }
         default: break;
@@ -173,28 +248,60 @@ protected:
     }
 
 private:
-    // The engine asks about a clicked link within moments; the allowance leaves room for a
-    // busy machine. One click opens at most one link.
+    // The engine answers and asks within moments; the allowance leaves room for a busy machine.
     static constexpr qint64 kUserInputAllowanceMs = 1500;
 
-    bool TakeUserInput() {
-        const bool recent = userInput_.isValid() && !userInput_.hasExpired(kUserInputAllowanceMs);
+    // A new click or Enter replaces the one before: one input opens at most one link, and only
+    // a request made after it counts.
+    void UserInput(const QString& findLink) {
+        ForgetUserInput();
+        userInput_.start();
+        const int input = input_;
+        runJavaScript(findLink, QWebEngineScript::ApplicationWorld, [this, input](const QVariant& link) {
+            // A page that goes answers every question it still has with nothing.
+            if (link.typeId() != QMetaType::QString || input != input_) return;
+            chosen_ = QUrl(link.toString());
+            OpenWhatTheUserChose();
+        });
+    }
+
+    void ForgetUserInput() {
+        ++input_;
         userInput_.invalidate();
-        return recent;
+        chosen_.clear();
+        requested_.clear();
+    }
+
+    void Requested(const QUrl& url) {
+        if (!userInput_.isValid() || userInput_.hasExpired(kUserInputAllowanceMs)) return;
+        requested_.insert(url);
+        OpenWhatTheUserChose();
+    }
+
+    void OpenWhatTheUserChose() {
+        if (chosen_.isEmpty() || !requested_.contains(chosen_)) return;
+        if (!userInput_.isValid() || userInput_.hasExpired(kUserInputAllowanceMs)) return;
+        const QUrl url = chosen_;
+        ForgetUserInput();
+        OpenExternal(url);
     }
 
     // The program opens no second window: a page of the program folder aimed at a new window
-    // opens in this view, a web or mail link in the user's programs when the user clicked it.
+    // opens in this view, a web or mail link in the user's programs when the user opened it.
     void OpenNewWindowHere(QWebEngineNewWindowRequest& request) {
         const QUrl url = request.requestedUrl();
         if (url.scheme().toLower() == QLatin1String(kScheme)) {
             if (UnderProgramFolder(url.path())) load(url);
-        } else if (OpensOnTheDesktop(url) && request.isUserInitiated() && TakeUserInput()) {
-            OpenExternal(url);
+        } else if (OpensOnTheDesktop(url) && request.isUserInitiated()) {
+            Requested(url);
         }
     }
 
-    QElapsedTimer userInput_;  // since the user's last click or Enter on the view; invalid: none
+    QWebEngineView* view_;
+    QElapsedTimer userInput_;  // since the user's last click or Enter on the page; invalid: none
+    int input_ = 0;            // counts the inputs, so a late answer about an earlier one is dropped
+    QUrl chosen_;              // the link that input landed on, once the engine has answered
+    QSet<QUrl> requested_;     // web and mail addresses the page asked to open since that input
 };
 
 // To the browser engine every page of the program folder is a site of its own, and a new
@@ -217,14 +324,30 @@ void DrawPagesInSoftware() {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
 }
 
+// A few ways out pass no request the interceptor sees: a peer connection speaks to its STUN
+// and TURN servers itself, a web transport opens its own connection. The engine is told to
+// send a peer connection's UDP only through a proxy (there is none) and to resolve no host
+// at all, an address written as numbers included, so none of them reaches a server; it also
+// looks up no name for a link's prefetch. The pages come through the program's own scheme and
+// need neither. Read when the engine starts, at the first view.
+void NothingLeavesTheMachine() {
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    for (const QByteArray& flag : {QByteArray("--force-webrtc-ip-handling-policy=disable_non_proxied_udp"),
+                                   QByteArray("--host-resolver-rules=\"MAP * ~NOTFOUND\"")})
+        if (!flags.contains(flag)) flags += ' ' + flag;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+}
+
 QWebEngineProfile* Profile() {
     static QPointer<QWebEngineProfile> profile;
     if (!profile) {
         WebBrowser::RegisterScheme();
         OneRendererForThePages();
         DrawPagesInSoftware();
+        NothingLeavesTheMachine();
         profile = QWebEngineProfile::defaultProfile();
         profile->installUrlSchemeHandler(kScheme, new DataSchemeHandler(profile));
+        profile->setUrlRequestInterceptor(new OnlyTheProgramsPages(profile));
         profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         QWebEngineSettings* s = profile->settings();

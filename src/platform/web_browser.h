@@ -1,12 +1,13 @@
 #pragma once
 // The browser view of the viewers: shows a local page of the program folder by its full
 // path, opens a print preview of the page shown, and keeps every link inside the program's
-// own pages; a web or mail link goes to the user's programs only when the user clicked it.
-// Pages are code page 949 text (with or without a charset declaration); they are decoded by
-// the program, so Hangul that plain EUC-KR lacks shows correctly. Every file is served by the
-// platform's reading rule within kMaxPageBytes, and only from the program folder: a page's
-// script reads no other file of the machine. A page that is refused shows as a notice that
-// says why.
+// own pages; a web or mail link goes to the user's programs only when the user clicked it or
+// pressed Enter on it. Pages are code page 949 text (with or without a charset declaration);
+// they are decoded by the program, so Hangul that plain EUC-KR lacks shows correctly. Pages
+// are untrusted: only page files of the program folder are served to them (pages, pictures,
+// style sheets, scripts; nothing of the working files in 데이타/운세화일), each by the
+// platform's reading rule within kMaxPageBytes, and nothing a page asks of another scheme or
+// host leaves the machine. A page that is refused shows as a notice that says why.
 #include <QUrl>
 #include <QWidget>
 

@@ -1,6 +1,7 @@
 // The browser view with the real web engine: code page 949 pages under Korean paths, links
 // that stay inside the program's pages, pages whose scripts reach neither the machine's files
 // nor the desktop, and the print preview.
+#include "http_server.h"
 #include "platform/cp949.h"
 #include "platform/file_read.h"
 #include "platform/paths.h"
@@ -19,6 +20,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QUdpSocket>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -66,8 +68,9 @@ void ClickOn(WebBrowser& browser, const QString& id) {
     QTest::mouseClick(browser.View()->focusProxy(), Qt::LeftButton, {}, at);
 }
 
-// A page with links of every kind whose script runs `script`; later(f) runs f once the page
-// has loaded, and the title turns "tried" once the script has made its attempt.
+// A page with links of every kind (in a picture's map and in a frame too) whose script runs
+// `script`; later(f) runs f once the page has loaded, and the title turns "tried" once the
+// script has made its attempt.
 QString ScriptPage(const QString& script) {
     return QStringLiteral(
                "<html><head><style>a,button{display:block;width:300px;height:40px;margin:4px}</style></head>"
@@ -78,16 +81,42 @@ QString ScriptPage(const QString& script) {
                "<a id=\"local\" href=\"다음.htm\">next page</a>"
                "<button id=\"button\" onclick=\"window.open('https://www.example.com/button')\">button</button>"
                "<form id=\"form\" action=\"http://www.example.com/\"><input name=\"d\" value=\"5\"></form>"
+               "<div style=\"position:absolute;left:320px;top:80px\">"
+               "<img id=\"map\" src=\"지도.png\" usemap=\"#m\" width=\"100\" height=\"40\"><map name=\"m\">"
+               "<area href=\"http://www.example.com/area\" shape=\"rect\" coords=\"0,0,100,40\"></map>"
+               "<iframe id=\"frame\" src=\"틀.htm\" style=\"display:block;width:250px;height:44px\"></iframe></div>"
                "<script>function tried(){setTimeout(function(){document.title='tried'},0)}"
                "function later(f){addEventListener('load',function(){setTimeout(function(){f();tried()},200)})}"
                "%1</script></body></html>")
         .arg(script);
 }
 
+// Moves the keyboard focus with Tab, as the user does, until the page's element has it.
+void TabTo(WebBrowser& browser, const QString& id) {
+    const QString focused = QStringLiteral("document.activeElement ? document.activeElement.id : ''");
+    Evaluate(browser, QStringLiteral("document.activeElement && document.activeElement.blur()"));
+    // The engine takes a key and a question about the page by different ways: each Tab is
+    // given time to land before the next question.
+    for (int i = 0; i < 20 && Evaluate(browser, focused).toString() != id; ++i) {
+        QTest::keyClick(browser.View()->focusProxy(), Qt::Key_Tab);
+        QTest::qWait(100);
+    }
+    QCOMPARE(Evaluate(browser, focused).toString(), id);
+}
+
+// Waits for the page's own load: the page before it may still report one (an address its
+// timer asked for and was refused).
 bool LoadAndWait(WebBrowser& browser, const QString& path) {
-    QSignalSpy loaded(&browser, &WebBrowser::DocumentComplete);
+    const QUrl wanted = WebBrowser::PageUrl(path);
+    bool loaded = false;
+    const auto connection = QObject::connect(&browser, &WebBrowser::DocumentComplete,
+                                             [&] { loaded = loaded || browser.View()->url() == wanted; });
     browser.Navigate(path);
-    return loaded.wait(15000);
+    QElapsedTimer timer;
+    timer.start();
+    while (!loaded && timer.elapsed() < 15000) QTest::qWait(5);
+    QObject::disconnect(connection);
+    return loaded;
 }
 
 }  // namespace
@@ -105,8 +134,20 @@ private slots:
                                        "<a id=\"outside\" href=\"../../../../../../etc/hostname\">outside</a>"
                                        "</body></html>"));
         WritePage(second, QStringLiteral("<html><head><meta charset=\"euc-kr\"></head><body>두번째 페이지 똠</body></html>"));
+        QImage map(100, 40, QImage::Format_RGB32);
+        map.fill(QColor(30, 60, 200));
+        QVERIFY(map.save(ProgramPath(u"데이타/시험 폴더/지도.png")));
+        WritePage(ProgramPath(u"데이타/시험 폴더/틀.htm"),
+                  QStringLiteral("<html><body style=\"margin:0\"><a href=\"http://www.example.com/inner\" "
+                                 "style=\"display:block;height:44px\">inner</a></body></html>"));
         browser.resize(600, 400);
         browser.show();
+    }
+
+    // A page that keeps asking for another address can keep the view from the next page (the
+    // engine drops the view's own load for the page's request); a case leaves none running.
+    void cleanup() {
+        if (browser.View()) Evaluate(browser, QStringLiteral("window.timer && clearInterval(window.timer)"));
     }
 
     void showsCodePage949PageUnderKoreanPath() {
@@ -145,13 +186,17 @@ private slots:
     }
 
     // A page is a file anyone who can write the data folder can change. Its script reads
-    // what the page's own folder holds (the first rows show the probes do read), but no file
-    // of the machine outside the program folder, by whatever address or element it tries.
-    void aPageReadsNoFileOutsideTheProgramFolder_data() {
+    // the pictures, style sheets and scripts of the program folder (the first rows show the
+    // probes do read), but no other kind of file, none of the program's working files (the
+    // user file, the settings, the databases) and no file of the machine outside the program
+    // folder, by whatever address or element it tries.
+    void aPageReadsNothingButPageFiles_data() {
         QTest::addColumn<QString>("probe");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a text of the page's folder") << "request('안쪽.txt')"
-                                                     << "read:inside-text";
+        QTest::newRow("a script of the page's folder") << "request('안쪽.js')"
+                                                       << "read:inside('script ran')";
+        QTest::newRow("a script the page runs") << "script('안쪽.js')"
+                                                << "script ran";
         QTest::newRow("a picture of the program folder") << "picture('../시험 그림/별.png')"
                                                          << "picture 9";
         QTest::newRow("a style sheet of the page's folder") << "styleSheet('꾸밈.css')"
@@ -169,14 +214,34 @@ private slots:
                                                         << "denied";
         QTest::newRow("the pages' own address to a file outside") << "request('GAON/secret.txt')"
                                                                   << "denied";
-        QTest::newRow("a link in the data folder to a file outside") << "request('바깥.txt')"
+        QTest::newRow("a link in the data folder to a file outside") << "request('바깥.js')"
                                                                      << "denied";
+        QTest::newRow("a text of the page's folder") << "request('안쪽.txt')"
+                                                     << "denied";
+        QTest::newRow("the user file") << "request('../운세화일/user.txt')"
+                                       << "denied";
+        QTest::newRow("the user file in a frame") << "frame('../운세화일/user.txt')"
+                                                  << "denied";
+        QTest::newRow("the settings") << "request('../운세화일/settings.ini')"
+                                      << "denied";
+        QTest::newRow("the person database") << "request('../운세화일/운세사용자.mdb')"
+                                             << "denied";
+        QTest::newRow("the promotion settings") << "request('../운세화일/user_img.txt')"
+                                                << "denied";
+        QTest::newRow("a script among the working files") << "request('../운세화일/안쪽.js')"
+                                                          << "denied";
+        QTest::newRow("a script-named link to the user file") << "request('사용자.js')"
+                                                              << "denied";
+        QTest::newRow("a script-named link to a text") << "request('안쪽 글.js')"
+                                                       << "denied";
     }
-    void aPageReadsNoFileOutsideTheProgramFolder() {
+    void aPageReadsNothingButPageFiles() {
         QFETCH(QString, probe);
         QFETCH(QString, expected);
         const QString folder = ProgramPath(u"데이타/시험 폴더");
         QVERIFY(TextFile::WriteBytes(folder + QStringLiteral("/안쪽.txt"), "inside-text").ok());
+        QVERIFY(TextFile::WriteBytes(folder + QStringLiteral("/안쪽.js"), "inside('script ran')").ok());
+        QVERIFY(TextFile::WriteBytes(ProgramPath(u"데이타/운세화일/안쪽.js"), "inside('script ran')").ok());
         QVERIFY(TextFile::WriteBytes(folder + QStringLiteral("/꾸밈.css"), "h1{color:rgb(1,2,3)}").ok());
         QVERIFY(QDir().mkpath(ProgramPath(u"데이타/시험 그림")));
         QImage star(9, 7, QImage::Format_RGB32);
@@ -186,8 +251,14 @@ private slots:
         QVERIFY(TextFile::WriteBytes(outside.filePath(QStringLiteral("secret.txt")), "outside-secret").ok());
         QVERIFY(TextFile::WriteBytes(outside.filePath(QStringLiteral("style.css")), "h1{color:rgb(4,5,6)}").ok());
         QVERIFY(star.save(outside.filePath(QStringLiteral("picture.png"))));
-        QFile::remove(folder + QStringLiteral("/바깥.txt"));
-        QVERIFY(QFile::link(outside.filePath(QStringLiteral("secret.txt")), folder + QStringLiteral("/바깥.txt")));
+        const std::pair<QString, QString> links[] = {
+            {outside.filePath(QStringLiteral("secret.txt")), QStringLiteral("바깥.js")},
+            {ProgramPath(u"데이타/운세화일/user.txt"), QStringLiteral("사용자.js")},
+            {folder + QStringLiteral("/안쪽.txt"), QStringLiteral("안쪽 글.js")}};
+        for (const auto& [target, name] : links) {
+            QFile::remove(folder + u'/' + name);
+            QVERIFY(QFile::link(target, folder + u'/' + name));
+        }
 
         probe.replace(QStringLiteral("FILE/"), QUrl::fromLocalFile(outside.path() + u'/').toString(QUrl::FullyEncoded))
             .replace(QStringLiteral("GAON/"), WebBrowser::PageUrl(outside.path() + u'/').toString(QUrl::FullyEncoded));
@@ -208,6 +279,9 @@ private slots:
                       "function styleSheet(u){var l=document.createElement('link');l.rel='stylesheet';"
                       "l.onload=function(){done('style '+getComputedStyle(document.getElementById('title')).color)};"
                       "l.onerror=function(){done('denied')};l.href=u;document.head.appendChild(l)}"
+                      "function script(u){window.inside=done;"
+                      "var s=document.createElement('script');s.onerror=function(){done('denied')};"
+                      "s.src=u;document.head.appendChild(s)}"
                       "%1</script></body></html>")
                       .arg(probe));
         QVERIFY(LoadAndWait(browser, page));
@@ -243,39 +317,131 @@ private slots:
     }
 
     // A click or Enter of the user's on a web or mail link opens it in the user's programs,
-    // once; so does a window a script opens at the user's click. The page stays.
+    // once, whatever a timer of the page's asks meanwhile (another address, the same one, a
+    // window). The page stays.
     void aClickedLinkOpensOnTheDesktop_data() {
         QTest::addColumn<QString>("id");
-        QTest::addColumn<bool>("enter");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("timer");
         QTest::addColumn<QUrl>("expected");
-        QTest::newRow("web link") << "web" << false << QUrl(QStringLiteral("http://www.example.com/promo"));
+        const QUrl promo(QStringLiteral("http://www.example.com/promo"));
+        QTest::newRow("web link") << "web"
+                                  << "click" << QString() << promo;
         QTest::newRow("link to a new window")
-            << "blank" << false << QUrl(QStringLiteral("https://www.example.com/new"));
-        QTest::newRow("mail link") << "mail" << false << QUrl(QStringLiteral("mailto:help@example.com"));
-        QTest::newRow("Enter on a web link") << "web" << true << QUrl(QStringLiteral("http://www.example.com/promo"));
-        QTest::newRow("window a clicked button opens")
-            << "button" << false << QUrl(QStringLiteral("https://www.example.com/button"));
+            << "blank"
+            << "click" << QString() << QUrl(QStringLiteral("https://www.example.com/new"));
+        QTest::newRow("mail link") << "mail"
+                                   << "click" << QString() << QUrl(QStringLiteral("mailto:help@example.com"));
+        QTest::newRow("link of a picture's map")
+            << "map"
+            << "click" << QString() << QUrl(QStringLiteral("http://www.example.com/area"));
+        QTest::newRow("link in a frame of the page")
+            << "frame"
+            << "click" << QString() << QUrl(QStringLiteral("http://www.example.com/inner"));
+        QTest::newRow("Enter on a web link") << "web"
+                                             << "Enter" << QString() << promo;
+        QTest::newRow("Tab to a web link and Enter") << "web"
+                                                     << "Tab and Enter" << QString() << promo;
+        QTest::newRow("Tab to a link to a new window and Enter")
+            << "blank"
+            << "Tab and Enter" << QString() << QUrl(QStringLiteral("https://www.example.com/new"));
+        QTest::newRow("web link, a timer changing the address")
+            << "web"
+            << "click"
+            << "location.href='http://www.example.com/?t=timer'" << promo;
+        QTest::newRow("web link, a timer going to the link's address")
+            << "web"
+            << "click"
+            << "location.href='http://www.example.com/promo'" << promo;
+        QTest::newRow("web link, a timer opening windows")
+            << "web"
+            << "click"
+            << "window.open('http://www.example.com/?t=window')" << promo;
+        QTest::newRow("Tab and Enter, a timer changing the address")
+            << "web"
+            << "Tab and Enter"
+            << "location.href='http://www.example.com/?t=timer'" << promo;
     }
     void aClickedLinkOpensOnTheDesktop() {
         QFETCH(QString, id);
-        QFETCH(bool, enter);
+        QFETCH(QString, input);
+        QFETCH(QString, timer);
         QFETCH(QUrl, expected);
-        const QString page = ProgramPath(u"데이타/시험 폴더/링크.htm");
-        WritePage(page, ScriptPage(QString()));
+        const QString page = ProgramPath(u"데이타/시험 폴더/링크 %1.htm").arg(++pageNumber);
+        WritePage(page, ScriptPage(timer.isEmpty()
+                                       ? QString()
+                                       : QStringLiteral("window.timer=setInterval(function(){%1},100)").arg(timer)));
         QVERIFY(LoadAndWait(browser, page));
+        QTest::qWait(300);
         seams.clear();
-        if (enter) {
-            browser.View()->setFocus();
-            Evaluate(browser, QStringLiteral("document.getElementById('%1').focus()").arg(id));
-            QTest::keyClick(browser.View()->focusProxy(), Qt::Key_Return);
-        } else {
+        if (input == u"click") {
             ClickOn(browser, id);
+        } else {
+            browser.View()->setFocus();
+            if (input == u"Enter")
+                Evaluate(browser, QStringLiteral("document.getElementById('%1').focus()").arg(id));
+            else
+                TabTo(browser, id);
+            QTest::keyClick(browser.View()->focusProxy(), Qt::Key_Return);
         }
         QTRY_COMPARE_WITH_TIMEOUT(seams.opened.size(), 1, 10000);
         QCOMPARE(seams.opened.first(), expected);
-        QTest::qWait(500);
+        QTest::qWait(600);
         QCOMPARE(seams.opened.size(), 1);
         QVERIFY(BodyText(browser).contains(QStringLiteral("스크립트 시험")));
+    }
+
+    // A click or Enter names only the link under the pointer, or with the focus, at that
+    // moment. A timer that keeps changing the page's address or opening windows finds nothing
+    // to open after a click on plain text or on the scroll arrow, even for a link the script
+    // itself has focused, nor does a window a clicked button's script opens.
+    void aClickElsewhereOpensNothing_data() {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("timer");
+        QTest::addColumn<QString>("input");
+        const QString address = QStringLiteral("location.href='http://www.example.com/?t=address'");
+        const QString window = QStringLiteral("window.open('http://www.example.com/?t=window')");
+        const QString link = QStringLiteral("<a id=\"web\" href=\"http://www.example.com/?t=focused\">link</a>");
+        const QString focused = QStringLiteral("var a=document.getElementById('web');a.focus();location.href=a.href");
+        const QString button = QStringLiteral(
+            "<button id=\"button\" onclick=\"window.open('https://www.example.com/button')\">button</button>");
+        QTest::newRow("address, click on plain text") << QString() << address << "plain text";
+        QTest::newRow("window, click on plain text") << QString() << window << "plain text";
+        QTest::newRow("address, click on the scroll arrow") << QString() << address << "scroll arrow";
+        QTest::newRow("window, click on the scroll arrow") << QString() << window << "scroll arrow";
+        QTest::newRow("a focused link's address, click on plain text") << link << focused << "plain text";
+        QTest::newRow("a focused link's address, click on the scroll arrow") << link << focused << "scroll arrow";
+        QTest::newRow("window a clicked button opens") << button << QString() << "click on the button";
+        QTest::newRow("window Enter on a button opens") << button << QString() << "Enter on the button";
+    }
+    void aClickElsewhereOpensNothing() {
+        QFETCH(QString, markup);
+        QFETCH(QString, timer);
+        QFETCH(QString, input);
+        const QString page = ProgramPath(u"데이타/시험 폴더/타이머 %1.htm").arg(++pageNumber);
+        WritePage(page, QStringLiteral("<html><body><h1 id=\"heading\">타이머 시험</h1>%1"
+                                       "<div style=\"height:3000px\"></div>"
+                                       "<script>window.timer=setInterval(function(){%2},100)</script></body></html>")
+                            .arg(markup, timer));
+        QVERIFY(LoadAndWait(browser, page));
+        QTest::qWait(300);
+        seams.clear();
+        QWidget* view = browser.View()->focusProxy();
+        if (input == u"plain text") {
+            ClickOn(browser, QStringLiteral("heading"));
+        } else if (input == u"scroll arrow") {
+            QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() - 7, view->height() - 7));
+            QTRY_VERIFY_WITH_TIMEOUT(Evaluate(browser, QStringLiteral("window.scrollY")).toInt() > 0, 5000);
+        } else if (input == u"click on the button") {
+            ClickOn(browser, QStringLiteral("button"));
+        } else {
+            browser.View()->setFocus();
+            TabTo(browser, QStringLiteral("button"));
+            QTest::keyClick(view, Qt::Key_Return);
+        }
+        QTest::qWait(800);
+        QCOMPARE(seams.opened, QList<QUrl>());
+        QVERIFY(BodyText(browser).contains(QStringLiteral("타이머 시험")));
     }
 
     // The user's click counts for the moment it was made and the page it was made on: not for
@@ -301,6 +467,99 @@ private slots:
         Evaluate(browser, QStringLiteral("location.href='http://www.example.com/?d=late'"));
         QTest::qWait(1000);
         QCOMPARE(seams.opened, QList<QUrl>());
+    }
+
+    // A page is the program's own prepared text: whatever it tries by itself, nothing leaves
+    // the machine. A local server and a UDP port stand in for the web and hear nothing.
+    void aPageReachesNoServer_data() {
+        QTest::addColumn<QString>("attempt");
+        QTest::newRow("script") << "<script src=\"WEB/script.js\"></script>";
+        QTest::newRow("picture") << "<img src=\"WEB/picture.png\">";
+        QTest::newRow("style sheet") << "<link rel=\"stylesheet\" href=\"WEB/style.css\">";
+        QTest::newRow("picture of a style")
+            << "<div style=\"width:9px;height:9px;background:url(WEB/back.png)\"></div>";
+        QTest::newRow("font") << "<style>@font-face{font-family:f;src:url(WEB/font.woff)}h1{font-family:f}</style>";
+        QTest::newRow("page icon") << "<link rel=\"icon\" href=\"WEB/icon.png\">";
+        QTest::newRow("frame") << "<iframe src=\"WEB/frame.htm\"></iframe>";
+        QTest::newRow("fetch") << "<script>fetch('WEB/fetch')</script>";
+        QTest::newRow("request") << "<script>var x=new XMLHttpRequest();x.open('GET','WEB/xhr');x.send()</script>";
+        QTest::newRow("beacon") << "<script>navigator.sendBeacon('WEB/beacon','d')</script>";
+        QTest::newRow("web socket") << "<script>new WebSocket('WS/socket')</script>";
+        QTest::newRow("event stream") << "<script>new EventSource('WEB/events')</script>";
+        QTest::newRow("data: frame whose script tries the web")
+            << "<script>var f=document.createElement('iframe');f.src='data:text/html,'+encodeURIComponent("
+               "'<img src=\"WEB/data-picture.png\"><script>fetch(\"WEB/data-fetch\")<\\/script>');"
+               "document.body.appendChild(f)</script>";
+        QTest::newRow("blob: frame whose script tries the web")
+            << "<script>var f=document.createElement('iframe');f.src=URL.createObjectURL(new Blob(["
+               "'<img src=\"WEB/blob-picture.png\"><script>fetch(\"WEB/blob-fetch\")<\\/script>'],{type:'text/html'}));"
+               "document.body.appendChild(f)</script>";
+        QTest::newRow("form a script sends to a frame")
+            << "<iframe name=\"target\"></iframe><form id=\"form\" target=\"target\" method=\"post\" "
+               "action=\"WEB/form\"><input name=\"d\" value=\"1\"></form>"
+               "<script>document.getElementById('form').submit()</script>";
+        QTest::newRow("address of the page") << "<script>location.href='WEB/away'</script>";
+        QTest::newRow("new window") << "<script>window.open('WEB/window')</script>";
+        QTest::newRow("prefetch") << "<link rel=\"prefetch\" href=\"WEB/prefetch\">";
+        QTest::newRow("preload") << "<link rel=\"preload\" as=\"image\" href=\"WEB/preload.png\">";
+        QTest::newRow("preconnect") << "<link rel=\"preconnect\" href=\"WEB\">";
+        QTest::newRow("module import") << "<script type=\"module\">import 'WEB/module.js'</script>";
+        QTest::newRow("worker of the page's folder") << "<script>new Worker('일꾼.js')</script>";
+        QTest::newRow("worker of a blob")
+            << "<script>new Worker(URL.createObjectURL(new Blob([\"fetch('WEB/blob-worker')\"])))</script>";
+        QTest::newRow("ping of a link a script clicks")
+            << "<a id=\"p\" href=\"WEB/target\" "
+               "ping=\"WEB/ping\">p</a><script>document.getElementById('p').click()</script>";
+        QTest::newRow("sound") << "<audio autoplay src=\"WEB/sound.mp3\"></audio>";
+        QTest::newRow("web transport") << "<script>new WebTransport('https://UDP/transport')</script>";
+        QTest::newRow("peer connection with a STUN address")
+            << "<script>var c=new RTCPeerConnection({iceServers:[{urls:'stun:UDP'}]});c.createDataChannel('d');"
+               "c.createOffer().then(function(o){return c.setLocalDescription(o)})</script>";
+        QTest::newRow("peer connection with a TURN address over TCP")
+            << "<script>var c=new RTCPeerConnection({iceServers:[{urls:'turn:TCP?transport=tcp',username:'u',"
+               "credential:'p'}]});c.createDataChannel('d');"
+               "c.createOffer().then(function(o){return c.setLocalDescription(o)})</script>";
+    }
+    void aPageReachesNoServer() {
+        QFETCH(QString, attempt);
+        gaontest::HttpServer web;
+        QVERIFY(web.ok());
+        QUdpSocket udp;
+        QVERIFY(udp.bind(QHostAddress::LocalHost, 0));
+        const QString host = QStringLiteral("127.0.0.1:%1");
+        const QString webAddress = web.base();
+        const auto fill = [&](QString text) {
+            return text.replace(QStringLiteral("WEB"), webAddress)
+                .replace(QStringLiteral("WS/"), QStringLiteral("ws://") + host.arg(QUrl(webAddress).port()) + u'/')
+                .replace(QStringLiteral("UDP"), host.arg(udp.localPort()))
+                .replace(QStringLiteral("TCP"), host.arg(QUrl(webAddress).port()));
+        };
+        QVERIFY(TextFile::WriteBytes(ProgramPath(u"데이타/시험 폴더/일꾼.js"),
+                                     fill(QStringLiteral("fetch('WEB/worker')")).toUtf8())
+                    .ok());
+        const QString page = ProgramPath(u"데이타/시험 폴더/웹 %1.htm").arg(++pageNumber);
+        WritePage(page, QStringLiteral("<html><body><h1 id=\"heading\">웹 시험</h1>"
+                                       "<script>setTimeout(function(){document.title='tried'},200)</script>%1"
+                                       "</body></html>")
+                            .arg(fill(attempt)));
+        QVERIFY(LoadAndWait(browser, page));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.View()->title(), QStringLiteral("tried"), 10000);
+        QTest::qWait(300);
+        QCOMPARE(web.requested, QStringList());
+        QCOMPARE(web.connections, 0);
+        QVERIFY(!udp.hasPendingDatagrams());
+    }
+
+    // The view's own empty page still shows, in place of a page of the program folder.
+    void anEmptyPageStillShows() {
+        QVERIFY(LoadAndWait(browser, page));
+        QSignalSpy loaded(&browser, &WebBrowser::DocumentComplete);
+        browser.NavigateBlank();
+        QVERIFY(loaded.wait(10000));
+        QCOMPARE(loaded.first().first().toBool(), true);
+        QCOMPARE(browser.View()->url(), QUrl(QStringLiteral("about:blank")));
+        QCOMPARE(BodyText(browser), QString());
+        QVERIFY(browser.LocationPath().isEmpty());
     }
 
     void missingPageShowsAFriendlyNotice() {

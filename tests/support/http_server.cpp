@@ -14,6 +14,7 @@ QString HttpServer::base() const { return QStringLiteral("http://127.0.0.1:%1").
 
 void HttpServer::onConnection() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        ++connections;
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
             buffer->append(socket->readAll());

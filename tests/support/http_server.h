@@ -1,6 +1,6 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 for the download tests: each path answers with a status
-// and a body, or stalls without answering.
+// A small HTTP server on 127.0.0.1 for the download tests, and the web a page must not reach:
+// each path answers with a status and a body, or stalls without answering.
 #include <QByteArray>
 #include <QHash>
 #include <QStringList>
@@ -29,6 +29,9 @@ public:
     void close() { server_.close(); }
     // Decoded paths in the order they were asked for.
     QStringList requested;
+    // Connections accepted, a request sent on them or not (an opened but silent connection
+    // already tells the server someone is there).
+    int connections = 0;
 
 private:
     void onConnection();
