@@ -207,8 +207,14 @@ public:
         connect(this, &QWebEnginePage::newWindowRequested, this, &Page::OpenNewWindowHere);
     }
 
+    // Whether the page has asked for another address of its own accord (a script, or a link
+    // followed in it). A page whose script keeps asking can have the engine drop the view's
+    // next load for its own next request, so that load needs a page of its own.
+    bool WentElsewhere() const { return wentElsewhere_; }
+
 protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+        if (isMainFrame && type != NavigationTypeTyped) wentElsewhere_ = true;
         const QString scheme = url.scheme().toLower();
         if (scheme == QLatin1String(kScheme)) {
             const bool inside = UnderProgramFolder(url.path());
@@ -298,6 +304,7 @@ private:
     }
 
     QWebEngineView* view_;
+    bool wentElsewhere_ = false;
     QElapsedTimer userInput_;  // since the user's last click or Enter on the page; invalid: none
     int input_ = 0;            // counts the inputs, so a late answer about an earlier one is dropped
     QUrl chosen_;              // the link that input landed on, once the engine has answered
@@ -409,6 +416,13 @@ void WebBrowser::EnsureView() {
 
 void WebBrowser::Navigate(const QString& fullPath) {
     EnsureView();
+    // The page shown, its scripts and timers go with the page object: nothing of it can
+    // stand in the way of the page asked for.
+    if (static_cast<Page*>(view_->page())->WentElsewhere()) {
+        QWebEnginePage* old = view_->page();
+        view_->setPage(new Page(Profile(), view_));
+        delete old;
+    }
     location_ = fullPath;
     view_->load(PageUrl(fullPath));
 }

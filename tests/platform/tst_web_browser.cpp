@@ -144,8 +144,7 @@ private slots:
         browser.show();
     }
 
-    // A page that keeps asking for another address can keep the view from the next page (the
-    // engine drops the view's own load for the page's request); a case leaves none running.
+    // A case leaves no page's timer running into the next one.
     void cleanup() {
         if (browser.View()) Evaluate(browser, QStringLiteral("window.timer && clearInterval(window.timer)"));
     }
@@ -560,6 +559,30 @@ private slots:
         QCOMPARE(browser.View()->url(), QUrl(QStringLiteral("about:blank")));
         QCOMPARE(BodyText(browser), QString());
         QVERIFY(browser.LocationPath().isEmpty());
+    }
+
+    // A page whose script keeps asking for another address, refused or not, never keeps the
+    // view from the page the program asks for next.
+    void aBusyPageGivesWayToTheNextOne_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("a web address") << "http://www.example.com/x";
+        QTest::newRow("another page of the program") << "결과페이지.htm";
+        QTest::newRow("the page itself") << "바쁜.htm";
+    }
+    void aBusyPageGivesWayToTheNextOne() {
+        QFETCH(QString, address);
+        const QString busy = ProgramPath(u"데이타/시험 폴더/바쁜.htm");
+        WritePage(busy, QStringLiteral("<html><body>바쁜 페이지<script>"
+                                       "setInterval(function(){location.href='%1'},10)</script></body></html>")
+                            .arg(address));
+        // Each round the engine dropped the next load about one time in two.
+        for (int round = 0; round < 5; ++round) {
+            browser.Navigate(busy);
+            QTest::qWait(300);
+            QVERIFY2(LoadAndWait(browser, second), qPrintable(QStringLiteral("round %1").arg(round)));
+            QVERIFY(BodyText(browser).contains(QStringLiteral("두번째 페이지")));
+            QCOMPARE(browser.LocationPath(), second);
+        }
     }
 
     void missingPageShowsAFriendlyNotice() {
