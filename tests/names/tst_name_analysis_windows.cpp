@@ -41,6 +41,17 @@ QStringList NameLabels(NamePickerWindow* w) {
     return {w->Lbl입력이름[0]->text(), w->Lbl입력이름[1]->text(), w->Lbl입력이름[2]->text()};
 }
 
+// The name state after the pickers chose 金民秀 (김민수) with the given stroke counts.
+void ChoseKimMinsu(int surnameStrokes, int middleStrokes, int lastStrokes) {
+    S::HanjaConverted = true;
+    S::HangulName = QStringLiteral("김민수");
+    S::HanjaName = QStringLiteral("金民秀");
+    S::SurnameStrokes = surnameStrokes;
+    S::MiddleStrokes = middleStrokes;
+    S::LastStrokes = lastStrokes;
+    S::PhoneticElementText = QStringLiteral("목수금");
+}
+
 }  // namespace
 
 class TestNameAnalysisWindows : public QObject, public gaontest::WindowSuite {
@@ -229,13 +240,7 @@ private slots:
 
         seams.clear();
         input->txt이름->setText(QStringLiteral("金民秀"));
-        S::HanjaConverted = true;
-        S::HangulName = QStringLiteral("김민수");
-        S::HanjaName = QStringLiteral("金民秀");
-        S::SurnameStrokes = 60;
-        S::MiddleStrokes = 30;
-        S::LastStrokes = 15;
-        S::PhoneticElementText = QStringLiteral("목수금");
+        ChoseKimMinsu(60, 30, 15);
         QTest::mouseClick(input->Lbl성명풀이확인, Qt::LeftButton);
         QCOMPARE(seams.messages.size(), 1);
         QCOMPARE(seams.messages[0].prompt, QStringLiteral("성명풀이(100 초과) OverFlow105"));
@@ -264,13 +269,7 @@ private slots:
     // clear of it or under it whole (the analysis button stays in sight, whole).
     void progressCoversNoControlPartly() {
         auto* input = OpenInput(QStringLiteral("金民秀"));
-        S::HanjaConverted = true;
-        S::HangulName = QStringLiteral("김민수");
-        S::HanjaName = QStringLiteral("金民秀");
-        S::SurnameStrokes = 8;
-        S::MiddleStrokes = 5;
-        S::LastStrokes = 7;
-        S::PhoneticElementText = QStringLiteral("목수금");
+        ChoseKimMinsu(8, 5, 7);
         QTest::mouseClick(input->Lbl성명풀이확인, Qt::LeftButton);
         input->Timer1->stop();
         QVERIFY(input->Pic프로바->isVisible());
