@@ -278,15 +278,16 @@ private:
         requested_.clear();
     }
 
+    bool UserInputIsRecent() const { return userInput_.isValid() && !userInput_.hasExpired(kUserInputAllowanceMs); }
+
     void Requested(const QUrl& url) {
-        if (!userInput_.isValid() || userInput_.hasExpired(kUserInputAllowanceMs)) return;
+        if (!UserInputIsRecent()) return;
         requested_.insert(url);
         OpenWhatTheUserChose();
     }
 
     void OpenWhatTheUserChose() {
-        if (chosen_.isEmpty() || !requested_.contains(chosen_)) return;
-        if (!userInput_.isValid() || userInput_.hasExpired(kUserInputAllowanceMs)) return;
+        if (chosen_.isEmpty() || !requested_.contains(chosen_) || !UserInputIsRecent()) return;
         const QUrl url = chosen_;
         ForgetUserInput();
         OpenExternal(url);
@@ -311,24 +312,25 @@ private:
     QSet<QUrl> requested_;     // web and mail addresses the page asked to open since that input
 };
 
+// Adds a switch to those the engine reads when it starts, at the first view, unless the
+// switch is there already.
+void AddEngineFlag(const QByteArray& flag) {
+    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains(flag)) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + ' ' + flag).trimmed());
+}
+
 // To the browser engine every page of the program folder is a site of its own, and a new
 // site costs a new renderer process (about a tenth of a second at every result page). One
-// renderer serves all of them; the flags are read when the engine starts, at the first view.
-void OneRendererForThePages() {
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (flags.contains("--process-per-site")) return;
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --process-per-site").trimmed());
-}
+// renderer serves all of them.
+void OneRendererForThePages() { AddEngineFlag("--process-per-site"); }
 
 // The pages are still pictures and text. Drawing them through the platform's OpenGL holds a
 // GL driver and its compiler in the program (some 30 MB with a software driver) and made no
-// page faster; the engine's software path shows them at least as quickly. Both are read at
-// the first view; a value the user has set is kept.
+// page faster; the engine's software path shows them at least as quickly. A value the user
+// has set is kept.
 void DrawPagesInSoftware() {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (flags.contains("--disable-gpu")) return;
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
+    AddEngineFlag("--disable-gpu");
 }
 
 // A few ways out pass no request the interceptor sees: a peer connection speaks to its STUN
@@ -336,13 +338,10 @@ void DrawPagesInSoftware() {
 // send a peer connection's UDP only through a proxy (there is none) and to resolve no host
 // at all, an address written as numbers included, so none of them reaches a server; it also
 // looks up no name for a link's prefetch. The pages come through the program's own scheme and
-// need neither. Read when the engine starts, at the first view.
+// need neither.
 void NothingLeavesTheMachine() {
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    for (const QByteArray& flag : {QByteArray("--force-webrtc-ip-handling-policy=disable_non_proxied_udp"),
-                                   QByteArray("--host-resolver-rules=\"MAP * ~NOTFOUND\"")})
-        if (!flags.contains(flag)) flags += ' ' + flag;
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    AddEngineFlag("--force-webrtc-ip-handling-policy=disable_non_proxied_udp");
+    AddEngineFlag("--host-resolver-rules=\"MAP * ~NOTFOUND\"");
 }
 
 QWebEngineProfile* Profile() {
