@@ -4,6 +4,7 @@
 #include "text_file.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -83,55 +84,116 @@ OpenNames& TheOpenNames() {
     return *names;
 }
 
-enum class Owner { Nobody, Database, SideFile };
+enum class Owner { Nobody, Database, Journal, Wal, SharedMemory };
 
 // Whose file the library asks for: an open database's own, one of the files beside it, or
 // none of them.
 Owner OwnerOf(std::string_view name) {
+    static constexpr std::pair<std::string_view, Owner> kBeside[] = {
+        {"-journal", Owner::Journal}, {"-wal", Owner::Wal}, {"-shm", Owner::SharedMemory}};
     OpenNames& names = TheOpenNames();
     const std::lock_guard lock(names.mutex);
     if (names.count.contains(name)) return Owner::Database;
-    for (const std::string_view suffix : kSideFiles)
+    for (const auto& [suffix, owner] : kBeside)
         if (name.ends_with(suffix) && names.count.contains(name.substr(0, name.size() - suffix.size())))
-            return Owner::SideFile;
+            return owner;
     return Owner::Nobody;
+}
+
+// Whether the library may open a file of that owner for what the flags say it is: a database
+// as a database, its journal as a journal, its log as a log. A super-journal is never opened:
+// the program writes no transaction across databases, so only a journal another program wrote
+// names one, and the library would read that file as a list of journals and then remove it.
+// Temporary files have no name and are not asked about.
+bool OpensAs(Owner owner, int flags) {
+    if (flags & SQLITE_OPEN_MAIN_DB) return owner == Owner::Database;
+    if (flags & SQLITE_OPEN_MAIN_JOURNAL) return owner == Owner::Journal;
+    if (flags & SQLITE_OPEN_WAL) return owner == Owner::Wal;
+    return false;
 }
 
 // A file with more than one name may be a file anywhere else on the same disk: what the
 // library wrote to it would land there.
 bool HasOtherNames(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink > 1; }
 
-// Opens a file for the library only when it is the database or a file beside it, and its name
-// holds nothing yet or a regular file of that one name. The library opens a journal it finds
-// beside the database to read it, and a pipe there would hold that open, or the first read,
-// for ever; a link would take the journal's writes to another file. lstat() neither follows
-// the link nor waits on the pipe. A file without a name (a temporary one) is the library's own.
+// The super-journal a journal the library has just opened to roll it back names, read as the
+// library reads it: a name at the journal's end, its length, a checksum of its bytes and the
+// journal's magic number. Nothing when the journal names none.
+std::optional<std::string> SuperJournalNamedIn(sqlite3_file* journal) {
+    static constexpr unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    const sqlite3_io_methods* io = journal->pMethods;
+    sqlite3_int64 size = 0;
+    unsigned char tail[16];
+    if (!io || io->xFileSize(journal, &size) != SQLITE_OK || size < 16 ||
+        io->xRead(journal, tail, 16, size - 16) != SQLITE_OK || std::memcmp(tail + 8, kMagic, 8) != 0)
+        return std::nullopt;
+    const auto word = [&](int at) {
+        return quint32(tail[at]) << 24 | quint32(tail[at + 1]) << 16 | quint32(tail[at + 2]) << 8 | tail[at + 3];
+    };
+    const quint32 length = word(0);
+    if (length == 0 || length > quint32(systemVfs->mxPathname) || length > size - 16) return std::nullopt;
+    std::string name(length, '\0');
+    if (io->xRead(journal, name.data(), int(length), size - 16 - length) != SQLITE_OK) return std::nullopt;
+    quint32 sum = word(4);
+    for (const char c : name) sum -= quint32(qint32(c));
+    if (sum != 0) return std::nullopt;
+    name.resize(std::strlen(name.c_str()));
+    if (name.empty()) return std::nullopt;
+    return name;
+}
+
+// The super-journal named by the journal this thread's library opened last to roll it back.
+// The library's next look for a file is for that super-journal, to learn whether the journal
+// is hot; the look then finds nothing, whatever the journal named (the database itself, a file
+// beside it, anything else), so the journal counts as not hot: it is set aside unplayed, and
+// the named file is never opened or removed.
+thread_local std::optional<std::string> superJournalNamed;
+
+// Opens a file for the library only when it is the database or a file beside it, opened as
+// what it is, and its name holds nothing yet or a regular file of that one name. The library
+// opens a journal it finds beside the database to read it, and a pipe there would hold that
+// open, or the first read, for ever; a link would take the journal's writes to another file.
+// lstat() neither follows the link nor waits on the pipe. A file without a name (a temporary
+// one) is the library's own.
 int OpenOwnFilesOnly(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     if (name) {
         const Owner owner = OwnerOf(name);
         struct stat st {};
         const bool found = ::lstat(name, &st) == 0;
-        if (owner == Owner::Nobody || (found && !S_ISREG(st.st_mode)) ||
-            (found && owner == Owner::SideFile && HasOtherNames(st))) {
+        if (!OpensAs(owner, flags) || (found && !S_ISREG(st.st_mode)) ||
+            (found && owner != Owner::Database && HasOtherNames(st))) {
             file->pMethods = nullptr;
             return SQLITE_CANTOPEN;
         }
     }
-    return systemVfs->xOpen(systemVfs, name, file, flags, outFlags);
+    const int rc = systemVfs->xOpen(systemVfs, name, file, flags, outFlags);
+    // A journal found beside the database, opened to be rolled back (a journal of a new
+    // transaction is created, and a look at whether one is hot reads it only).
+    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_JOURNAL) && (flags & SQLITE_OPEN_READWRITE) &&
+        !(flags & SQLITE_OPEN_CREATE))
+        superJournalNamed = SuperJournalNamedIn(file);
+    return rc;
 }
 
-// A file that is no database's own is not there for the library: a journal naming another
-// file as its super-journal is then no longer hot, and that file is never looked at.
+// Only a journal or a write-ahead log of an open database can be there for the library: that
+// is all it looks for of its own. Anything else, the database itself included, is absent, so
+// a journal naming another file as its super-journal is not hot, and that file is never
+// looked at.
 int AccessOwnFilesOnly(sqlite3_vfs*, const char* name, int flags, int* resOut) {
-    if (OwnerOf(name) == Owner::Nobody) {
+    const std::optional<std::string> super = std::exchange(superJournalNamed, std::nullopt);
+    const Owner owner = OwnerOf(name);
+    if ((super && *super == name) || (owner != Owner::Journal && owner != Owner::Wal)) {
         *resOut = 0;
         return SQLITE_OK;
     }
     return systemVfs->xAccess(systemVfs, name, flags, resOut);
 }
 
+// The library removes nothing but the files it keeps beside an open database; never a
+// database.
 int DeleteOwnFilesOnly(sqlite3_vfs*, const char* name, int syncDir) {
-    if (OwnerOf(name) == Owner::Nobody) return SQLITE_IOERR_DELETE;
+    const Owner owner = OwnerOf(name);
+    if (owner == Owner::Nobody || owner == Owner::Database) return SQLITE_IOERR_DELETE;
     return systemVfs->xDelete(systemVfs, name, syncDir);
 }
 
@@ -168,14 +230,18 @@ std::optional<std::string> FullName(const QString& path) {
 
 // Why a file the library would open beside the database may not be opened, if any. The library
 // opens the shared memory file by itself, past the layer above, so all of them are looked at
-// before the database is opened.
-std::optional<QString> CheckSideFiles(const std::string& database) {
+// before the database is opened. A journal or log is read whole in one step of the library (a
+// roll-back, a log's index rebuilt), which no time budget can end, so each is held to the
+// database's own size limit.
+std::optional<QString> CheckSideFiles(const std::string& database, qint64 maxBytes) {
     for (const char* suffix : kSideFiles) {
         const std::string side = database + suffix;
         struct stat st {};
         if (::lstat(side.c_str(), &st) != 0) continue;
         if (!S_ISREG(st.st_mode))
             return ReadError{ReadFault::NotRegularFile, QString::fromStdString(side), 0, {}}.Describe();
+        if (maxBytes >= 0 && st.st_size > maxBytes)
+            return ReadError{ReadFault::TooLarge, QString::fromStdString(side), maxBytes, {}}.Describe();
         if (HasOtherNames(st))
             return QStringLiteral("하드 링크여서 열지 않습니다. %1").arg(QString::fromStdString(side));
     }
@@ -187,10 +253,15 @@ int Overdue(void* watch) { return Clock::now() > static_cast<SqliteWatch*>(watch
 // Everything the library is told before the first statement reads the schema.
 Status Harden(sqlite3* db, SqliteWatch* watch) {
     int on = -1;
-    // No statement may write the file's inner structure, and the schema (its triggers, views,
-    // generated columns) may call only functions without side effects.
+    // No statement may write the file's inner structure, and the schema may call only
+    // functions without side effects. Triggers and views are code the file brings, run inside
+    // the program's own statements, and one call of a function can keep the library busy for
+    // a minute within a single step, past any budget: the program uses neither, so neither
+    // runs. (A table's own computing parts are refused by RefuseComputingTable.)
     if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &on) != SQLITE_OK || on != 1 ||
-        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &on) != SQLITE_OK || on != 0)
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &on) != SQLITE_OK || on != 0 ||
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &on) != SQLITE_OK || on != 0 ||
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, &on) != SQLITE_OK || on != 0)
         return Fail(QStringLiteral("the database library refuses its safe settings"));
     for (const auto& [limit, value] : kLimits) {
         sqlite3_limit(db, limit, value);
@@ -206,6 +277,51 @@ QString ErrorText(sqlite3* db, int code, const char* message) {
         return QStringLiteral("데이타베이스 작업이 %1초 안에 끝나지 않아 멈췄습니다.")
             .arg(QString::number(kStatementBudgetMs / 1000.0));
     return QString::fromUtf8(message ? message : sqlite3_errmsg(db));
+}
+
+// Whether the text of a table's definition holds the keyword CHECK, outside quoted names,
+// strings and comments, read as the library's own tokenizer reads them. A column may not be
+// called CHECK unquoted, so the word is always the constraint.
+bool DeclaresCheck(QStringView sql) {
+    const auto isWordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c.unicode() >= 0x80; };
+    for (qsizetype i = 0; i < sql.size();) {
+        const QChar c = sql[i];
+        const QChar next = i + 1 < sql.size() ? sql[i + 1] : QChar();
+        if (c == u'\'' || c == u'"' || c == u'`') {
+            // A quote inside is written twice.
+            for (++i; i < sql.size(); ++i)
+                if (sql[i] == c) {
+                    if (i + 1 < sql.size() && sql[i + 1] == c) ++i;
+                    else break;
+                }
+            ++i;
+        } else if (c == u'[') {
+            while (i < sql.size() && sql[i] != u']') ++i;
+            ++i;
+        } else if (c == u'-' && next == u'-') {
+            while (i < sql.size() && sql[i] != u'\n') ++i;
+        } else if (c == u'/' && next == u'*') {
+            const qsizetype end = sql.indexOf(u"*/", i + 2);
+            i = end < 0 ? sql.size() : end + 2;
+        } else if (isWordChar(c)) {
+            const qsizetype start = i;
+            while (i < sql.size() && isWordChar(sql[i])) ++i;
+            if (sql.sliced(start, i - start).compare(u"CHECK", Qt::CaseInsensitive) == 0) return true;
+        } else {
+            ++i;
+        }
+    }
+    return false;
+}
+
+// Whether a column's default, as the library gives its text, is a plain value: a number, a
+// string, a blob, NULL, TRUE or FALSE. Anything else is an expression, evaluated at every
+// insert.
+bool IsPlainValue(const QString& text) {
+    static const QRegularExpression plain(QStringLiteral(
+        "^(?:[+-]?(?:(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?|0[xX][0-9a-fA-F]+)|'(?:[^']|'')*'|"
+        "[xX]'[0-9a-fA-F]*'|(?i:null|true|false))$"));
+    return plain.match(text.trimmed()).hasMatch();
 }
 
 }  // namespace
@@ -245,7 +361,7 @@ Result<SqliteDb> SqliteDb::Open(const QString& path, OpenMode mode, qint64 maxBy
     if (const std::optional<ReadError> refused = CheckBeforeOpening(path, maxBytes)) return Fail(refused->Describe());
     const std::optional<std::string> fullName = FullName(path);
     if (!fullName) return Fail(QStringLiteral("%1: %2").arg(path, QString::fromUtf8(sqlite3_errstr(SQLITE_CANTOPEN))));
-    if (const std::optional<QString> refused = CheckSideFiles(*fullName)) return Fail(*refused);
+    if (const std::optional<QString> refused = CheckSideFiles(*fullName, maxBytes)) return Fail(*refused);
     if (mode != OpenMode::ReadOnly) {
         if (const std::optional<QString> refused = TextFile::CheckBeforeWriting(path))
             return Fail(QStringLiteral("%1: %2").arg(path, *refused));
@@ -255,6 +371,11 @@ Result<SqliteDb> SqliteDb::Open(const QString& path, OpenMode mode, qint64 maxBy
         if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && HasOtherNames(st))
             return Fail(QStringLiteral("%1: 하드 링크여서 쓰지 않습니다.").arg(path));
     }
+    // Even a database only read gets a log and its shared memory beside it, where the library
+    // finds it, links resolved: one reached through a link out of the program folder is not
+    // opened at all.
+    if (const std::optional<QString> refused = TextFile::CheckInsideProgramFolder(path))
+        return Fail(QStringLiteral("%1: %2").arg(path, *refused));
     int flags = SQLITE_OPEN_FULLMUTEX;
     switch (mode) {
     case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
@@ -296,6 +417,62 @@ Result<SqliteStatement> SqliteDb::Prepare(const QString& sql) {
     if (sqlite3_prepare_v2(db_, sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
         return Fail(lastError());
     return SqliteStatement(db_, stmt, watch_);
+}
+
+Status SqliteDb::CheckTableComputesNothing(const QString& table) {
+    const auto refuse = [&](const QString& part) {
+        return Fail(QStringLiteral("%1의 정의에 값을 계산하는 부분이 있어서 읽지 않습니다. (%2)").arg(table, part));
+    };
+    // Each look runs as a statement of its own, under the budget.
+    const auto rows = [&](const QString& sql, int columns) -> Result<QList<QStringList>> {
+        auto statement = Prepare(sql);
+        if (!statement) return Fail(statement.error());
+        if (const Status bound = statement.value().Bind({table}); !bound) return Fail(bound.error());
+        QList<QStringList> found;
+        for (;;) {
+            switch (statement.value().Next()) {
+            case SqliteStatement::Step::Row: {
+                QStringList row;
+                for (int i = 0; i < columns; ++i) row << statement.value().Text(i);
+                found << row;
+                continue;
+            }
+            case SqliteStatement::Step::Done: return found;
+            case SqliteStatement::Step::Error: return Fail(statement.value().error());
+            }
+        }
+    };
+    const auto definition = rows(QStringLiteral("SELECT type, sql FROM main.sqlite_master "
+                                                "WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE"),
+                                 2);
+    if (!definition) return Fail(definition.error());
+    for (const QStringList& row : definition.value()) {
+        if (row[0] == u"view") return refuse(QStringLiteral("뷰"));
+        if (row[1].trimmed().startsWith(QStringLiteral("CREATE VIRTUAL"), Qt::CaseInsensitive))
+            return refuse(QStringLiteral("가상 표"));
+        if (DeclaresCheck(row[1])) return refuse(QStringLiteral("CHECK 제약"));
+    }
+    // hidden: 2 and 3 are generated columns, virtual and stored.
+    const auto columns = rows(QStringLiteral("SELECT name, hidden, dflt_value IS NULL, dflt_value "
+                                             "FROM pragma_table_xinfo(?1)"),
+                              4);
+    if (!columns) return Fail(columns.error());
+    for (const QStringList& column : columns.value()) {
+        if (column[1] == u"2" || column[1] == u"3") return refuse(QStringLiteral("계산되는 칸 %1").arg(column[0]));
+        if (column[2] == u"0" && !IsPlainValue(column[3]))
+            return refuse(QStringLiteral("칸 %1의 기본값 %2").arg(column[0], column[3]));
+    }
+    // An index column numbered -2 is an expression.
+    const auto indexes = rows(QStringLiteral("SELECT il.name, il.partial, EXISTS (SELECT 1 FROM "
+                                             "pragma_index_xinfo(il.name) WHERE cid = -2) "
+                                             "FROM pragma_index_list(?1) AS il"),
+                              3);
+    if (!indexes) return Fail(indexes.error());
+    for (const QStringList& index : indexes.value()) {
+        if (index[1] == u"1") return refuse(QStringLiteral("WHERE가 있는 인덱스 %1").arg(index[0]));
+        if (index[2] == u"1") return refuse(QStringLiteral("식에 건 인덱스 %1").arg(index[0]));
+    }
+    return {};
 }
 
 QString SqliteDb::lastError() const {

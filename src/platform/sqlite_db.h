@@ -6,7 +6,8 @@
 // opened as one from an untrusted source: the library touches no file but the database and
 // its own journal, log and shared memory beside it, the schema may call only functions without
 // side effects, every size the library accepts is cut far below its default, and a statement
-// that keeps the library busy past kStatementBudgetMs is ended with a failure.
+// that keeps the library busy past kStatementBudgetMs is ended with a failure. Triggers and
+// views never run, and a table whose definition computes is refused by its reader.
 #include "result.h"
 
 #include <QString>
@@ -56,6 +57,12 @@ public:
     // Runs statements without parameters (schema, transactions).
     Status Exec(const QString& sql);
     Result<SqliteStatement> Prepare(const QString& sql);
+    // Whether a table the program reads and writes holds plain values only: a table of the
+    // file's own (not a virtual one), without generated columns, CHECK constraints, defaults
+    // other than a plain value, or indexes on expressions or with a WHERE. Each of these is
+    // code the file brings that would run inside the program's statements, and a single call
+    // in it can keep the library busy past any time budget. A failure says which part computes.
+    Status CheckTableComputesNothing(const QString& table);
     QString lastError() const;
     int changes() const;
 

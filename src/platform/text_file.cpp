@@ -220,6 +220,16 @@ void SetDiskRoomSeam(qint64 bytes, const QString& folder) {
 
 namespace {
 
+// Whether `place`, with every link resolved, lies inside the real path of `root`; a place or
+// root that is not there counts as inside, and is left to the write or the open, which says so
+// itself.
+bool LiesInside(const QString& place, const QString& root) {
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    const QString real = QFileInfo(place).canonicalFilePath();
+    if (realRoot.isEmpty() || real.isEmpty()) return true;
+    return real == realRoot || real.startsWith(realRoot + u'/');
+}
+
 // Why a file meant for the program folder would land outside it, if so: its folder, with every
 // link resolved, must lie inside the program folder's own real path. A data folder replaced by a
 // link to another place is refused there, while a program folder that is itself reached through
@@ -229,10 +239,7 @@ std::optional<QString> RefusalOutsideProgramFolder(const QString& path) {
     const QString root = QDir::cleanPath(QFileInfo(ProgramFolder()).absoluteFilePath());
     const QString name = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (!name.startsWith(root + u'/')) return std::nullopt;
-    const QString realRoot = QFileInfo(root).canonicalFilePath();
-    const QString realFolder = QFileInfo(QFileInfo(name).absolutePath()).canonicalFilePath();
-    if (realRoot.isEmpty() || realFolder.isEmpty()) return std::nullopt;
-    if (realFolder == realRoot || realFolder.startsWith(realRoot + u'/')) return std::nullopt;
+    if (LiesInside(QFileInfo(name).absolutePath(), root)) return std::nullopt;
     return QStringLiteral("폴더가 프로그램 폴더 밖에 있어서 쓰지 않습니다.");
 }
 
@@ -254,6 +261,16 @@ std::optional<QString> RefusalToWrite(const QString& path, std::optional<struct 
 std::optional<QString> CheckBeforeWriting(const QString& path) {
     std::optional<struct stat> found;
     return RefusalToWrite(path, found);
+}
+
+std::optional<QString> CheckInsideProgramFolder(const QString& path) {
+    const QString root = QDir::cleanPath(QFileInfo(ProgramFolder()).absoluteFilePath());
+    const QString name = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!name.startsWith(root + u'/')) return std::nullopt;
+    struct stat st {};
+    const bool found = ::lstat(QFile::encodeName(name).constData(), &st) == 0;
+    if (LiesInside(found ? name : QFileInfo(name).absolutePath(), root)) return std::nullopt;
+    return QStringLiteral("프로그램 폴더 밖에 있어서 열지 않습니다.");
 }
 
 Status WriteBytes(const QString& path, const QByteArray& bytes) {

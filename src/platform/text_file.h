@@ -58,6 +58,13 @@ ReadResult<QStringList> ReadLines(const QString& path, int maxLines = -1);
 // a link to another place is refused. Nothing when the name may be written; otherwise why not.
 std::optional<QString> CheckBeforeWriting(const QString& path);
 
+// For a reader that makes files beside the one it reads (the SQLite library keeps a log and
+// its shared memory beside a database, even one it only reads, where the database really
+// lies): a name under the program folder is taken only when the file, or its folder while it
+// is missing, lies inside the program folder's real path with every link resolved. Nothing
+// when it does, or when the name is not under the program folder; otherwise why not.
+std::optional<QString> CheckInsideProgramFolder(const QString& path);
+
 // Writes the lines in code page 949, each followed by CR LF. The file is replaced whole:
 // a failure (a character outside the code page, a full disk, a folder that cannot be
 // written, a name the rule above refuses) leaves the old file as it was.

@@ -2,11 +2,13 @@
 // but the database and the files it keeps beside it is opened, looked for or removed, and no
 // file with another name is written through. A journal the program left in a crash is still
 // rolled back.
+#include "platform/paths.h"
 #include "platform/sqlite_db.h"
 #include "test_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -19,7 +21,8 @@ using namespace gaon;
 
 namespace {
 
-constexpr int kHangLimitMs = 5000;
+// Only ends a hang: an open that waits for ever fails the suite instead of blocking it.
+constexpr int kHangLimitMs = 60000;
 
 // 0, or the system's reason why `to` could not be made another name of `from`.
 int HardLink(const QString& from, const QString& to) {
@@ -50,6 +53,13 @@ QByteArray JournalNaming(const QByteArray& super, quint32 pages) {
     constexpr quint32 kLockPage = 0x40000000 / 4096 + 1;
     journal += BigEndian(kLockPage) + super + BigEndian(quint32(super.size())) + BigEndian(sum) + magic;
     return journal;
+}
+
+// A database with a table t of three rows.
+void MakeDatabase(const QString& path) {
+    auto db = SqliteDb::Open(path, SqliteDb::OpenMode::ReadWriteCreate);
+    QVERIFY2(db.ok(), qPrintable(db.error()));
+    QVERIFY(db.value().Exec(QStringLiteral("CREATE TABLE t (x); INSERT INTO t VALUES (1), (2), (3)")).ok());
 }
 
 QString Count(SqliteDb& db, const QString& where = {}) {
@@ -123,6 +133,133 @@ private slots:
         }
         QVERIFY(QFile::exists(outside));
         QCOMPARE(gaontest::ReadBytes(outside), before);
+    }
+
+    // A hot journal naming a super-journal, whatever file that is, counts as not hot: the
+    // library would read the named file as a list of journals, find none of them, and remove
+    // it. The journal is set aside unplayed, the database keeps its rows, and every database
+    // and journal it named is still there. The files of an open database are named too.
+    void aSuperJournalCountsAsAbsent_data() {
+        QTest::addColumn<QString>("named");  // in the databases' folder
+        QTest::newRow("the database itself") << "운세사용자.mdb";
+        QTest::newRow("its own journal") << "운세사용자.mdb-journal";
+        QTest::newRow("its write-ahead log") << "운세사용자.mdb-wal";
+        QTest::newRow("its shared memory") << "운세사용자.mdb-shm";
+        QTest::newRow("another database open meanwhile") << "작명변환표.mdb";
+        QTest::newRow("the journal of another database open meanwhile") << "작명변환표.mdb-journal";
+    }
+    void aSuperJournalCountsAsAbsent() {
+        QFETCH(QString, named);
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        const QString path = folder + QStringLiteral("/운세사용자.mdb");
+        const QString other = folder + QStringLiteral("/작명변환표.mdb");
+        MakeDatabase(path);
+        MakeDatabase(other);
+        const QString target = folder + u'/' + named;
+        // A journal of no account (first byte 0) beside the other database; an empty log and
+        // shared memory beside this one.
+        if (named.endsWith(u"-wal") || named.endsWith(u"-shm")) QVERIFY(Write(target, {}));
+        if (named == u"작명변환표.mdb-journal") QVERIFY(Write(target, QByteArray(512, '\0')));
+        QVERIFY(Write(path + QStringLiteral("-journal"), JournalNaming(QFile::encodeName(target), 0)));
+        const QByteArray database = gaontest::ReadBytes(path);
+        const QByteArray otherBytes = gaontest::ReadBytes(other);
+        const QByteArray otherJournal = gaontest::ReadBytes(other + QStringLiteral("-journal"));
+
+        gaontest::HangGuard guard(kHangLimitMs, "opening a database beside a journal naming a super-journal");
+        auto meanwhile = SqliteDb::Open(other, SqliteDb::OpenMode::ReadOnly);
+        QVERIFY2(meanwhile.ok(), qPrintable(meanwhile.error()));
+        {
+            auto db = SqliteDb::Open(path, SqliteDb::OpenMode::ReadWrite);
+            QVERIFY2(db.ok(), qPrintable(db.error()));
+            QCOMPARE(Count(db.value()), QStringLiteral("3"));
+            QVERIFY(db.value().Exec(QStringLiteral("INSERT INTO t VALUES (4)")).ok());
+            QCOMPARE(Count(db.value()), QStringLiteral("4"));
+        }
+        QVERIFY(QFile::exists(path));
+        QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+        QCOMPARE(gaontest::ReadBytes(other), otherBytes);
+        QCOMPARE(gaontest::ReadBytes(other + QStringLiteral("-journal")), otherJournal);
+        QCOMPARE(Count(meanwhile.value()), QStringLiteral("3"));
+        // The journal named no page: the database is as it was but for the row added.
+        auto reopened = SqliteDb::Open(path, SqliteDb::OpenMode::ReadOnly);
+        QCOMPARE(Count(reopened.value()), QStringLiteral("4"));
+        QVERIFY(!database.isEmpty());
+    }
+
+    // A database under the program folder that really lies outside it, reached through a link
+    // to the file or to its folder, is opened in no mode: even a database only read gets a log
+    // and its shared memory beside the real file, here beside one in write-ahead log mode. A
+    // link to a database inside the program folder opens.
+    void aDatabaseOutsideTheProgramFolderIsNotOpened_data() {
+        QTest::addColumn<QString>("link");  // what is a link: "file" or "folder"; "inside": a link within
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("refusal");  // empty: the open succeeds
+        QTest::newRow("file linked outside, read-only") << "file" << true << "프로그램 폴더 밖에 있어서 열지 않습니다.";
+        QTest::newRow("folder linked outside, read-only") << "folder" << true << "프로그램 폴더 밖에 있어서 열지 않습니다.";
+        QTest::newRow("file linked outside, for writing") << "file" << false << "심볼릭 링크여서 쓰지 않습니다.";
+        QTest::newRow("folder linked outside, for writing")
+            << "folder" << false << "폴더가 프로그램 폴더 밖에 있어서 쓰지 않습니다.";
+        QTest::newRow("file linked inside, read-only") << "inside" << true << "";
+    }
+    void aDatabaseOutsideTheProgramFolderIsNotOpened() {
+        QFETCH(QString, link);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, refusal);
+        QTemporaryDir program;
+        QTemporaryDir outside;
+        const QString real = (link == u"inside" ? program.path() : outside.path()) + QStringLiteral("/table.mdb");
+        MakeDatabase(real);
+        {
+            auto db = SqliteDb::Open(real, SqliteDb::OpenMode::ReadWrite);
+            QVERIFY(db.ok() && db.value().Exec(QStringLiteral("PRAGMA journal_mode = WAL")).ok());
+        }
+        const QStringList outsideBefore = QDir(outside.path()).entryList(QDir::Files);
+        QDir().mkpath(program.filePath(QStringLiteral("데이타")));
+        QString path = program.filePath(QStringLiteral("데이타/운세화일/작명변환표.mdb"));
+        if (link == u"folder") {
+            QVERIFY(QFile::rename(real, outside.filePath(QStringLiteral("작명변환표.mdb"))));
+            QVERIFY(QFile::link(outside.path(), program.filePath(QStringLiteral("데이타/운세화일"))));
+        } else {
+            QDir().mkpath(program.filePath(QStringLiteral("데이타/운세화일")));
+            QVERIFY(QFile::link(real, path));
+        }
+        SetProgramFolder(program.path());
+
+        auto db = SqliteDb::Open(path, readOnly ? SqliteDb::OpenMode::ReadOnly : SqliteDb::OpenMode::ReadWrite);
+        SetProgramFolder(QString());
+        if (refusal.isEmpty()) {
+            QVERIFY2(db.ok(), qPrintable(db.error()));
+            QCOMPARE(Count(db.value()), QStringLiteral("3"));
+        } else {
+            QVERIFY(!db.ok());
+            QCOMPARE(db.error(), path + QStringLiteral(": ") + refusal);
+        }
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files),
+                 link == u"folder" ? QStringList{QStringLiteral("작명변환표.mdb")} : outsideBefore);
+    }
+
+    // The time budget stays the last line: a statement of the program's own that keeps the
+    // library busy, in one step or over many rows, is ended with a failure that says so, and
+    // the connection goes on.
+    void aStatementPastTheBudgetIsEnded() {
+        QTemporaryDir dir;
+        auto db = SqliteDb::Open(dir.filePath(QStringLiteral("budget.mdb")), SqliteDb::OpenMode::ReadWriteCreate);
+        QVERIFY(db.ok());
+        const QString endless = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ");
+        const QString overBudget = QStringLiteral("초 안에 끝나지 않아 멈췄습니다.");
+        gaontest::HangGuard guard(120000, "a statement that never ends");
+        const Status oneStep = db.value().Exec(endless + QStringLiteral("SELECT count(*) FROM n"));
+        QVERIFY(!oneStep.ok());
+        QVERIFY2(oneStep.error().contains(overBudget), qPrintable(oneStep.error()));
+        auto rows = db.value().Prepare(endless + QStringLiteral("SELECT i FROM n"));
+        QVERIFY(rows.ok());
+        qint64 read = 0;
+        while (rows.value().Next() == SqliteStatement::Step::Row) ++read;
+        QVERIFY(read > 0);
+        QVERIFY2(rows.value().error().contains(overBudget), qPrintable(rows.value().error()));
+        QVERIFY(db.value().Exec(QStringLiteral("CREATE TABLE t (x); INSERT INTO t VALUES (1)")).ok());
+        QCOMPARE(Count(db.value()), QStringLiteral("1"));
     }
 
     // A journal the program itself left in a crash (the changed pages already in the file)
