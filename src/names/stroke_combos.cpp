@@ -49,8 +49,10 @@ bool WithinLimits(const StrokeCombination& row) {
 }
 
 Result<StrokeCombinationTable> StrokeCombinationTable::Open(const QString& path) {
-    auto db = SqliteDb::Open(path, SqliteDb::OpenMode::ReadOnly);
+    auto db = SqliteDb::Open(path, SqliteDb::OpenMode::ReadOnly, kMaxCombinationTableBytes);
     if (!db) return Fail(db.error());
+    if (const Status plain = db.value().CheckTableComputesNothing(QStringLiteral("작명변환표")); !plain)
+        return Fail(plain.error());
     // Opening a read-only file succeeds on anything; preparing the statement is what tells
     // whether it holds the table.
     if (auto probe = db.value().Prepare(kSelectAll); !probe) return Fail(probe.error());

@@ -28,8 +28,12 @@ using StrokeCombination = std::array<QString, 8>;
 bool WithinLimits(const StrokeCombination& row);
 
 // The generated table holds some 18,000 rows in all; a run of the statement reads no more than
-// this, so a view that never ends cannot hold the window.
+// this, so a table of more rows cannot hold the window.
 inline constexpr int kMaxCombinationRows = 200000;
+
+// The largest combination table file opened: the generated one takes about 0.6 MB, a table of
+// kMaxCombinationRows rows some 6 MB, and it is read whole in a fraction of a second.
+inline constexpr qint64 kMaxCombinationTableBytes = 16 * 1024 * 1024;
 
 // How one run of the statement ended.
 struct TableRead {
@@ -47,7 +51,9 @@ Message TableOpenFailedMessage(const QString& reason);
 class StrokeCombinationTable {
 public:
     // Opens the file read-only and makes sure the table can be read. A missing file, one
-    // that is no database, or a database without the table all fail here, once.
+    // that is no database or is larger than kMaxCombinationTableBytes, a database without the
+    // table, or one whose table computes anything (SqliteDb::CheckTableComputesNothing) all
+    // fail here, once.
     static Result<StrokeCombinationTable> Open(const QString& path);
 
     // Runs the statement and hands the rows in the order the database returns them, at most

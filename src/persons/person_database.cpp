@@ -29,7 +29,7 @@ std::optional<QString> TooLongToWrite(const QStringList& fields) {
 gaon::Result<PersonDatabase> PersonDatabase::Open() { return Open(PersonDatabasePath()); }
 
 gaon::Result<PersonDatabase> PersonDatabase::Open(const QString& path) {
-    auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
+    auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate, kMaxPersonDatabaseBytes);
     if (!db) return gaon::Fail(db.error());
     bool madeNew = false;
     {
@@ -49,6 +49,8 @@ gaon::Result<PersonDatabase> PersonDatabase::Open(const QString& path) {
     }
     if (const gaon::Status created = db.value().Exec(schema::kCreateTable); !created)
         return gaon::Fail(QStringLiteral("%1: %2").arg(path, created.error()));
+    if (const gaon::Status plain = db.value().CheckTableComputesNothing(QStringLiteral("table_사용자정보")); !plain)
+        return gaon::Fail(QStringLiteral("%1: %2").arg(path, plain.error()));
     return PersonDatabase(std::move(db).value(), madeNew);
 }
 

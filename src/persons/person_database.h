@@ -18,10 +18,17 @@ namespace gaon::persons {
 // is not one the program made, and is refused rather than read on without end.
 inline constexpr int kMaxPersonRows = 100000;
 
+// The largest person database file opened. A registry of kMaxPersonRows persons as the program
+// writes them takes under 10 MB; a larger file, of rows with cells as long as a line of the user
+// file, would keep the start and the registry busy for seconds and take a gigabyte of memory.
+inline constexpr qint64 kMaxPersonDatabaseBytes = 32 * 1024 * 1024;
+
 class PersonDatabase {
 public:
     // Opens the database of the program folder, creating the file and the table when missing.
-    // A table_사용자정보 that is not a table (a view, which may never end) is refused.
+    // A file larger than kMaxPersonDatabaseBytes is refused, as is a table_사용자정보 that is
+    // not a table (a view) or whose definition computes anything
+    // (SqliteDb::CheckTableComputesNothing).
     static gaon::Result<PersonDatabase> Open();
     static gaon::Result<PersonDatabase> Open(const QString& path);
 

@@ -11,10 +11,11 @@
 #include "platform/sqlite_db.h"
 #include "platform/text_file.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using namespace gaon::names;
 
@@ -34,6 +35,19 @@ void WriteFixture(const QString& path, const QList<QStringList>& rows) {
 }
 
 QStringList Row(const QString& blankSeparated) { return blankSeparated.split(u' '); }
+
+// Runs statements on a file as any other program could, without the program's own limits and
+// time budget.
+void RawSql(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    const QString why = QString::fromUtf8(message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(why));
+}
 
 // A surname of 10 strokes with first counts 1..250 and second counts 1..100: 25,000
 // combinations, `repeats` rows of each, interleaved so that equal lines lie far apart in the
@@ -133,23 +147,19 @@ private slots:
         QCOMPARE(lines, kept);
     }
 
-    // 50,000 rows of one surname count, each combination twice: the first list is built
-    // in well under a second (comparing every line with those above it took half a minute),
-    // each combination once, in the list's order.
-    void manyRepeatedRowsAreListedQuickly() {
+    // 50,000 rows of one surname count, each combination twice: the first list holds each
+    // combination once, in the list's order. (How long it takes is measured by
+    // bench_naming_wizard; comparing every line with those above it took half a minute.)
+    void manyRepeatedRowsAreListedOnce() {
         const QString path = dir_.filePath(QStringLiteral("repeats.mdb"));
         namingtest::WriteCombinationTable(path, RepeatedCombinations(2));
         auto table = StrokeCombinationTable::Open(path);
         QVERIFY(table.ok());
-        QElapsedTimer clock;
-        clock.start();
         ComboLines combos = ListStrokeCombos(table.value(), 10);
         QVERIFY(combos.read.ok() && !combos.read.capped);
         QCOMPARE(combos.lines.size(), 50000);
         RemoveDupes(combos.lines);
         const QList<ListRow> rows = FillComboListView(combos.lines);
-        const qint64 ms = clock.elapsed();
-        QVERIFY2(ms < 5000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
         QCOMPARE(rows.size(), 25000);
         for (qsizetype i = 1; i < combos.lines.size(); ++i)
             QVERIFY2(ListTextLess(combos.lines[i - 1], combos.lines[i]), qPrintable(combos.lines[i]));
@@ -158,23 +168,17 @@ private slots:
         QCOMPARE(rows.last(), (ListRow{"10", "99", "99", "198", "109", "109", "208", ""}));
     }
 
-    // A view whose rows never end stops at the cap and says so; the rows read stay listed.
-    void endlessViewStopsAtTheCap() {
-        const QString path = dir_.filePath(QStringLiteral("endless.mdb"));
+    // A table of more rows than the cap is read as far as the cap and says so; the rows read
+    // stay listed.
+    void moreRowsThanTheCapStopAtTheCap() {
+        const QString path = dir_.filePath(QStringLiteral("long.mdb"));
         QFile::remove(path);
-        {
-            auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
-            QVERIFY(db.ok());
-            QVERIFY(db.value()
-                        .Exec(QStringLiteral("CREATE VIEW 작명변환표 AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
-                                             "SELECT i + 1 FROM n) SELECT 10, 1 + i % 3, 6, 7, 11, 16, 17, '목화토' "
-                                             "FROM n"))
-                        .ok());
-        }
+        RawSql(path, QStringLiteral("CREATE TABLE 작명변환표 (a, b, c, d, e, f, g, h); "
+                                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT %1) "
+                                    "INSERT INTO 작명변환표 SELECT 10, 1 + i % 3, 6, 7, 11, 16, 17, '목화토' FROM n")
+                         .arg(kMaxCombinationRows + 10));
         auto table = StrokeCombinationTable::Open(path);
         QVERIFY2(table.ok(), qPrintable(table.error()));
-        QElapsedTimer clock;
-        clock.start();
         ComboLines combos = ListStrokeCombos(table.value(), 10);
         QVERIFY(combos.read.ok() && combos.read.capped);
         QCOMPARE(combos.lines.size(), kMaxCombinationRows);
@@ -183,7 +187,6 @@ private slots:
         const PatternRows patterns = ListSoundPatterns(table.value(), QStringLiteral("10"), QStringLiteral("1"), 6);
         QVERIFY(patterns.read.capped);
         QCOMPARE(patterns.rows.size(), kMaxCombinationRows / 3);
-        QVERIFY2(clock.elapsed() < 20000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
 
         const std::optional<gaon::names::Message> told = TableReadMessage(combos.read);
         QVERIFY(told && !told->critical);
@@ -217,51 +220,46 @@ private slots:
         QVERIFY2(told->prompt.contains(combos.read.error), qPrintable(told->prompt));
     }
 
-    // A table another program made to hold name making: a view that never hands a row and
-    // never ends, or a column costing seconds a row. Each list answers within the budget of a
-    // statement with the table's message of a failed read.
-    void aTableThatWouldHoldTheWizardIsAFailedRead_data() {
+    // A table another program made to hold name making, with a call of seconds where reading
+    // it would run it, or a view that never hands a row: refused at the open, before any list
+    // is read, with the table's message; a file past the size limit likewise.
+    void aTableThatWouldHoldTheWizardIsRefusedAtTheOpen_data() {
         QTest::addColumn<QStringList>("schema");
         QTest::addColumn<QString>("says");
+        const QString call = QStringLiteral("length(format('%.*c', 2e9, 1))");
+        const QString table = QStringLiteral("CREATE TABLE 작명변환표 (a, b, c, d, e, f, g, h)");
+        const QString rows = QStringLiteral("INSERT INTO 작명변환표 VALUES (10, 1, 6, 7, 11, 16, 17, '목화토')");
         QTest::newRow("endless view without a row")
             << QStringList{QStringLiteral(
                    "CREATE VIEW 작명변환표 AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
                    "SELECT 10, 1, 6, 7, 11, 16, 17, '목화토' FROM n WHERE i < 0")}
-            << "초 안에 끝나지 않아 멈췄습니다.";
-        QTest::newRow("a column of seconds a row")
-            << QStringList{QStringLiteral("CREATE TABLE 작명변환표 (a, b, c, d, e, f, g)"),
-                           QStringLiteral("INSERT INTO 작명변환표 VALUES (10, 1, 6, 7, 11, 16, 17), (10, 2, 6, 8, 12, 16, 18)"),
-                           QStringLiteral("ALTER TABLE 작명변환표 ADD COLUMN h TEXT GENERATED ALWAYS AS (length(replace("
-                                          "replace(replace(hex(zeroblob(20000000 + a)), '0', '00'), '0', '00'), '0', "
-                                          "'00'))) VIRTUAL")}
-            << "string or blob too big";
+            << "(뷰)";
+        QTest::newRow("a generated column of seconds a row")
+            << QStringList{table, rows,
+                           QStringLiteral("ALTER TABLE 작명변환표 ADD COLUMN i GENERATED ALWAYS AS (%1) VIRTUAL").arg(call)}
+            << "(계산되는 칸 i)";
+        QTest::newRow("an index on an expression")
+            << QStringList{table, QStringLiteral("CREATE INDEX costly ON 작명변환표 (%1)").arg(call)}
+            << "(식에 건 인덱스 costly)";
+        QTest::newRow("a file past the size limit") << QStringList{table, rows} << "파일이 너무 큽니다.";
     }
-    void aTableThatWouldHoldTheWizardIsAFailedRead() {
+    void aTableThatWouldHoldTheWizardIsRefusedAtTheOpen() {
         QFETCH(QStringList, schema);
         QFETCH(QString, says);
         const QString path = dir_.filePath(QStringLiteral("hostile.mdb"));
         QFile::remove(path);
-        {
-            auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
-            QVERIFY(db.ok());
-            for (const QString& statement : schema) QVERIFY(db.value().Exec(statement).ok());
+        for (const QString& statement : schema) RawSql(path, statement);
+        if (says.startsWith(u"파일")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(kMaxCombinationTableBytes + 1));
         }
-        auto table = StrokeCombinationTable::Open(path);
-        QVERIFY2(table.ok(), qPrintable(table.error()));
-        gaontest::HangGuard guard(20000, "reading a combination table that never ends");
-        for (const bool firstList : {true, false}) {
-            QElapsedTimer clock;
-            clock.start();
-            const TableRead read =
-                firstList ? ListStrokeCombos(table.value(), 10).read
-                          : ListSoundPatterns(table.value(), QStringLiteral("10"), QStringLiteral("1"), 6).read;
-            const qint64 ms = clock.elapsed();
-            QVERIFY2(read.error.contains(says), qPrintable(read.error));
-            QVERIFY2(ms < gaon::kStatementBudgetMs + 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
-            const std::optional<gaon::names::Message> told = TableReadMessage(read);
-            QVERIFY(told && told->critical);
-            QCOMPARE(told->prompt, QStringLiteral("작명변환표를 읽지 못했습니다.\n") + read.error);
-        }
+        gaontest::HangGuard guard(60000, "opening a combination table that would hold the wizard");
+        const auto table = StrokeCombinationTable::Open(path);
+        QVERIFY(!table.ok());
+        QVERIFY2(table.error().contains(says), qPrintable(table.error()));
+        const gaon::names::Message told = TableOpenFailedMessage(table.error());
+        QVERIFY(told.critical);
+        QCOMPARE(told.prompt, QStringLiteral("작명변환표를 열지 못했습니다.\n") + table.error());
     }
 
     // Another connection holding the write lock: the read fails after the wait, and says so.

@@ -5,6 +5,7 @@
 #include "platform/sqlite_db.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -23,16 +24,18 @@ inline void SetPersons(const QList<gaon::persons::PersonRecord>& rows) {
                         .ok());
 }
 
-// Makes the database refuse every change with the error a read-only file gives.
+// Makes the database refuse every change with the error a read-only file gives: the file's
+// header says a later version of the library wrote it, which this one reads but never writes.
+// A new change counter makes a connection already open read the header again.
 inline void RefuseWrites() {
-    auto raw = gaon::SqliteDb::Open(gaon::persons::PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWrite);
-    QVERIFY(raw.ok());
-    for (const char* event : {"INSERT", "UPDATE", "DELETE"})
-        QVERIFY(raw.value()
-                    .Exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON table_사용자정보 BEGIN "
-                                         "SELECT RAISE(ABORT, 'attempt to write a readonly database'); END")
-                              .arg(QLatin1String(event)))
-                    .ok());
+    QFile file(gaon::persons::PersonDatabasePath());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray header = file.read(100);
+    QCOMPARE(header.size(), 100);
+    header[18] = 3;  // the version needed to write the file
+    qToBigEndian(qFromBigEndian<quint32>(header.constData() + 24) + 1, header.data() + 24);
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(header), qint64(100));
 }
 
 // Runs statements on the file as any other program could, without the program's own limits.
@@ -59,24 +62,61 @@ inline QString EndlessTrigger(const QString& event) {
         .arg(event);
 }
 
-// 이름 computed from each row, at every read, by doubling a text of 40 million characters three
-// times over: seconds a row with the library's own limits.
-inline const QString kNameOfSecondsARow = QStringLiteral(
-    "length(replace(replace(replace(hex(zeroblob(20000000 + length(성별))), '0', '00'), '0', '00'), '0', '00'))");
-// 이름 computed by a search of a text the program's limits allow for half of it: milliseconds a
-// row, which the rows add up.
-inline const QString kNameOfMillisecondsARow =
-    QStringLiteral("instr(printf('%.*c', 30000 + length(성별), 'a'), printf('%.*c', 15000, 'a') || 'b')");
+// One call that keeps the library busy for many seconds inside a single step of its machine,
+// where no time budget looks: the character is formatted two billion times before the length
+// limit cuts the text.
+inline const QString kLongCall = QStringLiteral("length(format('%.*c', 2e9, 1))");
 
-// The person table with that many rows, all marked, and 이름 as a column computed by `name`
-// (added last, so the rows are written without computing it).
-inline QStringList CostlyNameTable(const QString& name, int rows) {
-    return {QStringLiteral("CREATE TABLE table_사용자정보 (Id TEXT DEFAULT '', 성별 TEXT, 생년월일 TEXT, 양음력 TEXT, "
-                           "평윤달 TEXT, 출생시 TEXT, 혈액형 TEXT)"),
-            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT %1) "
-                           "INSERT INTO table_사용자정보 (Id, 성별, 생년월일) SELECT '현재사용자', '남자', '19700727' FROM n")
-                .arg(rows),
-            QStringLiteral("ALTER TABLE table_사용자정보 ADD COLUMN 이름 TEXT GENERATED ALWAYS AS (%1) VIRTUAL").arg(name)};
+// The person table with its columns as the program makes them, but `column` (a column's
+// definition) in place of the one of that name and `after` (constraints) at its end; `more`
+// runs after. The table is empty: a row written would run the computing part.
+inline QStringList PersonTableWith(const QString& name, const QString& column, const QString& after = {},
+                                   const QStringList& more = {}) {
+    QStringList columns{QStringLiteral("Id TEXT DEFAULT ''"), QStringLiteral("이름 TEXT"), QStringLiteral("성별 TEXT"),
+                        QStringLiteral("생년월일 TEXT"), QStringLiteral("양음력 TEXT"), QStringLiteral("평윤달 TEXT"),
+                        QStringLiteral("출생시 TEXT"), QStringLiteral("혈액형 TEXT")};
+    for (QString& c : columns)
+        if (c.startsWith(name + u' ')) c = column;
+    return QStringList{QStringLiteral("CREATE TABLE table_사용자정보 (%1%2)").arg(columns.join(QStringLiteral(", ")), after)} +
+           more;
+}
+
+// Person tables whose definitions compute, each with a call of seconds where the program's own
+// statements would run it: at every insert, every check of a row, every read.
+inline void ComputingPersonTables() {
+    QTest::addColumn<QStringList>("schema");
+    QTest::addColumn<QString>("part");  // what the refusal names
+    const QString call = kLongCall;
+    QTest::newRow("a default of Id that calls")
+        << PersonTableWith(QStringLiteral("Id"), QStringLiteral("Id TEXT DEFAULT (%1)").arg(call)) << "칸 Id의 기본값";
+    QTest::newRow("a default of current time")
+        << PersonTableWith(QStringLiteral("Id"), QStringLiteral("Id TEXT DEFAULT CURRENT_TIMESTAMP"))
+        << "칸 Id의 기본값";
+    QTest::newRow("a column CHECK")
+        << PersonTableWith(QStringLiteral("이름"), QStringLiteral("이름 TEXT CHECK (%1 > 0)").arg(call)) << "CHECK 제약";
+    QTest::newRow("a table CHECK in other letters")
+        << PersonTableWith(QStringLiteral("이름"), QStringLiteral("이름 TEXT"),
+                           QStringLiteral(", /* ) */ \"x\"\"\" TEXT, Check (%1 > 0)").arg(call))
+        << "CHECK 제약";
+    QTest::newRow("an index on an expression")
+        << PersonTableWith(QStringLiteral("이름"), QStringLiteral("이름 TEXT"), {},
+                           {QStringLiteral("CREATE INDEX costly ON table_사용자정보 (%1)").arg(call)})
+        << "식에 건 인덱스 costly";
+    QTest::newRow("an index with a WHERE")
+        << PersonTableWith(QStringLiteral("이름"), QStringLiteral("이름 TEXT"), {},
+                           {QStringLiteral("CREATE INDEX partial ON table_사용자정보 (이름) WHERE %1 > 0").arg(call)})
+        << "WHERE가 있는 인덱스 partial";
+    QTest::newRow("a virtual generated 이름")
+        << PersonTableWith(QStringLiteral("이름"), QStringLiteral("이름 TEXT GENERATED ALWAYS AS (%1) VIRTUAL").arg(call))
+        << "계산되는 칸 이름";
+    QTest::newRow("a stored generated column")
+        << PersonTableWith(QStringLiteral("혈액형"),
+                           QStringLiteral("혈액형 TEXT GENERATED ALWAYS AS (%1 || 이름) STORED").arg(call))
+        << "계산되는 칸 혈액형";
+    QTest::newRow("a virtual table")
+        << QStringList{QStringLiteral("CREATE VIRTUAL TABLE table_사용자정보 USING fts5(Id, 이름, 성별, 생년월일, 양음력, "
+                                      "평윤달, 출생시, 혈액형)")}
+        << "가상 표";
 }
 
 }  // namespace hostile

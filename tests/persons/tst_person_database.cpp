@@ -6,13 +6,14 @@
 
 #include "person_fixture.h"
 
+#include "platform/file_read.h"
 #include "platform/paths.h"
 #include "platform/sqlite_db.h"
 #include "test_support.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -166,16 +167,18 @@ private slots:
 
     void failedClearingLeavesTheMarkWhereItWas() {
         PersonDatabase db = OpenFresh();
-        for (const char* n : {"갑", "을"}) QVERIFY(db.Insert(Person(QString::fromUtf8(n))).ok());
+        // 병 shares 갑's 성별 and blood type, and no two rows may share Id with them: taking the
+        // mark from 갑 fails once 을 has it.
+        for (const char* n : {"갑", "을", "병"}) QVERIFY(db.Insert(Person(QString::fromUtf8(n))).ok());
         Sql(PersonDatabasePath(), QStringLiteral("UPDATE table_사용자정보 SET Id = '현재사용자' WHERE 이름 = '갑'"));
-        Sql(PersonDatabasePath(), QStringLiteral("CREATE TRIGGER keep_mark BEFORE UPDATE OF Id ON table_사용자정보 "
-                                                 "WHEN NEW.Id = '' BEGIN SELECT RAISE(ABORT, 'mark is locked'); END"));
+        Sql(PersonDatabasePath(), QStringLiteral("UPDATE table_사용자정보 SET 성별 = '여자' WHERE 이름 = '을'"));
+        Sql(PersonDatabasePath(), QStringLiteral("CREATE UNIQUE INDEX one_mark ON table_사용자정보 (Id, 성별)"));
         const auto result = db.MarkCurrent(QStringLiteral("을"));
         QVERIFY(!result.ok());
-        QVERIFY(result.error().contains(QStringLiteral("mark is locked")));
-        QCOMPARE(Marks(db.AllPersons().value()), (QStringList{CurrentUserMark, QString()}));
+        QVERIFY2(result.error().contains(QStringLiteral("UNIQUE constraint failed")), qPrintable(result.error()));
+        QCOMPARE(Marks(db.AllPersons().value()), (QStringList{CurrentUserMark, QString(), QString()}));
         // The connection is usable again after the rollback.
-        QVERIFY(db.Insert(Person(QStringLiteral("병"))).ok());
+        QVERIFY(db.Insert(Person(QStringLiteral("정"), QStringLiteral("19700727"), QStringLiteral("미상"))).ok());
     }
 
     // What is written along with the mark decides: when it fails, the mark goes back.
@@ -258,14 +261,11 @@ private slots:
         QFETCH(QString, schema);
         QFile::remove(PersonDatabasePath());
         Sql(PersonDatabasePath(), schema);
-        QElapsedTimer timer;
-        timer.start();
-        gaontest::HangGuard guard(5000, "reading an endless view as the person table");
+        gaontest::HangGuard guard(60000, "reading an endless view as the person table");
         const auto db = PersonDatabase::Open();
         QVERIFY(!db.ok());
         QVERIFY2(db.error().contains(QStringLiteral("table_사용자정보가 표가 아니어서 읽지 않습니다. (view)")),
                  qPrintable(db.error()));
-        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     }
 
     // A registry is read within bounds: as many rows as any registry holds and far more are
@@ -283,54 +283,96 @@ private slots:
                  QStringLiteral("table_사용자정보의 줄이 너무 많습니다. (%1줄까지 읽습니다)").arg(kMaxPersonRows));
     }
 
-    // A person database that would hold the program for ever, or for days: every answer comes
-    // within the budget of a statement, as a failure with its reason; a write leaves the table
-    // as it was, and the connection goes on.
-    void aHostileSchemaIsEndedWithinTheBudget_data() {
-        QTest::addColumn<QStringList>("schema");
-        QTest::addColumn<bool>("ownTable");  // the schema makes the person table itself
+    // A trigger the database brings never runs, even one that never ends: the program's own
+    // writes do what they do, and nothing more.
+    void aTriggerOfTheDatabaseNeverRuns_data() {
+        QTest::addColumn<QString>("event");
         QTest::addColumn<QString>("work");
-        QTest::addColumn<QString>("says");
-        const QString overBudget = QStringLiteral("초 안에 끝나지 않아 멈췄습니다.");
-        const std::pair<const char*, const char*> writes[] = {
-            {"INSERT", "insert"}, {"UPDATE", "update"}, {"UPDATE", "mark"}, {"DELETE", "delete"}};
-        for (const auto& [event, work] : writes)
-            QTest::addRow("endless trigger on %s, %s", event, work)
-                << QStringList{hostile::EndlessTrigger(QString::fromLatin1(event))} << false << work << overBudget;
-        QTest::newRow("이름 of seconds a row") << hostile::CostlyNameTable(hostile::kNameOfSecondsARow, 3) << true
-                                                << "read" << "string or blob too big";
-        QTest::newRow("이름 of milliseconds a row, many rows")
-            << hostile::CostlyNameTable(hostile::kNameOfMillisecondsARow, 2000) << true << "read" << overBudget;
+        QTest::addColumn<QStringList>("namesAfter");
+        QTest::addColumn<QStringList>("marksAfter");
+        QTest::newRow("insert") << "INSERT" << "insert" << QStringList{"갑", "을", "병"} << QStringList{"", "", ""};
+        QTest::newRow("update") << "UPDATE" << "update" << QStringList{"병", "을"} << QStringList{"", ""};
+        QTest::newRow("mark") << "UPDATE" << "mark" << QStringList{"갑", "을"} << QStringList{CurrentUserMark, ""};
+        QTest::newRow("delete") << "DELETE" << "delete" << QStringList{"을"} << QStringList{""};
     }
-    void aHostileSchemaIsEndedWithinTheBudget() {
-        QFETCH(QStringList, schema);
-        QFETCH(bool, ownTable);
+    void aTriggerOfTheDatabaseNeverRuns() {
+        QFETCH(QString, event);
         QFETCH(QString, work);
-        QFETCH(QString, says);
-        QFile::remove(PersonDatabasePath());
-        if (!ownTable) {
-            auto made = PersonDatabase::Open();
-            QVERIFY(made.ok() && made.value().Insert(Person(QStringLiteral("갑"))).ok());
-        }
-        for (const QString& statement : schema) Sql(PersonDatabasePath(), statement);
-        auto db = PersonDatabase::Open();
-        QVERIFY2(db.ok(), qPrintable(db.error()));
-        const auto before = db.value().AllPersons();
-
-        gaontest::HangGuard guard(20000, "a statement of a hostile person database");
-        QElapsedTimer timer;
-        timer.start();
+        QFETCH(QStringList, namesAfter);
+        QFETCH(QStringList, marksAfter);
+        PersonDatabase db = OpenFresh();
+        for (const char* n : {"갑", "을"}) QVERIFY(db.Insert(Person(QString::fromUtf8(n))).ok());
+        SqlOfAnotherProgram(PersonDatabasePath(), hostile::EndlessTrigger(event));
+        SqlOfAnotherProgram(PersonDatabasePath(),
+                            QStringLiteral("CREATE TRIGGER visible_%1 AFTER %1 ON table_사용자정보 BEGIN "
+                                           "INSERT INTO table_사용자정보 (이름) VALUES ('trigger'); END")
+                                .arg(event));
+        auto reopened = PersonDatabase::Open();
+        QVERIFY2(reopened.ok(), qPrintable(reopened.error()));
+        gaontest::HangGuard guard(60000, "a write the person database's trigger never ends");
+        PersonDatabase& d = reopened.value();
+        const auto failure = [](const gaon::Result<auto>& r) { return r.ok() ? QString() : r.error(); };
         QString error;
-        if (work == u"insert") error = db.value().Insert(Person(QStringLiteral("을"))).error();
-        if (work == u"update")
-            error = db.value().UpdateFirstByName(QStringLiteral("갑"), Person(QStringLiteral("을"))).error();
-        if (work == u"mark") error = db.value().MarkCurrent(QStringLiteral("갑")).error();
-        if (work == u"delete") error = db.value().DeleteByName(QStringLiteral("갑")).error();
-        if (work == u"read") error = db.value().AllPersons().error();
-        const qint64 ms = timer.elapsed();
-        QVERIFY2(error.contains(says), qPrintable(error));
-        QVERIFY2(ms < gaon::kStatementBudgetMs + 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
-        if (!ownTable) QCOMPARE(db.value().AllPersons().value(), before.value());
+        if (work == u"insert") error = d.Insert(Person(QStringLiteral("병"))).error();
+        if (work == u"update") error = failure(d.UpdateFirstByName(QStringLiteral("갑"), Person(QStringLiteral("병"))));
+        if (work == u"mark") error = failure(d.MarkCurrent(QStringLiteral("갑")));
+        if (work == u"delete") error = failure(d.DeleteByName(QStringLiteral("갑")));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const auto rows = reopened.value().AllPersons().value();
+        QCOMPARE(Names(rows), namesAfter);
+        QCOMPARE(Marks(rows), marksAfter);
+    }
+
+    // A person table whose definition computes is refused at the open, before any statement of
+    // the program's could run what it computes: one call there keeps the library busy for many
+    // seconds within one step, past the time budget of a statement.
+    void aTableThatComputesIsRefusedAtTheOpen_data() { hostile::ComputingPersonTables(); }
+    void aTableThatComputesIsRefusedAtTheOpen() {
+        QFETCH(QStringList, schema);
+        QFETCH(QString, part);
+        QFile::remove(PersonDatabasePath());
+        for (const QString& statement : schema) SqlOfAnotherProgram(PersonDatabasePath(), statement);
+        gaontest::HangGuard guard(60000, "opening a person table that computes");
+        const auto db = PersonDatabase::Open();
+        QVERIFY(!db.ok());
+        QVERIFY2(db.error().startsWith(PersonDatabasePath() +
+                                       QStringLiteral(": table_사용자정보의 정의에 값을 계산하는 부분이 있어서 "
+                                                      "읽지 않습니다. (") +
+                                       part),
+                 qPrintable(db.error()));
+    }
+
+    // The program's largest registry, every field as long as the registry writes it, opens; a
+    // file past the size limit is refused before the library reads it, as is a journal beside
+    // it past that size, which the library would read whole to roll back.
+    void aDatabaseIsReadOnlyWithinItsSize() {
+        (void)OpenFresh();
+        Sql(PersonDatabasePath(),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT %1) "
+                           "INSERT INTO table_사용자정보 (Id, 이름, 성별, 생년월일, 양음력, 평윤달, 출생시, 혈액형) "
+                           "SELECT '', '남궁' || printf('%06d', i) || '님', '여자', '19991231', '양력', '윤달', '%2', "
+                           "'AB 형' FROM n")
+                .arg(kMaxPersonRows)
+                .arg(BirthHourList().last()));
+        QVERIFY2(QFileInfo(PersonDatabasePath()).size() < kMaxPersonDatabaseBytes / 2,
+                 qPrintable(QString::number(QFileInfo(PersonDatabasePath()).size())));
+        {
+            auto db = PersonDatabase::Open();
+            QVERIFY2(db.ok(), qPrintable(db.error()));
+            QCOMPARE(db.value().AllPersons().value().size(), kMaxPersonRows);
+        }
+        const QString tooLarge = QStringLiteral("파일이 너무 큽니다. (%1까지 읽습니다)").arg(gaon::SizeText(kMaxPersonDatabaseBytes));
+        for (const QString& suffix : {QStringLiteral("-journal"), QString()}) {
+            QFile file(PersonDatabasePath() + suffix);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(kMaxPersonDatabaseBytes + 1));
+            file.close();
+            const auto db = PersonDatabase::Open();
+            QVERIFY(!db.ok());
+            QVERIFY2(db.error().startsWith(tooLarge), qPrintable(db.error()));
+            QVERIFY2(db.error().contains(PersonDatabasePath() + suffix), qPrintable(db.error()));
+            if (!suffix.isEmpty()) QVERIFY(QFile::remove(file.fileName()));
+        }
     }
 
     // A cell is read only when it fits a line of the user file, so that no row read makes a

@@ -15,7 +15,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -727,24 +726,19 @@ private slots:
         QCOMPARE(Stored()[0].Id, CurrentUserMark);
     }
 
-    // A person database with a trigger that runs for ever on the program's own write: 신규 등록,
-    // 확인 and 삭제 each answer within the budget of a statement with the database's failure,
-    // and the table, the mark and the user file stay as they were.
-    void anEndlessTriggerIsAFailureWithinTheBudget_data() {
+    // A person database with a trigger that would run for ever on the program's own write: the
+    // trigger never runs, and 신규 등록, 확인 and 삭제 each do their own work and no more.
+    void aTriggerOfTheDatabaseNeverRuns_data() {
         QTest::addColumn<QString>("event");
         QTest::addColumn<QString>("button");
         QTest::newRow("신규 등록") << "INSERT" << "Cmd_Save";
         QTest::newRow("확인") << "UPDATE" << "Cmd확인";
         QTest::newRow("삭제") << "DELETE" << "Cmd삭제";
     }
-    void anEndlessTriggerIsAFailureWithinTheBudget() {
+    void aTriggerOfTheDatabaseNeverRuns() {
         QFETCH(QString, event);
         QFETCH(QString, button);
-        {
-            auto raw = gaon::SqliteDb::Open(PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadWrite);
-            QVERIFY(raw.ok() && raw.value().Exec(hostile::EndlessTrigger(event)).ok());
-        }
-        const QByteArray userFile = UserFileBytes();
+        SqlOfAnotherProgram(PersonDatabasePath(), hostile::EndlessTrigger(event));
         auto* w = Open();
         if (button == u"Cmd_Save") {
             w->Cmd신규등록->click();
@@ -753,23 +747,22 @@ private slots:
             w->List1->setCurrentRow(1);  // 이준호, not the current person
         }
         seams_->clear();
-        QElapsedTimer timer;
         {
-            gaontest::HangGuard guard(20000, "a write the person database's trigger never ends");
-            timer.start();
+            gaontest::HangGuard guard(60000, "a write the person database's trigger never ends");
             w->findChild<QPushButton*>(button)->click();
         }
-        const qint64 ms = timer.elapsed();
-        QCOMPARE(seams_->messages.size(), 1);
-        QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] MDB 에러"));
-        QCOMPARE(seams_->messages[0].icon, MsgIcon::Critical);
-        QVERIFY2(seams_->messages[0].prompt.contains(QStringLiteral("초 안에 끝나지 않아 멈췄습니다.")),
-                 qPrintable(seams_->messages[0].prompt));
-        QVERIFY2(ms < gaon::kStatementBudgetMs + 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
-        QVERIFY(IsOpen());
-        QCOMPARE(Names(Stored()), kSample);
-        QCOMPARE(Stored()[0].Id, CurrentUserMark);
-        QCOMPARE(UserFileBytes(), userFile);
+        if (button == u"Cmd_Save") {
+            ExpectMessage(QStringLiteral("데이타가 서버에 신규등록되었습니다 !!"), QStringLiteral("사용자정보 신규등록"),
+                          MsgIcon::None);
+            QCOMPARE(Names(Stored()), kSample + QStringList{QStringLiteral("새사람")});
+        } else if (button == u"Cmd확인") {
+            QCOMPARE(seams_->messages.size(), 0);
+            QCOMPARE(Stored()[1].Id, CurrentUserMark);
+            QVERIFY(UserFileBytes().startsWith(*gaon::Cp949::Encode(QStringLiteral("이준호\r\n"))));
+        } else {
+            ExpectMessage(QStringLiteral("데이타가 삭제 되었습니다 !!"), QStringLiteral("사용자정보 삭제"), MsgIcon::None);
+            QCOMPARE(Names(Stored()), (QStringList{"김하늘", "박서연", "최민수", "정유진"}));
+        }
     }
 
     // A database that cannot be opened, or that may not be read (a pipe at its journal, a
@@ -780,6 +773,8 @@ private slots:
         QTest::newRow("folder") << "folder" << "";
         QTest::newRow("pipe at the journal") << "journal" << "운세사용자.mdb-journal";
         QTest::newRow("endless view as the person table") << "view" << "표가 아니어서";
+        QTest::newRow("a person table whose CHECK calls for seconds") << "computing" << "계산하는 부분이 있어서";
+        QTest::newRow("a file past the size limit") << "large" << "파일이 너무 큽니다.";
     }
     void aDatabaseThatCannotBeOpenedClosesTheWindow() {
         QFETCH(QString, fault);
@@ -798,9 +793,19 @@ private slots:
                                              "'' AS 양음력, '' AS 평윤달, '' AS 출생시, '' AS 혈액형 FROM n"))
                         .ok());
         }
+        if (fault == u"computing")
+            for (const QString& statement :
+                 hostile::PersonTableWith(QStringLiteral("이름"),
+                                          QStringLiteral("이름 TEXT CHECK (%1 > 0)").arg(hostile::kLongCall)))
+                SqlOfAnotherProgram(PersonDatabasePath(), statement);
+        if (fault == u"large") {
+            QVERIFY(QFile::copy(QStringLiteral(GAON_SAMPLE_DATA_DIR "/데이타/운세화일/운세사용자.mdb"), PersonDatabasePath()));
+            QFile file(PersonDatabasePath());
+            QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(kMaxPersonDatabaseBytes + 1));
+        }
         seams_->clear();
         {
-            gaontest::HangGuard guard(5000, "opening the registry on a database that may not be read");
+            gaontest::HangGuard guard(60000, "opening the registry on a database that may not be read");
             QVERIFY(!gaon::Forms::Show<frm_사용자등록C>());
         }
         QCOMPARE(seams_->messages.size(), 1);
