@@ -2,8 +2,11 @@
 // sound-pattern step to the first-syllable candidates shown in the list (every candidate
 // pass over the name Hanja table, the list filled and painted). The surname is 金 (8 strokes);
 // each run takes the next combination of the first list, so the passes meet varied counts.
+// Also the wizard's first list made from a combination table of 50,000 rows of one surname
+// count, each combination twice: read, sorted, de-duplicated and split into the list's rows.
 #include "names/name_state.h"
 #include "names/naming_windows.h"
+#include "names/stroke_combos.h"
 
 #include "platform/controls.h"
 #include "platform/forms.h"
@@ -13,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace {
@@ -59,9 +63,42 @@ void BM_SelectToFirstCandidates(benchmark::State& state) {
     CloseEverything();
 }
 
+void BM_ListRepeatedCombinations(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("repeats.mdb"));
+    {
+        auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
+        // 25,000 combinations of first counts 1..250 and second counts 1..100, twice over, equal
+        // lines far apart in the table.
+        if (!db || !db.value()
+                        .Exec(QStringLiteral(
+                            "CREATE TABLE 작명변환표 (a, b, c, d, e, f, g, h); "
+                            "WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n LIMIT 50000) "
+                            "INSERT INTO 작명변환표 SELECT 10, 1 + k % 250, 1 + k / 250 % 100, 2 + k % 250 + k / 250 % 100, "
+                            "11 + k % 250, 11 + k / 250 % 100, 12 + k % 250 + k / 250 % 100, '목화토' FROM n"))
+                        .ok()) {
+            state.SkipWithError("the table could not be written");
+            return;
+        }
+    }
+    auto table = gaon::names::StrokeCombinationTable::Open(path);
+    if (!table) {
+        state.SkipWithError("the table could not be opened");
+        return;
+    }
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        gaon::names::ComboLines combos = gaon::names::ListStrokeCombos(table.value(), 10);
+        gaon::names::RemoveDupes(combos.lines);
+        rows = gaon::names::FillComboListView(combos.lines).size();
+    }
+    state.counters["rows"] = double(rows);
+}
+
 }  // namespace
 
 BENCHMARK(BM_SelectToFirstCandidates)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_ListRepeatedCombinations)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
