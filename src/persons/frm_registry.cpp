@@ -292,10 +292,14 @@ void frm_사용자등록C::LoadPersonList() {
         return;
     }
     rows_ = std::move(rows).value();
-    for (const PersonRecord& row : rows_) {
-        FillFromRow(row);
-        List1->addItem(row.이름);
-    }
+    QStringList names;
+    names.reserve(rows_.size());
+    for (const PersonRecord& row : rows_) names << row.이름;
+    List1->addItems(names);
+    // The entries show the last person listed, as a walk through the table would leave them:
+    // every field is set from each row. Set once, from that row, a registry of the largest size
+    // opens in about a second instead of four.
+    if (!rows_.isEmpty()) FillFromRow(rows_.last());
 }
 
 QString frm_사용자등록C::ReadUserName() {
