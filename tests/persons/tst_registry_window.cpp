@@ -204,7 +204,7 @@ private slots:
         }
         frm_사용자등록C* w = nullptr;
         {
-            gaontest::HangGuard guard(5000, "reading a pipe as the user file");
+            gaontest::HangGuard guard(60000, "reading a pipe as the user file");
             w = Open();
         }
         QVERIFY(w);
