@@ -27,5 +27,7 @@ function(gaon_add_test name)
     # without a module name that any suppression could match.
     list(APPEND env QT_XCB_GL_INTEGRATION=none)
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  # The time-out only ends a suite that hangs past every guard of its own; it leaves room for
+  # the sanitizer build on a slow machine busy with other work.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 1500)
 endfunction()

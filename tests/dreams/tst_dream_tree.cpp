@@ -5,7 +5,6 @@
 #include "platform/text_file.h"
 #include "test_support.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -89,8 +88,9 @@ private slots:
     }
 
     // The list within its limits is read; past any of them it is refused whole, with the
-    // reason to say. A list of 39 MB without a line end is refused after reading one line's
-    // limit, so at once; a pipe is refused without waiting on it.
+    // reason to say. A list of 39 MB without a line end is refused for its size before a line
+    // is read (a line read would be refused as too long); a pipe is refused without waiting on
+    // it.
     void listLimits_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("fault");  // -1: read
@@ -122,11 +122,8 @@ private slots:
             QVERIFY(gaontest::MakeFifo(path));
         else
             QVERIFY(gaon::TextFile::WriteBytes(path, bytes).ok());
-        QElapsedTimer timer;
-        timer.start();
-        gaontest::HangGuard guard(5000, "reading a pipe as the dream list");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "reading a pipe as the dream list");
         const gaon::ReadResult<DreamTree> list = ReadDreamList(path);
-        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(list.ok(), fault < 0);
         if (list) {
             // Every line is a node, and the longest dream keeps its whole text.

@@ -13,7 +13,7 @@ namespace {
 
 // A loaded machine (the whole suite runs in parallel) can take seconds to map and frame a
 // window; the default five seconds made this test fail now and then.
-constexpr int kWait = 20000;
+constexpr int kWait = gaontest::kHangLimitMs;
 
 class CentredForm : public gaon::Form {
 public:

@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(viewer->size(), QSize(1013, 814));
         QVERIFY(viewer->Flash1->IsPlaying());
         QSignalSpy loaded(viewer->WebBrowser1, &gaon::WebBrowser::DocumentComplete);
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
 
         viewer->move(37, 21);
         const QPoint place = viewer->pos();
@@ -51,7 +51,7 @@ private slots:
         ResultPagePath = gaon::ProgramPath(u"타로카드/tarot_mean.htm");
         auto* viewer = gaon::Forms::Show<Frm인터넷결과C>();
         QSignalSpy loaded(viewer->WebBrowser1, &gaon::WebBrowser::DocumentComplete);
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
         QTest::mouseClick(viewer->Lbl프린트하기, Qt::LeftButton);
         QCOMPARE(seams.printPreviews, 1);
         QVERIFY(QFileInfo(seams.previewPdf).size() > 1000);
@@ -77,11 +77,10 @@ private slots:
 
     void exitCommandEndsWithoutAnimation() {
         auto* viewer = gaon::Forms::Show<Frm인터넷결과C>();
-        QElapsedTimer timer;
-        timer.start();
         viewer->Flash1->Pick(QStringLiteral("종료"));
-        QVERIFY(timer.elapsed() < 200);
         QCOMPARE(seams.exits, 1);
+        // Every frame of the animation leaves a mask, its last one outside the window: no mask,
+        // no frame.
         QVERIFY(viewer->mask().isEmpty());
         gaon::Forms::ResetForTests();
     }

@@ -189,7 +189,7 @@ private slots:
         SetHandCursor(&cut);
         QCOMPARE(cut.cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(gaontest::MakeFifo(ProgramPath(u"Hand.cur")));
-        gaontest::HangGuard guard(5000, "reading a pipe as the hand cursor");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "reading a pipe as the hand cursor");
         QLabel piped;
         SetHandCursor(&piped);
         QCOMPARE(piped.cursor().shape(), Qt::PointingHandCursor);

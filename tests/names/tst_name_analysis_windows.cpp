@@ -355,7 +355,7 @@ private slots:
         S::TwoSyllableSurname = true;
         auto* viewer = gaon::Forms::Show<Frm인터넷성명풀이C>();
         QSignalSpy loaded(viewer->Web발음오행, &gaon::WebBrowser::DocumentComplete);
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
         QTest::mouseClick(viewer->Lbl프린트하기, Qt::LeftButton);
         QCOMPARE(seams.printPreviews, 1);
 
@@ -512,7 +512,7 @@ private slots:
             const QString pipe = folder.file(QStringLiteral("데이타/운세화일/성씨.txt"));
             QVERIFY(gaontest::MakeFifo(pipe));
             const auto removePipe = qScopeGuard([&] { QFile::remove(pipe); });
-            gaontest::HangGuard guard(5000, "the surname picker reading a pipe");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "the surname picker reading a pipe");
             auto* w = gaon::Forms::Show<Frm성명학_성씨C>();
             QVERIFY(!w->NoSurnameMatch);
             QVERIFY(w->CandidateStrokes.isEmpty());
@@ -528,7 +528,7 @@ private slots:
             const QString pipe = folder.file(QStringLiteral("데이타/운세화일/이름한문획수.txt"));
             QVERIFY(gaontest::MakeFifo(pipe));
             const auto removePipe = qScopeGuard([&] { QFile::remove(pipe); });
-            gaontest::HangGuard guard(5000, "the given-name picker reading a pipe");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "the given-name picker reading a pipe");
             auto* w = gaon::Forms::Show<Frm성명학_중간이름C>();
             QVERIFY(w->CandidateStrokes.isEmpty());
             w->Lbl한자[0]->click();

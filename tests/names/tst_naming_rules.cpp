@@ -458,7 +458,7 @@ private slots:
             const QString pipe = folder.HanjaTable();
             QVERIFY(gaontest::MakeFifo(pipe));
             const auto removePipe = qScopeGuard([&] { QFile::remove(pipe); });
-            gaontest::HangGuard guard(5000, "the wizard's Hanja pass reading a pipe");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "the wizard's Hanja pass reading a pipe");
             pass = ListHanjaPass(u"7", u"ㄴ");
             step = w.Step();  // 화: four passes
         }
@@ -485,7 +485,7 @@ private slots:
         NamingWizard w;
         NamingWizard::Outcome loaded;
         {
-            gaontest::HangGuard guard(5000, "the wizard's surname pick beside a pipe");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "the wizard's surname pick beside a pipe");
             loaded = w.Load(9735);
         }
         const QString why = gaon::ReadError{gaon::ReadFault::NotRegularFile, side, 0, {}}.Describe();

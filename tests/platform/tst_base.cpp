@@ -7,7 +7,7 @@
 #include "test_support.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -131,8 +131,10 @@ private slots:
         }
     }
 
-    // A reader of a few lines reads no further than it needs, however long the file.
-    void fewLinesOfAHugeFileAreReadQuickly() {
+    // A reader of a few lines reads no further than it needs, however long the file: the file
+    // is past the default limit of a whole read, so its lines come only from a reader that
+    // stopped after them.
+    void fewLinesOfAHugeFileAreReadAndNoMore() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("user.txt"));
         {
@@ -141,10 +143,10 @@ private slots:
             const QByteArray block = QByteArray("0001\r\n").repeated(1024 * 1024 / 6);
             for (int i = 0; i < 50; ++i) QVERIFY(f.write(block) == block.size());
         }
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < 7; ++i) QCOMPARE(TextFile::ReadLines(path, 12).value().size(), 12);
-        QVERIFY2(timer.elapsed() < 250, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(QFileInfo(path).size() > TextFile::LineLimits().maxBytes);
+        const ReadResult<QStringList> first = TextFile::ReadLines(path, 12);
+        QVERIFY(first.ok());
+        QCOMPARE(*first, QStringList(12, QStringLiteral("0001")));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(TextFile::ReadLines(f, 12), QStringList(12, QStringLiteral("0001")));

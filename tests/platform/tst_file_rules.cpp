@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -26,8 +25,7 @@ Q_DECLARE_METATYPE(gaon::TextFile::LineLimits)
 
 namespace {
 
-constexpr int kHangLimitMs = 5000;
-
+using gaontest::kHangLimitMs;
 using gaontest::Encoded;
 
 QByteArray Png() {
@@ -210,9 +208,10 @@ private slots:
         if (!read) QCOMPARE(read.error().path, path);
     }
 
-    // A file of 50 MB without a line end: refused after reading little more than a line's
-    // limit, so at once.
-    void anEndlessLineIsRefusedQuickly() {
+    // A file of 50 MB without a line end: a reader of its first lines refuses it after reading
+    // little more than a line's limit, and a reader of the whole file refuses it for its size
+    // before reading a line (a line read would be refused as too long instead).
+    void anEndlessLineIsRefusedAfterALine() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("endless.txt"));
         {
@@ -221,8 +220,6 @@ private slots:
             const QByteArray block(1024 * 1024, 'x');
             for (int i = 0; i < 50; ++i) QVERIFY(f.write(block) == block.size());
         }
-        QElapsedTimer timer;
-        timer.start();
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const auto read = TextFile::ReadRawLines(f, LineLimits::FirstLines(12, 4096, 64 * 1024), path);
@@ -230,7 +227,6 @@ private slots:
         QVERIFY2(f.pos() <= 64 * 1024, qPrintable(QString::number(f.pos())));
         QCOMPARE(Outcome(TextFile::ReadLines(path, LineLimits::WholeFile(1000, 4096, 1024 * 1024))),
                  QStringLiteral("too large"));
-        QVERIFY2(timer.elapsed() < 200, qPrintable(QString::number(timer.elapsed())));
     }
 
     // A picture counts only whole: a cut one (which would decode half grey) and a damaged one

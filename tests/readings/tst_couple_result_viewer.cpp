@@ -33,7 +33,7 @@ QString BodyText(gaon::WebBrowser* browser) {
                                            });
     QElapsedTimer timer;
     timer.start();
-    while (!done && timer.elapsed() < 10000) QTest::qWait(10);
+    while (!done && timer.elapsed() < gaontest::kHangLimitMs) QTest::qWait(10);
     return text;
 }
 
@@ -89,7 +89,7 @@ private slots:
         const QString temp1 = folder.file(QStringLiteral("데이타/커플운세/gunghap/htm/temp1.htm"));
         QCOMPARE(viewer->WebBrowser1->LocationPath(), temp1);
         QSignalSpy loaded(viewer->WebBrowser1, &gaon::WebBrowser::DocumentComplete);
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
         QVERIFY2(InOrder(BodyText(viewer->WebBrowser1), {"mwa031.htm", "mwb024.htm", "mwc055.htm"}),
                  qPrintable(BodyText(viewer->WebBrowser1)));
 
@@ -101,7 +101,7 @@ private slots:
         QTest::mouseClick(again->Lbl결과보기, Qt::LeftButton);
         QCOMPARE(gaon::Forms::Find<Frm인터넷결과C>(), viewer);
         QCOMPARE(viewer->WebBrowser1->LocationPath(), temp1);
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
         QVERIFY2(InOrder(BodyText(viewer->WebBrowser1), {"mwa031.htm", "mwb031.htm", "mwc002.htm"}),
                  qPrintable(BodyText(viewer->WebBrowser1)));
         QVERIFY(seams.messages.isEmpty());

@@ -294,7 +294,7 @@ private slots:
         for (const QString& temp : {plan.temp1, plan.temp2, plan.temp3}) QVERIFY(Write(temp, "earlier"));
         std::optional<Message> error;
         {
-            gaontest::HangGuard guard(5000, "reading a pipe as a partial page");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "reading a pipe as a partial page");
             error = WriteJoinedPages(plan);
         }
         QVERIFY(error.has_value());

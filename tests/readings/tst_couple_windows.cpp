@@ -450,7 +450,7 @@ private slots:
         QVERIFY(gaontest::MakeFifo(part));
         CoupleWindow* w = Launch(QStringLiteral("궁합"));
         {
-            gaontest::HangGuard guard(5000, "joining a pipe into the 궁합 page");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "joining a pipe into the 궁합 page");
             ClickResult(w);
         }
         QCOMPARE(seams.messages.size(), 1);

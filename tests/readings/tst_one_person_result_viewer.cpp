@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(viewer->windowTitle(), QStringLiteral("전통운세_오늘의운세"));
         QCOMPARE(viewer->WebBrowser1->LocationPath(), folder.file(QStringLiteral("데이타/전통운세/today_unse/htm/to015.htm")));
         QSignalSpy loaded(viewer->WebBrowser1, &gaon::WebBrowser::DocumentComplete);
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
         QCOMPARE(loaded.first().first().toBool(), true);
 
         QTest::mouseClick(fusion->Lbl결과보기, Qt::LeftButton);

@@ -89,7 +89,7 @@ private slots:
             QVERIFY(gaontest::MakeFifo(path));
         else if (bytes != "missing")
             QVERIFY(gaon::TextFile::WriteBytes(path, bytes));
-        gaontest::HangGuard guard(5000, "reading a pipe as the user file");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "reading a pipe as the user file");
         const UserFileContents read = UserFileReader(path);
         QCOMPARE(read.missing, missing);
         QCOMPARE(read.unreadable.has_value(), unreadable);

@@ -13,7 +13,6 @@
 #include "test_support.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -136,7 +135,8 @@ private slots:
     }
 
     // A settings file that is there but cannot be taken (one line of 50 MB, a code too long to
-    // name a picture) is said once, at once, and the start-up goes on with the defaults.
+    // name a picture) is said once, and the start-up goes on with the defaults: it asks for
+    // their pictures and shows them. The line of 50 MB is refused at its line limit.
     void unreadablePromoSettingsAreSaidAndTheDefaultsUsed_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("says");  // empty: taken as it stands
@@ -152,12 +152,15 @@ private slots:
         QVERIFY(gaon::TextFile::WriteBytes(promotion::PromoSettingsFile(), bytes).ok());
         const QString member = says.isEmpty() ? QString::fromLatin1(bytes.left(bytes.indexOf('\r'))) : u"0000"_qs;
         const QString salesperson = says.isEmpty() ? member : u"000"_qs;
-        server->set("/aaa/" + promotion::TopPictureName(member), {200, Jpeg(40, 20, Qt::green)});
-        server->set("/bbb/" + promotion::BottomPictureName(salesperson), {200, Jpeg(30, 10, Qt::green)});
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(gaon::Forms::Show<frm_main>());
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+        const QString top = "/aaa/" + promotion::TopPictureName(member);
+        const QString bottom = "/bbb/" + promotion::BottomPictureName(salesperson);
+        server->set(top, {200, Jpeg(40, 20, Qt::green)});
+        server->set(bottom, {200, Jpeg(30, 10, Qt::green)});
+        auto* main = gaon::Forms::Show<frm_main>();
+        QVERIFY(main);
+        QCOMPARE(QSet<QString>(server->requested.begin(), server->requested.end()), (QSet<QString>{top, bottom}));
+        QCOMPARE(main->Pic_상단홍보->Picture().size(), QSize(40, 20));
+        QCOMPARE(main->Pic_하단홍보->Picture().size(), QSize(30, 10));
         QCOMPARE(MemberCode, member);
         QCOMPARE(SalespersonCode, salesperson);
         QCOMPARE(seams.messages.size(), says.isEmpty() ? 0 : 1);
@@ -190,7 +193,7 @@ private slots:
         QVERIFY(gaontest::MakeFifo(gaon::ProgramPath(file)));
         frm_main* main = nullptr;
         {
-            gaontest::HangGuard guard(15000, "starting with a pipe in the program folder");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "starting with a pipe in the program folder");
             main = gaon::Forms::Show<frm_main>();
         }
         QVERIFY(main && main->isVisible());
@@ -227,7 +230,7 @@ private slots:
         server->set("/aaa/a0000.jpg", {200, Jpeg(40, 20, Qt::green)});
         server->set("/bbb/kkk-000.jpg", {200, Jpeg(30, 10, Qt::green)});
         {
-            gaontest::HangGuard guard(15000, "reading promotion settings that are no file");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "reading promotion settings that are no file");
             QVERIFY(gaon::Forms::Show<frm_main>());
         }
         QCOMPARE(MemberCode, u"0000"_qs);
@@ -261,7 +264,7 @@ private slots:
         server->set("/aaa/a0000.jpg", {200, Jpeg(969, 201, Qt::red)});
         server->set("/bbb/kkk-000.jpg", {200, Jpeg(10, 10, Qt::black)});
         {
-            gaontest::HangGuard guard(15000, "storing a picture at a name that is not a regular file");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "storing a picture at a name that is not a regular file");
             DownloadPromotionPictures("a0000.jpg", "kkk-000.jpg");
         }
         QCOMPARE(seams.messages.size(), 2);
@@ -310,30 +313,36 @@ private slots:
         QCOMPARE(main->Pic_하단홍보->Picture().size(), QSize(90, 30));
     }
 
+    // Each failed transfer says its own reason and keeps the old picture; a stalled server is
+    // given up at the time limit (without it the guard ends the suite).
     void aFailedTransferLeavesTheOldFile_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<bool>("stall");
-        QTest::newRow("404") << 404 << QByteArray("<html>not found</html>") << false;
-        QTest::newRow("HTML page with 200") << 200 << QByteArray("<html><body>error page</body></html>") << false;
-        QTest::newRow("empty body") << 200 << QByteArray() << false;
-        QTest::newRow("stalled server") << 200 << QByteArray() << true;
+        QTest::addColumn<QString>("says");
+        QTest::newRow("404") << 404 << QByteArray("<html>not found</html>") << false << "(HTTP 404)";
+        QTest::newRow("HTML page with 200") << 200 << QByteArray("<html><body>error page</body></html>") << false
+                                            << "온전한 그림 파일이 아닙니다";
+        QTest::newRow("empty body") << 200 << QByteArray() << false << "비어 있습니다";
+        QTest::newRow("stalled server") << 200 << QByteArray() << true << "응답 시간이 초과되었습니다";
     }
     void aFailedTransferLeavesTheOldFile() {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(bool, stall);
+        QFETCH(QString, says);
         WriteSettings(server->base(), 1000);
         const QByteArray old = Jpeg(64, 32, Qt::cyan);
         QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), old).ok());
         server->set("/aaa/a0000.jpg", {status, body, stall});
         server->set("/bbb/kkk-000.jpg", {200, Jpeg(10, 10, Qt::black)});
-        QElapsedTimer timer;
-        timer.start();
-        DownloadPromotionPictures("a0000.jpg", "kkk-000.jpg");
-        QVERIFY(timer.elapsed() < 5000);
+        {
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "waiting on a server that never answers");
+            DownloadPromotionPictures("a0000.jpg", "kkk-000.jpg");
+        }
         QCOMPARE(gaontest::ReadBytes(Picture("a0000.jpg")), old);
         QCOMPARE(seams.messages.size(), 2);
+        QVERIFY2(seams.messages[0].prompt.contains(says), qPrintable(seams.messages[0].prompt));
         QCOMPARE(seams.messages[1].title, kTopError);
         QVERIFY(QFile::exists(Picture("kkk-000.jpg")));
     }
@@ -358,7 +367,8 @@ private slots:
     }
 
     // An answer longer than the limit is cut off as soon as it passes it: memory stays small,
-    // the start-up does not wait for the time limit, and the old picture stays.
+    // the server gets to send little of the answer (so the start-up does not wait for the time
+    // limit or the end of the answer), and the old picture stays.
     void anOverlongAnswerIsRefusedAndTheOldPictureKept_data() {
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<qint64>("junk");
@@ -375,12 +385,10 @@ private slots:
         QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), old).ok());
         server->set("/aaa/a0000.jpg", {200, body, false, junk});
         server->set("/bbb/kkk-000.jpg", {200, Jpeg(10, 10, Qt::black)});
-        QElapsedTimer timer;
-        timer.start();
         MemoryPeak memory;
         DownloadPromotionPictures("a0000.jpg", "kkk-000.jpg");
         QVERIFY2(memory.riseMb() < 48, qPrintable(QString::number(memory.riseMb())));
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(server->junkSent < 48 * 1024 * 1024, qPrintable(QString::number(server->junkSent)));
         QCOMPARE(gaontest::ReadBytes(Picture("a0000.jpg")), old);
         QCOMPARE(seams.messages.size(), 2);
         QVERIFY(seams.messages[0].prompt.contains(QStringLiteral("너무 큽니다")));
@@ -442,16 +450,17 @@ private slots:
     // start-up for ever or never end.
     void aLocalAddressReadsOnlyRegularFiles_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("taken");
-        QTest::newRow("regular file") << "file" << true;
-        QTest::newRow("FIFO") << "fifo" << false;
-        QTest::newRow("link to a device") << "device" << false;
-        QTest::newRow("folder") << "folder" << false;
-        QTest::newRow("file over the limit") << "large" << false;
+        QTest::addColumn<QString>("says");  // empty: taken
+        QTest::newRow("regular file") << "file" << "";
+        QTest::newRow("FIFO") << "fifo" << "일반 파일이 아니어서";
+        QTest::newRow("link to a device") << "device" << "일반 파일이 아니어서";
+        QTest::newRow("folder") << "folder" << "일반 파일이 아니어서";
+        QTest::newRow("file over the limit") << "large" << "너무 큽니다";
     }
     void aLocalAddressReadsOnlyRegularFiles() {
         QFETCH(QString, kind);
-        QFETCH(bool, taken);
+        QFETCH(QString, says);
+        const bool taken = says.isEmpty();
         QTemporaryDir server;
         QVERIFY(QDir().mkpath(server.filePath("aaa")) && QDir().mkpath(server.filePath("bbb")));
         QVERIFY(gaon::TextFile::WriteBytes(server.filePath("bbb/kkk-000.jpg"), Jpeg(10, 10, Qt::black)).ok());
@@ -466,12 +475,13 @@ private slots:
         WriteSettings(QUrl::fromLocalFile(server.path()).toString(), 5000);
         const QByteArray old = Jpeg(64, 32, Qt::cyan);
         QVERIFY(gaon::TextFile::WriteBytes(Picture("a0000.jpg"), old).ok());
-        QElapsedTimer timer;
-        timer.start();
-        DownloadPromotionPictures("a0000.jpg", "kkk-000.jpg");
-        QVERIFY(timer.elapsed() < 2000);
+        {
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "reading a pipe or a device as a promotion picture");
+            DownloadPromotionPictures("a0000.jpg", "kkk-000.jpg");
+        }
         QCOMPARE(gaontest::ReadBytes(Picture("a0000.jpg")), taken ? fresh : old);
         QCOMPARE(seams.messages.size(), taken ? 0 : 2);
+        if (!taken) QVERIFY2(seams.messages[0].prompt.contains(says), qPrintable(seams.messages[0].prompt));
         QVERIFY(QFile::exists(Picture("kkk-000.jpg")));
     }
 

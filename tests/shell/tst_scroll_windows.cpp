@@ -245,7 +245,7 @@ private slots:
 
     void tickerRunsOnItsTimer() {
         ScrollMenuWindow* w = Open(QStringLiteral("frm_Scroll2"));
-        QTRY_VERIFY_WITH_TIMEOUT(!w->FlashPicture().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->FlashPicture().isEmpty(), gaontest::kHangLimitMs);
     }
 
     // Every action of a bar moves the menu and every control on it by the change of position;

@@ -124,7 +124,7 @@ private slots:
         }
         frm_main* main = nullptr;
         {
-            gaontest::HangGuard guard(5000, "opening the person database beside a pipe or as an endless view");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "opening the person database beside a pipe or as an endless view");
             main = gaon::Forms::Show<frm_main>();
         }
         QVERIFY(main && main->isVisible());

@@ -42,12 +42,13 @@ void HttpServer::Stream(QTcpSocket* socket, const Reply& reply) {
     auto left = std::make_shared<qint64>(reply.junkAfter);
     const QByteArray junk(64 * 1024, 'j');
     // Writes only as fast as the client reads, so the server itself holds little.
-    auto more = [socket, left, junk] {
+    auto more = [this, socket, left, junk] {
         while (*left > 0 && socket->bytesToWrite() < 4 * junk.size() &&
                socket->state() == QAbstractSocket::ConnectedState) {
             const qint64 n = std::min<qint64>(*left, junk.size());
             socket->write(junk.constData(), n);
             *left -= n;
+            junkSent += n;
         }
         if (*left == 0 && socket->bytesToWrite() == 0) socket->disconnectFromHost();
     };

@@ -32,6 +32,9 @@ public:
     // Connections accepted, a request sent on them or not (an opened but silent connection
     // already tells the server someone is there).
     int connections = 0;
+    // Bytes of junk written after the bodies, in all: a client that cuts an endless answer
+    // off lets little of it go out.
+    qint64 junkSent = 0;
 
 private:
     void onConnection();

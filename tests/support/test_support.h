@@ -89,6 +89,11 @@ public:
     DiskRoom& operator=(const DiskRoom&) = delete;
 };
 
+// How long a hang guard or a wait gives work that ends by itself before taking it for a hang.
+// It judges no speed: the room is for a sanitizer build on a slow machine busy with other
+// work, and only a hang ever reaches it. How quick the program is belongs in bench/.
+inline constexpr int kHangLimitMs = 60000;
+
 // Ends the test process with a failure when it lives longer than the time limit: a reader
 // that waits for ever (on a named pipe) fails its suite instead of blocking it.
 class HangGuard {

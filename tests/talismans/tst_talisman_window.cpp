@@ -318,7 +318,7 @@ private slots:
                 QVERIFY(gaon::TextFile::WriteBytes(path, bad).ok());
         }
         {
-            gaontest::HangGuard guard(5000, "loading a pipe as a talisman picture");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "loading a pipe as a talisman picture");
             auto* list = OpenList(0);
             QVERIFY(!list->Pic부적그림[4]->HasPicture());
             QVERIFY(list->Pic부적그림[3]->HasPicture());

@@ -301,9 +301,9 @@ private slots:
         PickSlot(Table(), 1);
         Frm타로메인New2C* viewer = Viewer();
         QSignalSpy loaded(viewer->Web타로카드, &gaon::WebBrowser::DocumentComplete);
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
         QTest::mouseClick(viewer->Lbl프린트하기, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(seams.printPreviews, 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(seams.printPreviews, 1, gaontest::kHangLimitMs);
         QTest::mouseClick(viewer->Lbl닫기, Qt::LeftButton);
         QVERIFY(!Viewer());
 
