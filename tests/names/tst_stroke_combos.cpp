@@ -253,7 +253,7 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(kMaxCombinationTableBytes + 1));
         }
-        gaontest::HangGuard guard(60000, "opening a combination table that would hold the wizard");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "opening a combination table that would hold the wizard");
         const auto table = StrokeCombinationTable::Open(path);
         QVERIFY(!table.ok());
         QVERIFY2(table.error().contains(says), qPrintable(table.error()));

@@ -261,7 +261,7 @@ private slots:
         QFETCH(QString, schema);
         QFile::remove(PersonDatabasePath());
         Sql(PersonDatabasePath(), schema);
-        gaontest::HangGuard guard(60000, "reading an endless view as the person table");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "reading an endless view as the person table");
         const auto db = PersonDatabase::Open();
         QVERIFY(!db.ok());
         QVERIFY2(db.error().contains(QStringLiteral("table_사용자정보가 표가 아니어서 읽지 않습니다. (view)")),
@@ -309,7 +309,7 @@ private slots:
                                 .arg(event));
         auto reopened = PersonDatabase::Open();
         QVERIFY2(reopened.ok(), qPrintable(reopened.error()));
-        gaontest::HangGuard guard(60000, "a write the person database's trigger never ends");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "a write the person database's trigger never ends");
         PersonDatabase& d = reopened.value();
         const auto failure = [](const gaon::Result<auto>& r) { return r.ok() ? QString() : r.error(); };
         QString error;
@@ -332,7 +332,7 @@ private slots:
         QFETCH(QString, part);
         QFile::remove(PersonDatabasePath());
         for (const QString& statement : schema) SqlOfAnotherProgram(PersonDatabasePath(), statement);
-        gaontest::HangGuard guard(60000, "opening a person table that computes");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "opening a person table that computes");
         const auto db = PersonDatabase::Open();
         QVERIFY(!db.ok());
         QVERIFY2(db.error().startsWith(PersonDatabasePath() +

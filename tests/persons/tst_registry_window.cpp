@@ -204,7 +204,7 @@ private slots:
         }
         frm_사용자등록C* w = nullptr;
         {
-            gaontest::HangGuard guard(60000, "reading a pipe as the user file");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "reading a pipe as the user file");
             w = Open();
         }
         QVERIFY(w);
@@ -748,7 +748,7 @@ private slots:
         }
         seams_->clear();
         {
-            gaontest::HangGuard guard(60000, "a write the person database's trigger never ends");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "a write the person database's trigger never ends");
             w->findChild<QPushButton*>(button)->click();
         }
         if (button == u"Cmd_Save") {
@@ -805,7 +805,7 @@ private slots:
         }
         seams_->clear();
         {
-            gaontest::HangGuard guard(60000, "opening the registry on a database that may not be read");
+            gaontest::HangGuard guard(gaontest::kHangLimitMs, "opening the registry on a database that may not be read");
             QVERIFY(!gaon::Forms::Show<frm_사용자등록C>());
         }
         QCOMPARE(seams_->messages.size(), 1);

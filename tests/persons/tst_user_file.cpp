@@ -210,7 +210,7 @@ private slots:
         QFile::remove(PersonDatabasePath());
         for (const QString& statement : schema) SqlOfAnotherProgram(PersonDatabasePath(), statement);
         WriteOldFile();
-        gaontest::HangGuard guard(60000, "the start-up on a hostile person database");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "the start-up on a hostile person database");
         const QList<gaon::Message> told = ExportCurrentUserWithMessages();
         QCOMPARE(told.size(), 1);
         QCOMPARE(told[0].title, QStringLiteral("[경고] 사용자정보 에러"));

@@ -21,9 +21,6 @@ using namespace gaon;
 
 namespace {
 
-// Only ends a hang: an open that waits for ever fails the suite instead of blocking it.
-constexpr int kHangLimitMs = 60000;
-
 // 0, or the system's reason why `to` could not be made another name of `from`.
 int HardLink(const QString& from, const QString& to) {
     return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ? 0 : errno;
@@ -118,7 +115,7 @@ private slots:
         }
         const QByteArray before = gaontest::ReadBytes(outside);
 
-        gaontest::HangGuard guard(kHangLimitMs, "opening a database beside hostile files");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "opening a database beside hostile files");
         Result<SqliteDb> db =
             SqliteDb::Open(path, readOnly ? SqliteDb::OpenMode::ReadOnly : SqliteDb::OpenMode::ReadWrite);
         if (!refusal.isEmpty()) {
@@ -166,7 +163,7 @@ private slots:
         const QByteArray otherBytes = gaontest::ReadBytes(other);
         const QByteArray otherJournal = gaontest::ReadBytes(other + QStringLiteral("-journal"));
 
-        gaontest::HangGuard guard(kHangLimitMs, "opening a database beside a journal naming a super-journal");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "opening a database beside a journal naming a super-journal");
         auto meanwhile = SqliteDb::Open(other, SqliteDb::OpenMode::ReadOnly);
         QVERIFY2(meanwhile.ok(), qPrintable(meanwhile.error()));
         {
@@ -248,7 +245,7 @@ private slots:
         QVERIFY(db.ok());
         const QString endless = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) ");
         const QString overBudget = QStringLiteral("초 안에 끝나지 않아 멈췄습니다.");
-        gaontest::HangGuard guard(120000, "a statement that never ends");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "a statement that never ends");
         const Status oneStep = db.value().Exec(endless + QStringLiteral("SELECT count(*) FROM n"));
         QVERIFY(!oneStep.ok());
         QVERIFY2(oneStep.error().contains(overBudget), qPrintable(oneStep.error()));
