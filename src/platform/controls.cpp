@@ -77,16 +77,20 @@ QList<QRectF> PictureBox::ContentPlaces() const {
 
 namespace {
 
-// Whether `w` is painted after `box`, over it where they meet.
+// Whether `w` is painted after `box`, over it where they meet. Only a widget of the box's own
+// window can be: a window opened inside it (a dialog, a pop-up) is painted apart, and the
+// platform's ancestry stops at every window.
 bool LiesAbove(const QWidget* w, const QWidget* box) {
+    if (w == box || w->window() != box->window()) return false;
     if (box->isAncestorOf(w)) return true;
     if (w->isAncestorOf(box)) return false;
     // The children of their nearest common parent that hold each: the later one is on top.
-    for (const QWidget* branch = w; branch->parentWidget(); branch = branch->parentWidget()) {
+    for (const QWidget* branch = w; !branch->isWindow() && branch->parentWidget(); branch = branch->parentWidget()) {
         const QWidget* parent = branch->parentWidget();
         if (!parent->isAncestorOf(box)) continue;
         const QWidget* other = box;
-        while (other->parentWidget() != parent) other = other->parentWidget();
+        while (other && other->parentWidget() != parent) other = other->parentWidget();
+        if (!other) return false;
         return parent->children().indexOf(branch) > parent->children().indexOf(other);
     }
     return false;
@@ -111,7 +115,9 @@ QList<QRectF> PictureBox::ContentAbove() const {
     const QPoint origin = mapTo(top, QPoint());
     const QRect mine(origin, size());
     for (const QWidget* w : top->findChildren<QWidget*>()) {
-        if (w == this || w->isWindow() || !w->isVisibleTo(top)) continue;
+        // A window opened inside this one (a dialog, a pop-up, a page's chooser) and its
+        // controls lie over no part of the box's drawing.
+        if (w == this || w->window() != top || !w->isVisibleTo(top)) continue;
         const QPoint at = w->mapTo(top, QPoint());
         if (!mine.intersects(QRect(at, w->size())) || !LiesAbove(w, this)) continue;
         if (auto* box = qobject_cast<const PictureBox*>(w)) {

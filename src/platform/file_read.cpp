@@ -45,6 +45,7 @@ QString ReadError::Describe() const {
         break;
     case ReadFault::TooManyLines: what = QStringLiteral("줄이 너무 많습니다. (%1줄까지 읽습니다)").arg(limit); break;
     case ReadFault::Damaged: what = QStringLiteral("파일이 손상되었습니다."); break;
+    case ReadFault::OtherNames: what = QStringLiteral("하드 링크여서 읽지 않습니다."); break;
     case ReadFault::Unreadable:
         what = detail.isEmpty() ? QStringLiteral("파일을 읽을 수 없습니다.")
                                 : QStringLiteral("파일을 읽을 수 없습니다. (%1)").arg(detail);
@@ -53,7 +54,7 @@ QString ReadError::Describe() const {
     return path.isEmpty() ? what : what + u' ' + QDir::toNativeSeparators(path);
 }
 
-std::optional<ReadError> OpenForReading(const QString& path, QFile& file) {
+std::optional<ReadError> OpenForReading(const QString& path, QFile& file, FileNames names) {
     if (path.isEmpty()) return Refusal(ReadFault::Missing, path);
     // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -68,6 +69,10 @@ std::optional<ReadError> OpenForReading(const QString& path, QFile& file) {
         ::close(fd);
         return Refusal(ReadFault::NotRegularFile, path);
     }
+    if (names == FileNames::OneOnly && st.st_nlink > 1) {
+        ::close(fd);
+        return Refusal(ReadFault::OtherNames, path);
+    }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return ReadError{ReadFault::Unreadable, path, 0, file.errorString()};
@@ -75,9 +80,9 @@ std::optional<ReadError> OpenForReading(const QString& path, QFile& file) {
     return std::nullopt;
 }
 
-ReadResult<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes) {
+ReadResult<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes, FileNames names) {
     QFile file;
-    if (std::optional<ReadError> refused = OpenForReading(path, file)) return *refused;
+    if (std::optional<ReadError> refused = OpenForReading(path, file, names)) return *refused;
     if (file.size() > maxBytes) return Refusal(ReadFault::TooLarge, path, maxBytes);
     // Room for the size the file had and one byte more, so a file that grew shows at once;
     // a file that tells no size (as some system files do) is read a piece at a time.

@@ -26,7 +26,13 @@ enum class ReadFault {
     TooManyLines,    // more lines than its kind of file may have
     Damaged,         // not what its kind of file holds (a picture that does not decode whole)
     Unreadable,      // the system would not open or read it
+    OtherNames,      // another name besides its own (a hard link), where one name only is allowed
 };
+
+// Whether a file may be read when it has more names than the one it is opened by. A hard
+// link is a regular file like any other, so a rule that judges a file by its name and place
+// (the files the browser view serves to pages) needs the file to have that name only.
+enum class FileNames { Any, OneOnly };
 
 struct ReadError {
     ReadFault fault = ReadFault::Unreadable;
@@ -65,13 +71,14 @@ private:
 
 // Opens a file for reading by the rule, for readers that read it piece by piece. The open
 // cannot block, and the type is checked on the opened file itself, so the answer is about
-// the file that is read and not about whatever the name pointed to a moment before. On
-// success `file` is open for reading and nothing is returned.
-std::optional<ReadError> OpenForReading(const QString& path, QFile& file);
+// the file that is read and not about whatever the name pointed to a moment before; so is
+// its count of names, when it may have one name only. On success `file` is open for reading
+// and nothing is returned.
+std::optional<ReadError> OpenForReading(const QString& path, QFile& file, FileNames names = FileNames::Any);
 
 // The bytes of a whole file of at most maxBytes; a longer file is refused unread, and one
 // that grows past the limit while it is read is refused too.
-ReadResult<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes);
+ReadResult<QByteArray> ReadFileBytes(const QString& path, qint64 maxBytes, FileNames names = FileNames::Any);
 
 // For a reader that opens a file by its name itself (the SQLite library): nothing when the
 // path names a regular file of at most maxBytes (-1: any size), or nothing at all, which

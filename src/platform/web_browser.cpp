@@ -6,6 +6,7 @@
 #include "seams.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -15,7 +16,9 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
+#include <QQuickWindow>
 #include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -27,6 +30,9 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+
+#include <signal.h>
+#include <sys/types.h>
 
 namespace gaon {
 namespace {
@@ -56,7 +62,8 @@ bool IsPageFile(const QString& path) {
 // own name and by the name it really has (a link named like a picture may lead to the user
 // file), outside the working files. The folder of the user file, the person database and the
 // settings holds no page, so nothing of it is served, whatever its name. Anything else: an
-// empty text.
+// empty text. A second name of a file (a hard link) has a page's name and place whatever the
+// file is, so the handler reads a page file only when it has that one name.
 QString ServedToPages(const QString& path) {
     const QString file = InsideProgramFolder(path);
     if (file.isEmpty() || !IsPageFile(path) || !IsPageFile(file)) return QString();
@@ -117,7 +124,7 @@ public:
         const QString file = ServedToPages(path);
         const ReadResult<QByteArray> bytes = file.isEmpty()
                                                  ? ReadResult<QByteArray>(ReadError{ReadFault::Missing, path, 0, {}})
-                                                 : ReadFileBytes(file, kMaxPageBytes);
+                                                 : ReadFileBytes(file, kMaxPageBytes, FileNames::OneOnly);
         QByteArray body;
         QByteArray mime;
         if (!bytes) {
@@ -205,6 +212,12 @@ public:
         view->installEventFilter(this);
         for (QWidget* child : view->findChildren<QWidget*>()) child->installEventFilter(this);
         connect(this, &QWebEnginePage::newWindowRequested, this, &Page::OpenNewWindowHere);
+        connect(this, &QWebEnginePage::renderProcessPidChanged, this, &Page::NoteRenderer);
+        connect(this, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            NoteRenderer();
+            if (ok) coming_ = false;
+        });
+        connect(this, &QWebEnginePage::renderProcessTerminated, this, &Page::RendererEnded);
     }
 
     // Whether the page has asked for another address of its own accord (a script, or a link
@@ -212,7 +225,33 @@ public:
     // next load for its own next request, so that load needs a page of its own.
     bool WentElsewhere() const { return wentElsewhere_; }
 
+    // Loads a page the program shows. The questions the page before it asked count no more.
+    void Show(const QUrl& url) {
+        shown_ = url;
+        shownAgain_ = false;
+        LoadShown();
+    }
+
 protected:
+    // Pages are the program's own prepared text and ask the user nothing; none of them uses a
+    // dialog. A page's own dialogs show nothing, so no page can hold the user with one after
+    // another: an alert passes, a confirm and a prompt are answered "cancel" at once. Leaving
+    // a page never asks: the engine puts its question before a page goes (a page's
+    // "beforeunload") to javaScriptConfirm in these words of its own, and the answer lets
+    // the page go, so the page the program or the user asks for next always comes.
+    void javaScriptAlert(const QUrl&, const QString&) override { Asked(); }
+    bool javaScriptConfirm(const QUrl&, const QString& question) override {
+        if (question == LeaveQuestion()) return true;
+        Asked();
+        return false;
+    }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+        Asked();
+        return false;
+    }
+    // A page needs no file of the user's: a file field chooses none.
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
+
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         if (isMainFrame && type != NavigationTypeTyped) wentElsewhere_ = true;
         const QString scheme = url.scheme().toLower();
@@ -254,6 +293,61 @@ protected:
     }
 
 private:
+    // A page that keeps asking holds the engine's renderer, which every view shares: a script
+    // that asks in a loop, answered at once, never lets it do anything else, and no view could
+    // show another page. Past this many questions the page's renderer is ended; the engine
+    // starts another for the page the program shows next, and the other views show their
+    // pages again in it. No page of the program asks at all.
+    static constexpr int kQuestionLimit = 100;
+
+    // The renderers the program ended, as against one that ended by itself (a crash), whose
+    // pages are not taken up again.
+    static QSet<qint64>& EndedRenderers() {
+        static QSet<qint64> ended;
+        return ended;
+    }
+
+    void Asked() {
+        if (++questions_ != kQuestionLimit) return;
+        NoteRenderer();
+        if (renderer_ <= 0) return;
+        EndedRenderers().insert(renderer_);
+        ::kill(pid_t(renderer_), SIGKILL);
+    }
+
+    // The engine tells a page's renderer when it starts one for it, not when the page joins
+    // the one that shows the other pages.
+    void NoteRenderer() {
+        if (const qint64 pid = renderProcessPid(); pid > 0) renderer_ = pid;
+    }
+
+    void LoadShown() {
+        coming_ = true;
+        questions_ = 0;
+        load(shown_);
+    }
+
+    // The page the program asked for comes in the next renderer, should the end of the last
+    // one have cut its load short (once: it may be the page that keeps asking itself); a page
+    // that went with a renderer another view's page ended is shown again; the page that kept
+    // asking stays ended.
+    void RendererEnded() {
+        if (!EndedRenderers().contains(renderer_)) return;
+        if (coming_) {
+            if (shownAgain_) return;
+            shownAgain_ = true;
+            QTimer::singleShot(0, this, [this] { LoadShown(); });
+        } else if (questions_ < kQuestionLimit) {
+            const QUrl again = url().isEmpty() ? shown_ : url();
+            if (!again.isEmpty()) QTimer::singleShot(0, this, [this, again] { load(again); });
+        }
+    }
+
+    static QString LeaveQuestion() {
+        return QCoreApplication::translate(
+            "QWebEnginePage", "Are you sure you want to leave this page? Changes that you made may not be saved.");
+    }
+
     // The engine answers and asks within moments; the allowance leaves room for a busy machine.
     static constexpr qint64 kUserInputAllowanceMs = 1500;
 
@@ -306,17 +400,51 @@ private:
 
     QWebEngineView* view_;
     bool wentElsewhere_ = false;
+    QUrl shown_;               // the page the program asked for last
+    bool coming_ = false;      // until it has loaded
+    bool shownAgain_ = false;  // its load was made again after a renderer's end
+    int questions_ = 0;        // the dialogs the page has asked for since
+    qint64 renderer_ = 0;      // the process of the engine's renderer the page was last shown in
     QElapsedTimer userInput_;  // since the user's last click or Enter on the page; invalid: none
     int input_ = 0;            // counts the inputs, so a late answer about an earlier one is dropped
     QUrl chosen_;              // the link that input landed on, once the engine has answered
     QSet<QUrl> requested_;     // web and mail addresses the page asked to open since that input
 };
 
-// Adds a switch to those the engine reads when it starts, at the first view, unless the
-// switch is there already.
+constexpr char kEngineFlagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
+
+// The switches the program gives the engine, besides any the user gives it.
+QByteArrayList& EngineFlags() {
+    static QByteArrayList flags;
+    return flags;
+}
+
+// Adds a switch to those the engine is given when it starts, at the first view.
 void AddEngineFlag(const QByteArray& flag) {
-    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains(flag)) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + ' ' + flag).trimmed());
+    if (!EngineFlags().contains(flag)) EngineFlags().append(flag);
+}
+
+// The engine reads its switches once, when its first profile is made: from the variable, when
+// it is set (its arguments are then left out), else from the program's arguments. So the
+// program's switches go into the variable, after the user's own and unless the user has given
+// them already, just for that moment; then the variable is as the program found it. Every
+// program the program starts (the desktop's opener of a web or mail link, the browser or mail
+// program it starts, often built on the same engine) inherits the program's environment, and
+// with these switches would resolve no host at all. Putting the variable back replaces or
+// removes an entry and never adds one while the engine's threads run.
+QWebEngineProfile* StartEngine() {
+    const bool userSet = qEnvironmentVariableIsSet(kEngineFlagsVariable);
+    const QByteArray user = qgetenv(kEngineFlagsVariable);
+    QByteArray flags = user;
+    for (const QByteArray& flag : EngineFlags())
+        if (!flags.contains(flag)) flags = (flags + ' ' + flag).trimmed();
+    qputenv(kEngineFlagsVariable, flags);
+    QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+    if (userSet)
+        qputenv(kEngineFlagsVariable, user);
+    else
+        qunsetenv(kEngineFlagsVariable);
+    return profile;
 }
 
 // To the browser engine every page of the program folder is a site of its own, and a new
@@ -326,10 +454,13 @@ void OneRendererForThePages() { AddEngineFlag("--process-per-site"); }
 
 // The pages are still pictures and text. Drawing them through the platform's OpenGL holds a
 // GL driver and its compiler in the program (some 30 MB with a software driver) and made no
-// page faster; the engine's software path shows them at least as quickly. A value the user
-// has set is kept.
+// page faster; the engine's software path shows them at least as quickly. The view draws
+// through Qt Quick, which is told so here, before its first window, rather than through its
+// variable, which every program the program starts would inherit. A backend the user has set
+// is kept.
 void DrawPagesInSoftware() {
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     AddEngineFlag("--disable-gpu");
 }
 
@@ -351,7 +482,7 @@ QWebEngineProfile* Profile() {
         OneRendererForThePages();
         DrawPagesInSoftware();
         NothingLeavesTheMachine();
-        profile = QWebEngineProfile::defaultProfile();
+        profile = StartEngine();
         profile->installUrlSchemeHandler(kScheme, new DataSchemeHandler(profile));
         profile->setUrlRequestInterceptor(new OnlyTheProgramsPages(profile));
         profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
@@ -423,13 +554,13 @@ void WebBrowser::Navigate(const QString& fullPath) {
         delete old;
     }
     location_ = fullPath;
-    view_->load(PageUrl(fullPath));
+    static_cast<Page*>(view_->page())->Show(PageUrl(fullPath));
 }
 
 void WebBrowser::NavigateBlank() {
     EnsureView();
     location_.clear();
-    view_->setUrl(QUrl(QStringLiteral("about:blank")));
+    static_cast<Page*>(view_->page())->Show(QUrl(QStringLiteral("about:blank")));
 }
 
 void WebBrowser::ExecWB(int command, int option) {

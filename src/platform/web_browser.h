@@ -6,8 +6,10 @@
 // they are decoded by the program, so Hangul that plain EUC-KR lacks shows correctly. Pages
 // are untrusted: only page files of the program folder are served to them (pages, pictures,
 // style sheets, scripts; nothing of the working files in 데이타/운세화일), each by the
-// platform's reading rule within kMaxPageBytes, and nothing a page asks of another scheme or
-// host leaves the machine. A page that is refused shows as a notice that says why.
+// platform's reading rule within kMaxPageBytes and only with the one name it is served by,
+// and nothing a page asks of another scheme or host leaves the machine. A page that is refused
+// shows as a notice that says why. A page's dialogs ask the user nothing. The engine's
+// switches reach the engine only, not the programs the program starts.
 #include <QUrl>
 #include <QWidget>
 

@@ -39,7 +39,9 @@ JoinedPlan PlanJoinedPages(const JoinedPageSet& set, const QString& folder, qint
 std::optional<Message> WriteJoinedPages(const JoinedPlan& plan) {
     QList<QByteArray> parts;
     for (const QString& source : plan.sources) {
-        ReadResult<QByteArray> bytes = ReadFileBytes(source, kMaxJoinedPartBytes);
+        // The joined page is served to the view as a page of its own: a part that is another
+        // name of a file (the user file, the settings) would show that file to pages.
+        ReadResult<QByteArray> bytes = ReadFileBytes(source, kMaxJoinedPartBytes, FileNames::OneOnly);
         if (bytes.missing()) return MissingPartialPageError(source);
         if (!bytes) return UnreadablePartialPageError(bytes.error());
         parts << std::move(bytes).value();

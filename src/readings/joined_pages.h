@@ -44,10 +44,10 @@ inline constexpr qint64 kMaxJoinedPartBytes = kMaxPageBytes / 3;
 
 // Writes temp2, temp3 and then temp1. Nothing is written when a source page is missing,
 // refused by the platform's reading rule (not a regular file, larger than
-// kMaxJoinedPartBytes) or unreadable. Each temporary page replaces the earlier one only once
-// it is written whole: one that cannot be (a full disk) leaves the earlier page as it was,
-// and temp1, written last, is not touched when another page fails. On failure the "Error"
-// message names the file.
+// kMaxJoinedPartBytes, a file with a second name: a hard link) or unreadable. Each
+// temporary page replaces the earlier one only once it is written whole: one that cannot be
+// (a full disk) leaves the earlier page as it was, and temp1, written last, is not touched
+// when another page fails. On failure the "Error" message names the file.
 std::optional<Message> WriteJoinedPages(const JoinedPlan& plan);
 
 Message MissingPartialPageError(const QString& path);

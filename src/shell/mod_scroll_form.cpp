@@ -149,6 +149,9 @@ FormScroller* ScrollerOf(const QWidget* form) {
 QList<ExtentRecord> Records(const QWidget* form, Qt::Orientation o) {
     QList<ExtentRecord> records;
     for (const QWidget* control : form->findChildren<QWidget*>()) {
+        // A window opened inside the form (a message box, a pop-up list) is no part of what
+        // scrolls: its place is on the screen.
+        if (control->window() != form->window()) continue;
         const QRect g = control->geometry();
         records.append(o == Qt::Vertical ? ExtentRecord{control->objectName(), double(g.top()), double(g.height())}
                                          : ExtentRecord{control->objectName(), double(g.left()), double(g.width())});

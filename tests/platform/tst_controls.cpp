@@ -1,7 +1,10 @@
 // Click areas and painted buttons are real buttons: the keyboard reaches and runs them.
 #include "platform/controls.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,6 +71,41 @@ private slots:
         QVERIFY(!box.LoadPicture(cut));
         QVERIFY(!box.LoadPicture(dir.filePath(QStringLiteral("missing.jpg"))));
         QCOMPARE(box.Picture().size(), QSize(200, 150));
+    }
+
+    // A window opened inside a form (a page's dialog, a chooser, a pop-up) is painted apart:
+    // its controls lie over nothing of the form's picture box, and the box paints as before
+    // while it is open, wherever the window is parented.
+    void aWindowInsideTheFormLiesOverNothing_data() {
+        QTest::addColumn<bool>("inTheBox");
+        QTest::newRow("a dialog of the box") << true;
+        QTest::newRow("a dialog of a control in the box") << false;
+    }
+    void aWindowInsideTheFormLiesOverNothing() {
+        QFETCH(bool, inTheBox);
+        QWidget form;
+        form.resize(600, 400);
+        PictureBox box(&form, QStringLiteral("picForm"));
+        box.setGeometry(form.rect());
+        QWidget view(&box);
+        view.setGeometry(20, 20, 560, 360);
+        QLabel caption(QStringLiteral("가온별빛"), &form);
+        caption.setGeometry(40, 300, 200, 30);
+        form.show();
+        const QList<QRectF> own = box.ContentAbove();
+        QCOMPARE(own, QList<QRectF>{QRectF(40, 300, 200, 30)});
+
+        QDialog dialog(inTheBox ? static_cast<QWidget*>(&box) : &view);
+        dialog.setGeometry(form.geometry().left() + 50, form.geometry().top() + 50, 300, 200);
+        QLabel text(QStringLiteral("페이지의 알림"), &dialog);
+        text.setGeometry(10, 10, 200, 30);
+        QPushButton ok(QStringLiteral("확인"), &dialog);
+        ok.setGeometry(10, 100, 80, 30);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(box.ContentAbove(), own);
+        box.repaint();
+        QVERIFY(!form.grab().isNull());
     }
 
     // A drawn button placed partly under a panel draws its whole pill beside the panel.

@@ -61,6 +61,7 @@ QString Outcome(const std::optional<ReadError>& error) {
     case ReadFault::LineTooLong: return QStringLiteral("line too long");
     case ReadFault::TooManyLines: return QStringLiteral("too many lines");
     case ReadFault::Damaged: return QStringLiteral("damaged");
+    case ReadFault::OtherNames: return QStringLiteral("other names");
     case ReadFault::Unreadable: return QStringLiteral("unreadable");
     }
     return {};
@@ -146,6 +147,46 @@ private slots:
                  QStringLiteral("줄이 너무 많습니다. (10000줄까지 읽습니다) /a/b.txt"));
         QCOMPARE((ReadError{ReadFault::NotRegularFile, QStringLiteral("/a/Hand.cur"), 0, {}}.Describe()),
                  QStringLiteral("일반 파일이 아니어서 읽지 않습니다. /a/Hand.cur"));
+    }
+
+    // A reader that judges a file by its name and place (the pages' server) reads it only while
+    // it has that one name: a second name (a hard link) is refused, counted on the file opened,
+    // so a symbolic link to such a file is refused too and one to a file of one name is read.
+    // Other readers read it as ever.
+    void aFileOfOneNameOnly_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("one name") << "file"
+                                  << "ok";
+        QTest::newRow("a second name") << "hard link"
+                                       << "other names";
+        QTest::newRow("a symbolic link to a file of one name") << "link"
+                                                               << "ok";
+        QTest::newRow("a symbolic link to a file of two names") << "link to a hard link"
+                                                                << "other names";
+    }
+    void aFileOfOneNameOnly() {
+        QFETCH(QString, kind);
+        QFETCH(QString, outcome);
+        QTemporaryDir dir;
+        const QString real = dir.filePath(QStringLiteral("user.txt"));
+        const QString path = dir.filePath(QStringLiteral("페이지.htm"));
+        QVERIFY(Write(real, "page"));
+        const auto hardLink = [&](const QString& name) {
+            return ::link(QFile::encodeName(real).constData(), QFile::encodeName(name).constData()) == 0;
+        };
+        if (kind == u"file") QVERIFY(QFile::rename(real, path));
+        if (kind == u"hard link" && !hardLink(path)) QSKIP("The temporary folder allows no hard links.");
+        if (kind == u"link to a hard link" && !hardLink(dir.filePath(QStringLiteral("또.htm"))))
+            QSKIP("The temporary folder allows no hard links.");
+        if (kind.startsWith(u"link")) QVERIFY(QFile::link(real, path));
+
+        const ReadResult<QByteArray> bytes = ReadFileBytes(path, 100, FileNames::OneOnly);
+        QCOMPARE(Outcome(bytes), outcome);
+        QFile file;
+        QCOMPARE(Outcome(OpenForReading(path, file, FileNames::OneOnly)), outcome);
+        QCOMPARE(Outcome(ReadFileBytes(path, 100)), QStringLiteral("ok"));
+        if (!bytes) QCOMPARE(bytes.error().Describe(), QStringLiteral("하드 링크여서 읽지 않습니다. ") + path);
     }
 
     // A file the system will not open is said as such, not as a missing file.

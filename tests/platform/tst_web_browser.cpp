@@ -2,6 +2,7 @@
 // that stay inside the program's pages, pages whose scripts reach neither the machine's files
 // nor the desktop, and the print preview.
 #include "http_server.h"
+#include "platform/controls.h"
 #include "platform/cp949.h"
 #include "platform/file_read.h"
 #include "platform/paths.h"
@@ -18,12 +19,21 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcessEnvironment>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
+
+#include <memory>
+#include <optional>
+
+#include <unistd.h>
 
 using namespace gaon;
 
@@ -35,16 +45,14 @@ void WritePage(const QString& path, const QString& html) {
 }
 
 QVariant Evaluate(WebBrowser& browser, const QString& script) {
-    QVariant result;
-    bool done = false;
-    browser.View()->page()->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
+    // A page whose renderer has gone answers only when the page itself goes, long after the
+    // wait has given up.
+    const auto answer = std::make_shared<std::optional<QVariant>>();
+    browser.View()->page()->runJavaScript(script, [answer](const QVariant& v) { *answer = v; });
     QElapsedTimer timer;
     timer.start();
-    while (!done && timer.elapsed() < 10000) QTest::qWait(10);
-    return result;
+    while (!answer->has_value() && timer.elapsed() < 10000) QTest::qWait(10);
+    return answer->value_or(QVariant());
 }
 
 QString BodyText(WebBrowser& browser) {
@@ -105,12 +113,14 @@ void TabTo(WebBrowser& browser, const QString& id) {
 }
 
 // Waits for the page's own load: the page before it may still report one (an address its
-// timer asked for and was refused).
-bool LoadAndWait(WebBrowser& browser, const QString& path) {
+// timer asked for and was refused). With `whole`, only a load that succeeds counts: one cut
+// short reports that it failed (a page whose script goes elsewhere while it loads does too).
+bool LoadAndWait(WebBrowser& browser, const QString& path, bool whole = false) {
     const QUrl wanted = WebBrowser::PageUrl(path);
     bool loaded = false;
-    const auto connection = QObject::connect(&browser, &WebBrowser::DocumentComplete,
-                                             [&] { loaded = loaded || browser.View()->url() == wanted; });
+    const auto connection = QObject::connect(&browser, &WebBrowser::DocumentComplete, [&](bool ok) {
+        loaded = loaded || ((ok || !whole) && browser.View()->url() == wanted);
+    });
     browser.Navigate(path);
     QElapsedTimer timer;
     timer.start();
@@ -182,6 +192,36 @@ private slots:
         browser.View()->page()->runJavaScript(QStringLiteral("document.getElementById('outside').click()"));
         QTest::qWait(800);
         QVERIFY(BodyText(browser).contains(QStringLiteral("똠방각하")));
+    }
+
+    // The engine's switches reach the engine only: a program the program starts (the desktop's
+    // opener of a web or mail link the user clicked, and the browser or mail program it starts)
+    // inherits the environment the program was started with. The test's own switch stands for
+    // a value the user has set. The view still draws in software.
+    void startedProgramsInheritNoEngineSwitch() {
+        QVERIFY(LoadAndWait(browser, page));
+        QProcessEnvironment inherited;
+        SetOpenExternalSeam([&](const QUrl& url) {
+            inherited = QProcessEnvironment::systemEnvironment();
+            seams.opened.append(url);
+            return true;
+        });
+        const auto recorder = qScopeGuard([this] {
+            SetOpenExternalSeam([this](const QUrl& url) {
+                seams.opened.append(url);
+                return seams.openResult;
+            });
+        });
+        seams.clear();
+        ClickOn(browser, QStringLiteral("web"));
+        QTRY_COMPARE_WITH_TIMEOUT(seams.opened.size(), 1, 10000);
+        for (const QString& name : {QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("QT_QUICK_BACKEND")}) {
+            QCOMPARE(inherited.contains(name), started.contains(name));
+            QCOMPARE(inherited.value(name), started.value(name));
+        }
+        const auto* drawn = browser.View()->findChild<QQuickWidget*>();
+        QVERIFY(drawn);
+        QCOMPARE(drawn->quickWindow()->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
     }
 
     // A page is a file anyone who can write the data folder can change. Its script reads
@@ -585,6 +625,67 @@ private slots:
         }
     }
 
+    // A page's own dialogs ask the user nothing and hold nothing up: an alert passes, a confirm
+    // and a prompt are answered "cancel" at once, and a page that would ask before it goes lets
+    // the next page come. A page that keeps asking in a loop holds neither the program nor the
+    // engine's renderer: the next page comes, and the page another view shows is shown again.
+    // The view lies in the picture box of a window, as in the viewers, and the window is
+    // painted while the page runs. The guard fails the suite if a dialog waits for an answer.
+    void aPagesDialogsAskNothing_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("click");
+        QTest::newRow("an alert on a timer") << "setTimeout(function(){alert('x');answer('alerted')},500)"
+                                             << "alerted" << false;
+        QTest::newRow("an alert every 100 ms")
+            << "window.timer=setInterval(function(){alert('x')},100);setTimeout(function(){answer('alerted')},800)"
+            << "alerted" << false;
+        QTest::newRow("confirm and prompt") << "setTimeout(function(){answer(confirm('x')+','+prompt('y','z'))},300)"
+                                            << "false,null" << false;
+        QTest::newRow("confirm in an endless loop")
+            << "setTimeout(function(){answer('asking');setTimeout(function(){while(!confirm('x')){}},100)},300)"
+            << "asking" << false;
+        QTest::newRow("prompt in an endless loop")
+            << "setTimeout(function(){answer('asking');setTimeout(function(){while(prompt('x')===null){}},100)},300)"
+            << "asking" << false;
+        QTest::newRow("a question before the page goes")
+            << "addEventListener('beforeunload',function(e){e.preventDefault();e.returnValue='x';return 'x'});"
+               "setTimeout(function(){answer('set')},300)"
+            << "set" << true;
+    }
+    void aPagesDialogsAskNothing() {
+        QFETCH(QString, script);
+        QFETCH(QString, answer);
+        QFETCH(bool, click);
+        QWidget window;
+        window.resize(640, 480);
+        auto* box = new PictureBox(&window, QStringLiteral("picForm"));
+        box->setGeometry(window.rect());
+        box->SetArtwork([](QPainter& p, const QRect& r) { p.fillRect(r, QColor(240, 230, 210)); });
+        auto* framed = new WebBrowser(box, QStringLiteral("WebBrowser1"));
+        framed->setGeometry(20, 20, 600, 440);
+        window.show();
+        const QString asking = ProgramPath(u"데이타/시험 폴더/묻는 %1.htm").arg(++pageNumber);
+        WritePage(asking, QStringLiteral("<html><body><h1 id=\"heading\">묻는 페이지</h1><script>"
+                                         "function answer(a){document.title=a}%1</script></body></html>")
+                              .arg(script));
+        gaontest::HangGuard guard(90000, "answering a page's dialog");
+        QVERIFY(LoadAndWait(browser, page));
+        QVERIFY(LoadAndWait(*framed, asking));
+        QTRY_COMPARE_WITH_TIMEOUT(framed->View()->title(), answer, 10000);
+        if (click) ClickOn(*framed, QStringLiteral("heading"));
+        for (int i = 0; i < 10; ++i) {
+            box->repaint();
+            QVERIFY(!window.grab().isNull());
+            QTest::qWait(100);
+        }
+        // The renderer of a page that keeps asking may go while the next page loads: that load
+        // is made again.
+        QVERIFY(LoadAndWait(*framed, second, true));
+        QVERIFY(BodyText(*framed).contains(QStringLiteral("두번째 페이지")));
+        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("똠방각하")), 30000);
+    }
+
     void missingPageShowsAFriendlyNotice() {
         QVERIFY(LoadAndWait(browser, ProgramPath(u"데이타/없는/page999.htm")));
         QVERIFY(BodyText(browser).contains(QStringLiteral("결과 페이지를 찾을 수 없습니다")));
@@ -612,6 +713,55 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("결과 페이지를 보여 드릴 수 없습니다")) && text.contains(says),
                  qPrintable(text));
         QVERIFY(QFile::remove(refused));
+    }
+
+    // A second name of a file (a hard link) has a page file's name and place in the program
+    // folder, whatever the file is: it is not served, by whatever name. A page shows the
+    // notice why, anything else fails; the same file with one name is served.
+    void aFileWithASecondNameIsNotServed_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a page that is the user file") << "하드 사용자.htm"
+                                                      << "데이타/운세화일/user.txt";
+        QTest::newRow("a page that is the settings") << "하드 설정.htm"
+                                                     << "데이타/운세화일/settings.ini";
+        QTest::newRow("a page that is another page") << "하드 페이지.htm"
+                                                     << "데이타/시험 폴더/두번째.htm";
+        QTest::newRow("a picture that is another picture") << "하드 그림.png"
+                                                           << "데이타/시험 폴더/지도.png";
+    }
+    void aFileWithASecondNameIsNotServed() {
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        const QString path = ProgramPath(u"데이타/시험 폴더/") + name;
+        QFile::remove(path);
+        if (::link(QFile::encodeName(ProgramPath(target)).constData(), QFile::encodeName(path).constData()) != 0)
+            QSKIP("The temporary folder allows no hard links.");
+        const QString probe = ProgramPath(u"데이타/시험 폴더/그림 보기 %1.htm").arg(++pageNumber);
+        WritePage(probe, QStringLiteral("<html><body><img src=\"%1\" onload=\"document.title='picture '+"
+                                        "this.naturalWidth\" onerror=\"document.title='denied'\"></body></html>")
+                             .arg(name));
+        const auto served = [&](bool expected) {
+            if (name.endsWith(QLatin1String(".htm"))) {
+                QVERIFY(LoadAndWait(browser, path));
+                const QString text = BodyText(browser);
+                QVERIFY2(text.contains(QStringLiteral("결과 페이지를 보여 드릴 수 없습니다")) != expected,
+                         qPrintable(text));
+                if (!expected) QVERIFY2(text.contains(QStringLiteral("하드 링크")), qPrintable(text));
+            } else {
+                QVERIFY(LoadAndWait(browser, probe));
+                QTRY_VERIFY_WITH_TIMEOUT(browser.View()->title().startsWith(QLatin1String("picture")) ||
+                                             browser.View()->title() == u"denied",
+                                         10000);
+                QCOMPARE(browser.View()->title(), expected ? QStringLiteral("picture 100") : QStringLiteral("denied"));
+            }
+        };
+        served(false);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::copy(ProgramPath(target), path));
+        served(true);
+        QVERIFY(QFile::remove(path));
     }
 
     void printPreviewPaintsThePage() {
@@ -655,6 +805,8 @@ private slots:
     }
 
 private:
+    // The environment as the program was started, before its first view.
+    const QProcessEnvironment started = QProcessEnvironment::systemEnvironment();
     gaontest::SampleFolder folder;
     gaontest::Seams seams;
     WebBrowser browser{nullptr, QStringLiteral("WebBrowser1")};

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <unistd.h>
+
 using namespace gaon::readings;
 using gaon::Message;
 
@@ -281,6 +283,8 @@ private slots:
                                   << "일반 파일이 아니어서";
         QTest::newRow("over the limit") << "large"
                                         << "너무 큽니다";
+        QTest::newRow("a second name of another file") << "hard link"
+                                                       << "하드 링크여서";
     }
     void refusedPartWritesNothing() {
         QFETCH(QString, kind);
@@ -291,6 +295,12 @@ private slots:
         if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(plan.sources[1]));
         if (kind == u"folder") QVERIFY(QDir().mkpath(plan.sources[1]));
         if (kind == u"large") QVERIFY(Write(plan.sources[1], Filled(int(kMaxJoinedPartBytes) + 1, 'b')));
+        if (kind == u"hard link") {
+            const QString user = folder + QStringLiteral("/user.txt");
+            QVERIFY(Write(user, "the user's birth data"));
+            if (::link(QFile::encodeName(user).constData(), QFile::encodeName(plan.sources[1]).constData()) != 0)
+                QSKIP("The temporary folder allows no hard links.");
+        }
         for (const QString& temp : {plan.temp1, plan.temp2, plan.temp3}) QVERIFY(Write(temp, "earlier"));
         std::optional<Message> error;
         {

@@ -14,6 +14,7 @@
 #include "shell/mod_scroll_form.h"
 #include "test_support.h"
 
+#include <QDialog>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
@@ -302,6 +303,21 @@ private slots:
         QCOMPARE(ModScrollForm::State().vertical.info.nPos, 0);
         QCOMPARE(ModScrollForm::State().horizontal.lastPosition, 0);
         QCOMPARE(ModScrollForm::VerticalBar(w)->value(), 0);
+    }
+
+    // A window opened inside the form (a message box, a pop-up) is no part of what scrolls,
+    // whatever it holds: the extents stay those of the form's own box.
+    void aWindowInsideTheFormScrollsNothing() {
+        auto* w = gaon::Forms::Show<frm_Scroll2>();
+        const qint32 vertical = ModScrollForm::ScrollExtentVertical(w);
+        const qint32 horizontal = ModScrollForm::ScrollExtentHorizontal(w);
+        QDialog dialog(w);
+        gaon::PictureBox inside(&dialog, QStringLiteral("picForm"));
+        inside.setGeometry(200, 300, 3000, 3000);
+        dialog.setGeometry(40, 40, 400, 300);
+        dialog.show();
+        QCOMPARE(ModScrollForm::ScrollExtentVertical(w), vertical);
+        QCOMPARE(ModScrollForm::ScrollExtentHorizontal(w), horizontal);
     }
 
     // The menu is centred in a window larger than it and lies at the edge of a smaller one,
