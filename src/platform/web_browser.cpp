@@ -39,42 +39,9 @@ namespace {
 
 constexpr char kScheme[] = "gaon";
 
-// The real path of a file under the program folder, or an empty text for anything outside
-// it (links and addresses never reach other files of the machine).
-QString InsideProgramFolder(const QString& path) {
-    const QString root = QFileInfo(ProgramFolder()).canonicalFilePath();
-    const QString file = QFileInfo(path).canonicalFilePath();
-    if (root.isEmpty() || file.isEmpty()) return QString();
-    if (file == root || file.startsWith(root + u'/')) return file;
-    return QString();
-}
-
-// The kinds of file pages are made of: the pages themselves (the joined pages the couple
-// readings write included) and the pictures, style sheets and scripts they show.
-bool IsPageFile(const QString& path) {
-    static const QStringList kinds{QStringLiteral("htm"),  QStringLiteral("html"), QStringLiteral("css"),
-                                   QStringLiteral("js"),   QStringLiteral("gif"),  QStringLiteral("jpg"),
-                                   QStringLiteral("jpeg"), QStringLiteral("png"),  QStringLiteral("bmp")};
-    return kinds.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
-}
-
-// The real path of a file a page may be served: a page file under the program folder, by its
-// own name and by the name it really has (a link named like a picture may lead to the user
-// file), outside the working files. The folder of the user file, the person database and the
-// settings holds no page, so nothing of it is served, whatever its name. Anything else: an
-// empty text. A second name of a file (a hard link) has a page's name and place whatever the
-// file is, so the handler reads a page file only when it has that one name.
-QString ServedToPages(const QString& path) {
-    const QString file = InsideProgramFolder(path);
-    if (file.isEmpty() || !IsPageFile(path) || !IsPageFile(file)) return QString();
-    const QString working = QFileInfo(ProgramPath(u"데이타/운세화일")).canonicalFilePath();
-    if (!working.isEmpty() && file.startsWith(working + u'/')) return QString();
-    return file;
-}
-
 // Whether a path, existing or not, lies under the program folder.
 bool UnderProgramFolder(const QString& path) {
-    if (QFileInfo::exists(path)) return !InsideProgramFolder(path).isEmpty();
+    if (QFileInfo::exists(path)) return !RealPathInProgramFolder(path).isEmpty();
     const QString clean = QDir::cleanPath(path);
     for (const QString& root : {QDir::cleanPath(ProgramFolder()), QFileInfo(ProgramFolder()).canonicalFilePath()})
         if (!root.isEmpty() && clean.startsWith(root + u'/')) return true;
@@ -121,7 +88,7 @@ public:
         const QString path = job->requestUrl().path();
         const bool isHtml = path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) ||
                             path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
-        const QString file = ServedToPages(path);
+        const QString file = PageFileOfProgramFolder(path);
         const ReadResult<QByteArray> bytes = file.isEmpty()
                                                  ? ReadResult<QByteArray>(ReadError{ReadFault::Missing, path, 0, {}})
                                                  : ReadFileBytes(file, kMaxPageBytes, FileNames::OneOnly);
@@ -310,9 +277,27 @@ private:
     void Asked() {
         if (++questions_ != kQuestionLimit) return;
         NoteRenderer();
-        if (renderer_ <= 0) return;
+        if (renderer_ <= 0 || !StartedByThisProgram(renderer_)) return;
         EndedRenderers().insert(renderer_);
         ::kill(pid_t(renderer_), SIGKILL);
+    }
+
+    // Whether the process is one this program started, itself or through the engine's launcher
+    // of renderers: the number of a renderer that has ended may since belong to another
+    // program, which must never be ended.
+    static bool StartedByThisProgram(qint64 pid) {
+        const qint64 self = QCoreApplication::applicationPid();
+        for (int depth = 0; depth < 4 && pid > 1; ++depth) {
+            const ReadResult<QByteArray> stat = ReadFileBytes(QStringLiteral("/proc/%1/stat").arg(pid), 4096);
+            if (!stat) return false;
+            // The parent's number follows the state, after the name in parentheses, which may
+            // hold any character.
+            const QList<QByteArray> fields = stat->mid(stat->lastIndexOf(')') + 2).split(' ');
+            if (fields.size() < 2) return false;
+            pid = fields[1].toLongLong();
+            if (pid == self) return true;
+        }
+        return false;
     }
 
     // The engine tells a page's renderer when it starts one for it, not when the page joins

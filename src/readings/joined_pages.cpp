@@ -4,9 +4,11 @@
 #include "readings/result_pages.h"
 
 #include "platform/file_read.h"
+#include "platform/paths.h"
 #include "platform/text_file.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace gaon::readings {
 const QList<JoinedPageSet>& JoinedPageSets() {
@@ -39,8 +41,12 @@ JoinedPlan PlanJoinedPages(const JoinedPageSet& set, const QString& folder, qint
 std::optional<Message> WriteJoinedPages(const JoinedPlan& plan) {
     QList<QByteArray> parts;
     for (const QString& source : plan.sources) {
-        // The joined page is served to the view as a page of its own: a part that is another
-        // name of a file (the user file, the settings) would show that file to pages.
+        // The joined page is served to the view as a page of its own, so each part is held to
+        // the rule of what pages are made of: a part that is a link to the user file, or
+        // another name of it, would show that file to pages.
+        if (QFileInfo::exists(source) && PageFileOfProgramFolder(source).isEmpty())
+            return UnreadablePartialPageError(
+                ReadError{ReadFault::Unreadable, source, 0, QStringLiteral("프로그램 폴더의 페이지 파일이 아닙니다")});
         ReadResult<QByteArray> bytes = ReadFileBytes(source, kMaxJoinedPartBytes, FileNames::OneOnly);
         if (bytes.missing()) return MissingPartialPageError(source);
         if (!bytes) return UnreadablePartialPageError(bytes.error());

@@ -42,8 +42,9 @@ JoinedPlan PlanJoinedPages(const JoinedPageSet& set, const QString& folder, qint
 // always fits it.
 inline constexpr qint64 kMaxJoinedPartBytes = kMaxPageBytes / 3;
 
-// Writes temp2, temp3 and then temp1. Nothing is written when a source page is missing,
-// refused by the platform's reading rule (not a regular file, larger than
+// Writes temp2, temp3 and then temp1. Nothing is written when a source page is missing, is
+// no page file of the program folder (PageFileOfProgramFolder: a link to the user file, say),
+// is refused by the platform's reading rule (not a regular file, larger than
 // kMaxJoinedPartBytes, a file with a second name: a hard link) or unreadable. Each
 // temporary page replaces the earlier one only once it is written whole: one that cannot be
 // (a full disk) leaves the earlier page as it was, and temp1, written last, is not touched

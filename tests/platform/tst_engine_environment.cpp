@@ -26,7 +26,7 @@ private slots:
         browser.show();
         QSignalSpy loaded(&browser, &WebBrowser::DocumentComplete);
         browser.Navigate(page);
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
         QCOMPARE(loaded.first().first().toBool(), true);
         const QProcessEnvironment after = QProcessEnvironment::systemEnvironment();
         QVERIFY2(!after.contains(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS")),

@@ -51,7 +51,7 @@ QVariant Evaluate(WebBrowser& browser, const QString& script) {
     browser.View()->page()->runJavaScript(script, [answer](const QVariant& v) { *answer = v; });
     QElapsedTimer timer;
     timer.start();
-    while (!answer->has_value() && timer.elapsed() < 10000) QTest::qWait(10);
+    while (!answer->has_value() && timer.elapsed() < gaontest::kHangLimitMs) QTest::qWait(10);
     return answer->value_or(QVariant());
 }
 
@@ -124,7 +124,7 @@ bool LoadAndWait(WebBrowser& browser, const QString& path, bool whole = false) {
     browser.Navigate(path);
     QElapsedTimer timer;
     timer.start();
-    while (!loaded && timer.elapsed() < 15000) QTest::qWait(5);
+    while (!loaded && timer.elapsed() < gaontest::kHangLimitMs) QTest::qWait(5);
     QObject::disconnect(connection);
     return loaded;
 }
@@ -165,11 +165,9 @@ private slots:
         QCOMPARE(browser.LocationPath(), page);
     }
 
-    void secondPageInTheSameViewIsQuick() {
-        QElapsedTimer timer;
-        timer.start();
+    // (How quickly a later page shows in the same view is measured by bench_shell browser.)
+    void secondPageInTheSameView() {
         QVERIFY(LoadAndWait(browser, second));
-        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
         // A page that declares EUC-KR still shows the extended syllables.
         QVERIFY(BodyText(browser).contains(QStringLiteral("두번째 페이지 똠")));
     }
@@ -178,14 +176,14 @@ private slots:
         QVERIFY(LoadAndWait(browser, page));
         seams.clear();
         ClickOn(browser, QStringLiteral("web"));
-        QTRY_COMPARE_WITH_TIMEOUT(seams.opened.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(seams.opened.size(), 1, gaontest::kHangLimitMs);
         QCOMPARE(seams.opened.first(), QUrl(QStringLiteral("http://www.example.com/promo")));
         QVERIFY(BodyText(browser).contains(QStringLiteral("똠방각하")));  // the view stayed on its page
 
         QSignalSpy loaded(&browser, &WebBrowser::DocumentComplete);
         browser.View()->page()->runJavaScript(QStringLiteral("document.getElementById('local').click()"));
-        QVERIFY(loaded.wait(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("두번째 페이지")), 10000);
+        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
+        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("두번째 페이지")), gaontest::kHangLimitMs);
 
         // A link that leads out of the program folder goes nowhere: the page stays.
         QVERIFY(LoadAndWait(browser, page));
@@ -214,7 +212,7 @@ private slots:
         });
         seams.clear();
         ClickOn(browser, QStringLiteral("web"));
-        QTRY_COMPARE_WITH_TIMEOUT(seams.opened.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(seams.opened.size(), 1, gaontest::kHangLimitMs);
         for (const QString& name : {QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("QT_QUICK_BACKEND")}) {
             QCOMPARE(inherited.contains(name), started.contains(name));
             QCOMPARE(inherited.value(name), started.value(name));
@@ -324,7 +322,7 @@ private slots:
                       "%1</script></body></html>")
                       .arg(probe));
         QVERIFY(LoadAndWait(browser, page));
-        QTRY_VERIFY_WITH_TIMEOUT(Evaluate(browser, QStringLiteral("window.result !== undefined")).toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Evaluate(browser, QStringLiteral("window.result !== undefined")).toBool(), gaontest::kHangLimitMs);
         QCOMPARE(Evaluate(browser, QStringLiteral("window.result")).toString(), expected);
     }
 
@@ -349,7 +347,7 @@ private slots:
         WritePage(page, ScriptPage(script));
         seams.clear();
         QVERIFY(LoadAndWait(browser, page));
-        QTRY_COMPARE_WITH_TIMEOUT(browser.View()->title(), QStringLiteral("tried"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.View()->title(), QStringLiteral("tried"), gaontest::kHangLimitMs);
         QTest::qWait(1000);
         QCOMPARE(seams.opened, QList<QUrl>());
         QVERIFY(BodyText(browser).contains(QStringLiteral("스크립트 시험")));
@@ -423,7 +421,7 @@ private slots:
                 TabTo(browser, id);
             QTest::keyClick(browser.View()->focusProxy(), Qt::Key_Return);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(seams.opened.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(seams.opened.size(), 1, gaontest::kHangLimitMs);
         QCOMPARE(seams.opened.first(), expected);
         QTest::qWait(600);
         QCOMPARE(seams.opened.size(), 1);
@@ -470,7 +468,7 @@ private slots:
             ClickOn(browser, QStringLiteral("heading"));
         } else if (input == u"scroll arrow") {
             QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() - 7, view->height() - 7));
-            QTRY_VERIFY_WITH_TIMEOUT(Evaluate(browser, QStringLiteral("window.scrollY")).toInt() > 0, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(Evaluate(browser, QStringLiteral("window.scrollY")).toInt() > 0, gaontest::kHangLimitMs);
         } else if (input == u"click on the button") {
             ClickOn(browser, QStringLiteral("button"));
         } else {
@@ -495,8 +493,8 @@ private slots:
         seams.clear();
         QSignalSpy loaded(&browser, &WebBrowser::DocumentComplete);
         ClickOn(browser, QStringLiteral("local"));
-        QVERIFY(loaded.wait(10000));
-        QTRY_COMPARE_WITH_TIMEOUT(browser.View()->title(), QStringLiteral("tried"), 10000);
+        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(browser.View()->title(), QStringLiteral("tried"), gaontest::kHangLimitMs);
         QTest::qWait(1000);
         QCOMPARE(seams.opened, QList<QUrl>());
 
@@ -582,7 +580,7 @@ private slots:
                                        "</body></html>")
                             .arg(fill(attempt)));
         QVERIFY(LoadAndWait(browser, page));
-        QTRY_COMPARE_WITH_TIMEOUT(browser.View()->title(), QStringLiteral("tried"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(browser.View()->title(), QStringLiteral("tried"), gaontest::kHangLimitMs);
         QTest::qWait(300);
         QCOMPARE(web.requested, QStringList());
         QCOMPARE(web.connections, 0);
@@ -594,7 +592,7 @@ private slots:
         QVERIFY(LoadAndWait(browser, page));
         QSignalSpy loaded(&browser, &WebBrowser::DocumentComplete);
         browser.NavigateBlank();
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
         QCOMPARE(loaded.first().first().toBool(), true);
         QCOMPARE(browser.View()->url(), QUrl(QStringLiteral("about:blank")));
         QCOMPARE(BodyText(browser), QString());
@@ -669,10 +667,10 @@ private slots:
         WritePage(asking, QStringLiteral("<html><body><h1 id=\"heading\">묻는 페이지</h1><script>"
                                          "function answer(a){document.title=a}%1</script></body></html>")
                               .arg(script));
-        gaontest::HangGuard guard(90000, "answering a page's dialog");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "answering a page's dialog");
         QVERIFY(LoadAndWait(browser, page));
         QVERIFY(LoadAndWait(*framed, asking));
-        QTRY_COMPARE_WITH_TIMEOUT(framed->View()->title(), answer, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(framed->View()->title(), answer, gaontest::kHangLimitMs);
         if (click) ClickOn(*framed, QStringLiteral("heading"));
         for (int i = 0; i < 10; ++i) {
             box->repaint();
@@ -683,7 +681,7 @@ private slots:
         // is made again.
         QVERIFY(LoadAndWait(*framed, second, true));
         QVERIFY(BodyText(*framed).contains(QStringLiteral("두번째 페이지")));
-        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("똠방각하")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("똠방각하")), gaontest::kHangLimitMs);
     }
 
     void missingPageShowsAFriendlyNotice() {
@@ -707,7 +705,7 @@ private slots:
         const QString refused = ProgramPath(u"데이타/시험 폴더/거절.htm");
         if (kind == u"large") QVERIFY(TextFile::WriteBytes(refused, QByteArray(kMaxPageBytes + 1, 'x')).ok());
         if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(refused));
-        gaontest::HangGuard guard(20000, "serving a pipe as a page");
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "serving a pipe as a page");
         QVERIFY(LoadAndWait(browser, refused));
         const QString text = BodyText(browser);
         QVERIFY2(text.contains(QStringLiteral("결과 페이지를 보여 드릴 수 없습니다")) && text.contains(says),
@@ -752,7 +750,7 @@ private slots:
                 QVERIFY(LoadAndWait(browser, probe));
                 QTRY_VERIFY_WITH_TIMEOUT(browser.View()->title().startsWith(QLatin1String("picture")) ||
                                              browser.View()->title() == u"denied",
-                                         10000);
+                                         gaontest::kHangLimitMs);
                 QCOMPARE(browser.View()->title(), expected ? QStringLiteral("picture 100") : QStringLiteral("denied"));
             }
         };

@@ -81,6 +81,8 @@ class TestCoupleRules : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(dir.isValid()); }
+    // The joined pages' parts are pages of the program folder.
+    void init() { gaon::SetProgramFolder(dir.path()); }
 
     // FirstPersonScore weighs 5, 3, 1, 7 and PartnerScore 1, 3, 5, 7 (year mod 100, month,
     // day, hour); the compatibility form adds 9 for exactly "여자".
@@ -285,6 +287,10 @@ private slots:
                                         << "너무 큽니다";
         QTest::newRow("a second name of another file") << "hard link"
                                                        << "하드 링크여서";
+        QTest::newRow("a link to the user file") << "link"
+                                                 << "프로그램 폴더의 페이지 파일이 아닙니다";
+        QTest::newRow("a link to a page outside the program folder") << "outside"
+                                                                     << "프로그램 폴더의 페이지 파일이 아닙니다";
     }
     void refusedPartWritesNothing() {
         QFETCH(QString, kind);
@@ -300,6 +306,16 @@ private slots:
             QVERIFY(Write(user, "the user's birth data"));
             if (::link(QFile::encodeName(user).constData(), QFile::encodeName(plan.sources[1]).constData()) != 0)
                 QSKIP("The temporary folder allows no hard links.");
+        }
+        if (kind == u"link") {
+            const QString user = folder + QStringLiteral("/user.txt");
+            QVERIFY(Write(user, "the user's birth data"));
+            QVERIFY(QFile::link(user, plan.sources[1]));
+        }
+        QTemporaryDir elsewhere;
+        if (kind == u"outside") {
+            QVERIFY(Write(elsewhere.filePath(QStringLiteral("page.htm")), "b"));
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("page.htm")), plan.sources[1]));
         }
         for (const QString& temp : {plan.temp1, plan.temp2, plan.temp3}) QVERIFY(Write(temp, "earlier"));
         std::optional<Message> error;
