@@ -15,8 +15,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sqlite3.h>
-
 using namespace gaon::names;
 
 namespace {
@@ -35,19 +33,6 @@ void WriteFixture(const QString& path, const QList<QStringList>& rows) {
 }
 
 QStringList Row(const QString& blankSeparated) { return blankSeparated.split(u' '); }
-
-// Runs statements on a file as any other program could, without the program's own limits and
-// time budget.
-void RawSql(const QString& path, const QString& sql) {
-    sqlite3* db = nullptr;
-    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
-    const QString why = QString::fromUtf8(message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(why));
-}
 
 // A surname of 10 strokes with first counts 1..250 and second counts 1..100: 25,000
 // combinations, `repeats` rows of each, interleaved so that equal lines lie far apart in the
@@ -173,7 +158,7 @@ private slots:
     void moreRowsThanTheCapStopAtTheCap() {
         const QString path = dir_.filePath(QStringLiteral("long.mdb"));
         QFile::remove(path);
-        RawSql(path, QStringLiteral("CREATE TABLE 작명변환표 (a, b, c, d, e, f, g, h); "
+        gaontest::SqlOfAnotherProgram(path, QStringLiteral("CREATE TABLE 작명변환표 (a, b, c, d, e, f, g, h); "
                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT %1) "
                                     "INSERT INTO 작명변환표 SELECT 10, 1 + i % 3, 6, 7, 11, 16, 17, '목화토' FROM n")
                          .arg(kMaxCombinationRows + 10));
@@ -248,7 +233,7 @@ private slots:
         QFETCH(QString, says);
         const QString path = dir_.filePath(QStringLiteral("hostile.mdb"));
         QFile::remove(path);
-        for (const QString& statement : schema) RawSql(path, statement);
+        for (const QString& statement : schema) gaontest::SqlOfAnotherProgram(path, statement);
         if (says.startsWith(u"파일")) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(kMaxCombinationTableBytes + 1));

@@ -8,7 +8,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <sqlite3.h>
+#include "test_support.h"
 
 // Replaces the database of the program folder with these rows; a row's Id carries over.
 inline void SetPersons(const QList<gaon::persons::PersonRecord>& rows) {
@@ -38,17 +38,7 @@ inline void RefuseWrites() {
     QCOMPARE(file.write(header), qint64(100));
 }
 
-// Runs statements on the file as any other program could, without the program's own limits.
-inline void SqlOfAnotherProgram(const QString& path, const QString& sql) {
-    sqlite3* db = nullptr;
-    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
-    const QString why = QString::fromUtf8(message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(why));
-}
+using gaontest::SqlOfAnotherProgram;
 
 // Person databases another program could leave in the data folder, each of which held the
 // program for ever, or for days, with the library's own defaults.

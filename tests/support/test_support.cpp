@@ -15,6 +15,9 @@
 #include <QHash>
 #include <QPainter>
 #include <QPrinter>
+#include <QtTest>
+
+#include <sqlite3.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -169,6 +172,17 @@ HangGuard::~HangGuard() {
     }
     watch_->done.notify_one();
     watch_->thread.join();
+}
+
+void SqlOfAnotherProgram(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
+    const QString why = QString::fromUtf8(message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+    QVERIFY2(rc == SQLITE_OK, qPrintable(why));
 }
 
 bool MakeFifo(const QString& path) {

@@ -112,6 +112,10 @@ private:
 // opening it to read, or reading it, would wait for ever.
 bool MakeFifo(const QString& path);
 
+// Runs statements on a database file as any other program could: with the library's own
+// defaults, none of the program's limits, settings or time budget. A failure fails the test.
+void SqlOfAnotherProgram(const QString& path, const QString& sql);
+
 // The state every window suite starts each case from. A suite's test class derives from it
 // (after QObject) and calls ResetWindowState() in its init(): no window open, the shared
 // reading variables as at program start, no recorded message, link or preview, today's date
