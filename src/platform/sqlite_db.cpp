@@ -257,7 +257,7 @@ Status Harden(sqlite3* db, SqliteWatch* watch) {
     // functions without side effects. Triggers and views are code the file brings, run inside
     // the program's own statements, and one call of a function can keep the library busy for
     // a minute within a single step, past any budget: the program uses neither, so neither
-    // runs. (A table's own computing parts are refused by RefuseComputingTable.)
+    // runs. (A table's own computing parts are refused by CheckTableComputesNothing.)
     if (sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &on) != SQLITE_OK || on != 1 ||
         sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &on) != SQLITE_OK || on != 0 ||
         sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &on) != SQLITE_OK || on != 0 ||

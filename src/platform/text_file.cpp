@@ -220,26 +220,27 @@ void SetDiskRoomSeam(qint64 bytes, const QString& folder) {
 
 namespace {
 
-// Whether `place`, with every link resolved, lies inside the real path of `root`; a place or
-// root that is not there counts as inside, and is left to the write or the open, which says so
-// itself.
-bool LiesInside(const QString& place, const QString& root) {
-    const QString realRoot = QFileInfo(root).canonicalFilePath();
-    const QString real = QFileInfo(place).canonicalFilePath();
-    if (realRoot.isEmpty() || real.isEmpty()) return true;
-    return real == realRoot || real.startsWith(realRoot + u'/');
-}
-
-// Why a file meant for the program folder would land outside it, if so: its folder, with every
-// link resolved, must lie inside the program folder's own real path. A data folder replaced by a
-// link to another place is refused there, while a program folder that is itself reached through
-// a link still works, since both sides are compared resolved. A folder that is not there is left
-// to the write, which says so itself; a name outside the program folder is not its concern.
-std::optional<QString> RefusalOutsideProgramFolder(const QString& path) {
+// Whether a name under the program folder really lies outside it: its folder, or with
+// `fileItself` the file when it is there, with every link resolved, against the program
+// folder's own real path. A data folder replaced by a link to another place lies outside,
+// while a program folder that is itself reached through a link is inside, since both sides
+// are compared resolved. A place that is not there is left to the write or the open, which
+// says so itself; a name outside the program folder is not its concern.
+bool LeadsOutsideProgramFolder(const QString& path, bool fileItself) {
     const QString root = QDir::cleanPath(QFileInfo(ProgramFolder()).absoluteFilePath());
     const QString name = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (!name.startsWith(root + u'/')) return std::nullopt;
-    if (LiesInside(QFileInfo(name).absolutePath(), root)) return std::nullopt;
+    if (!name.startsWith(root + u'/')) return false;
+    struct stat st {};
+    const bool useFile = fileItself && ::lstat(QFile::encodeName(name).constData(), &st) == 0;
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    const QString real = QFileInfo(useFile ? name : QFileInfo(name).absolutePath()).canonicalFilePath();
+    if (realRoot.isEmpty() || real.isEmpty()) return false;
+    return real != realRoot && !real.startsWith(realRoot + u'/');
+}
+
+// Why a file meant for the program folder would land outside it, if so.
+std::optional<QString> RefusalOutsideProgramFolder(const QString& path) {
+    if (!LeadsOutsideProgramFolder(path, false)) return std::nullopt;
     return QStringLiteral("폴더가 프로그램 폴더 밖에 있어서 쓰지 않습니다.");
 }
 
@@ -264,12 +265,7 @@ std::optional<QString> CheckBeforeWriting(const QString& path) {
 }
 
 std::optional<QString> CheckInsideProgramFolder(const QString& path) {
-    const QString root = QDir::cleanPath(QFileInfo(ProgramFolder()).absoluteFilePath());
-    const QString name = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (!name.startsWith(root + u'/')) return std::nullopt;
-    struct stat st {};
-    const bool found = ::lstat(QFile::encodeName(name).constData(), &st) == 0;
-    if (LiesInside(found ? name : QFileInfo(name).absolutePath(), root)) return std::nullopt;
+    if (!LeadsOutsideProgramFolder(path, true)) return std::nullopt;
     return QStringLiteral("프로그램 폴더 밖에 있어서 열지 않습니다.");
 }
 

@@ -399,15 +399,24 @@ private:
 constexpr char kEngineFlagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";
 
 // The switches the program gives the engine, besides any the user gives it.
-QByteArrayList& EngineFlags() {
-    static QByteArrayList flags;
-    return flags;
-}
-
-// Adds a switch to those the engine is given when it starts, at the first view.
-void AddEngineFlag(const QByteArray& flag) {
-    if (!EngineFlags().contains(flag)) EngineFlags().append(flag);
-}
+constexpr const char* kEngineFlags[] = {
+    // To the browser engine every page of the program folder is a site of its own, and a new
+    // site costs a new renderer process (about a tenth of a second at every result page). One
+    // renderer serves all of them.
+    "--process-per-site",
+    // The pages are still pictures and text. Drawing them through the platform's OpenGL holds
+    // a GL driver and its compiler in the program (some 30 MB with a software driver) and made
+    // no page faster; the engine's software path shows them at least as quickly.
+    "--disable-gpu",
+    // A few ways out pass no request the interceptor sees: a peer connection speaks to its
+    // STUN and TURN servers itself, a web transport opens its own connection. The engine is
+    // told to send a peer connection's UDP only through a proxy (there is none) and to resolve
+    // no host at all, an address written as numbers included, so none of them reaches a
+    // server; it also looks up no name for a link's prefetch. The pages come through the
+    // program's own scheme and need neither.
+    "--force-webrtc-ip-handling-policy=disable_non_proxied_udp",
+    "--host-resolver-rules=\"MAP * ~NOTFOUND\"",
+};
 
 // The engine reads its switches once, when its first profile is made: from the variable, when
 // it is set (its arguments are then left out), else from the program's arguments. So the
@@ -421,7 +430,7 @@ QWebEngineProfile* StartEngine() {
     const bool userSet = qEnvironmentVariableIsSet(kEngineFlagsVariable);
     const QByteArray user = qgetenv(kEngineFlagsVariable);
     QByteArray flags = user;
-    for (const QByteArray& flag : EngineFlags())
+    for (const char* flag : kEngineFlags)
         if (!flags.contains(flag)) flags = (flags + ' ' + flag).trimmed();
     qputenv(kEngineFlagsVariable, flags);
     QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
@@ -432,41 +441,19 @@ QWebEngineProfile* StartEngine() {
     return profile;
 }
 
-// To the browser engine every page of the program folder is a site of its own, and a new
-// site costs a new renderer process (about a tenth of a second at every result page). One
-// renderer serves all of them.
-void OneRendererForThePages() { AddEngineFlag("--process-per-site"); }
-
-// The pages are still pictures and text. Drawing them through the platform's OpenGL holds a
-// GL driver and its compiler in the program (some 30 MB with a software driver) and made no
-// page faster; the engine's software path shows them at least as quickly. The view draws
-// through Qt Quick, which is told so here, before its first window, rather than through its
-// variable, which every program the program starts would inherit. A backend the user has set
-// is kept.
+// The view draws the pages through Qt Quick, which is told to draw in software (as the engine
+// is, above) here, before its first window, rather than through its variable, which every
+// program the program starts would inherit. A backend the user has set is kept.
 void DrawPagesInSoftware() {
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    AddEngineFlag("--disable-gpu");
-}
-
-// A few ways out pass no request the interceptor sees: a peer connection speaks to its STUN
-// and TURN servers itself, a web transport opens its own connection. The engine is told to
-// send a peer connection's UDP only through a proxy (there is none) and to resolve no host
-// at all, an address written as numbers included, so none of them reaches a server; it also
-// looks up no name for a link's prefetch. The pages come through the program's own scheme and
-// need neither.
-void NothingLeavesTheMachine() {
-    AddEngineFlag("--force-webrtc-ip-handling-policy=disable_non_proxied_udp");
-    AddEngineFlag("--host-resolver-rules=\"MAP * ~NOTFOUND\"");
 }
 
 QWebEngineProfile* Profile() {
     static QPointer<QWebEngineProfile> profile;
     if (!profile) {
         WebBrowser::RegisterScheme();
-        OneRendererForThePages();
         DrawPagesInSoftware();
-        NothingLeavesTheMachine();
         profile = StartEngine();
         profile->installUrlSchemeHandler(kScheme, new DataSchemeHandler(profile));
         profile->setUrlRequestInterceptor(new OnlyTheProgramsPages(profile));
