@@ -250,6 +250,33 @@ std::optional<QString> CheckSideFiles(const std::string& database, qint64 maxByt
 
 int Overdue(void* watch) { return Clock::now() > static_cast<SqliteWatch*>(watch)->deadline; }
 
+// The built-in functions whose one call can keep the library busy far longer than a moment at
+// the limits above, with their number of arguments: formatting a character with a precision
+// of two billion repeats it two billion times (some 17 seconds) before the length limit cuts
+// the text, and the other four compare every place of one text with every character or place
+// of another (a trim's set of characters of 2,700 over a text of 29,000 takes a third of a
+// second a call, a search or a replacement one and a half milliseconds). A schema may make
+// hundreds of calls in one expression, which the library runs within one step, and it
+// evaluates the generated columns of sqlite_stat1 as it loads the schema, before the program
+// could look at anything. The program calls none of them; each fails at once in their place,
+// and a schema that would call one fails where it calls it (a failed sqlite_stat1 only leaves
+// the statistics out). Every other built-in function takes under a millisecond a call there,
+// the most of them a few microseconds.
+struct UnavailableFunction {
+    const char* name;
+    int arguments;  // -1: any number
+};
+constexpr UnavailableFunction kUnavailableFunctions[] = {
+    {"format", -1}, {"printf", -1}, {"trim", 2}, {"ltrim", 2}, {"rtrim", 2}, {"instr", 2}, {"replace", 3},
+};
+
+void RefuseCall(sqlite3_context* context, int, sqlite3_value**) {
+    const QByteArray why = QStringLiteral("%1() 함수는 이 프로그램의 데이타베이스에서 쓰지 않습니다.")
+                               .arg(QString::fromUtf8(static_cast<const char*>(sqlite3_user_data(context))))
+                               .toUtf8();
+    sqlite3_result_error(context, why.constData(), int(why.size()));
+}
+
 // Everything the library is told before the first statement reads the schema.
 Status Harden(sqlite3* db, SqliteWatch* watch) {
     int on = -1;
@@ -267,6 +294,17 @@ Status Harden(sqlite3* db, SqliteWatch* watch) {
         sqlite3_limit(db, limit, value);
         if (sqlite3_limit(db, limit, -1) > value) return Fail(QStringLiteral("the database library keeps a limit"));
     }
+    // A virtual table runs its module's code, and the module's own tables with whatever they
+    // compute, wherever the library merely looks at it (listing the tables prepares a read of
+    // each). The program uses none; without its module, a virtual table in the file is a name
+    // that cannot be read. The library's table-valued pragmas come back on their own.
+    if (sqlite3_drop_modules(db, nullptr) != SQLITE_OK)
+        return Fail(QStringLiteral("the database library keeps its virtual table modules"));
+    // Marked as the built-in ones are, so a schema that merely names one reads as before.
+    for (const auto& [name, arguments] : kUnavailableFunctions)
+        if (sqlite3_create_function_v2(db, name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                       const_cast<char*>(name), RefuseCall, nullptr, nullptr, nullptr) != SQLITE_OK)
+            return Fail(QStringLiteral("the database library keeps the function %1").arg(QString::fromUtf8(name)));
     sqlite3_progress_handler(db, kStepsBetweenLooks, Overdue, watch);
     return {};
 }
@@ -442,16 +480,24 @@ Status SqliteDb::CheckTableComputesNothing(const QString& table) {
             }
         }
     };
-    const auto definition = rows(QStringLiteral("SELECT type, sql FROM main.sqlite_master "
-                                                "WHERE type IN ('table', 'view') AND name = ?1 COLLATE NOCASE"),
-                                 2);
-    if (!definition) return Fail(definition.error());
-    for (const QStringList& row : definition.value()) {
+    // What the library takes the table for, whatever blanks or comments its definition has
+    // between the words. Listing the tables prepares a read of every view and virtual table of
+    // the file, which fails at once: views are off and no virtual table has its module.
+    const auto kind = rows(QStringLiteral("SELECT type FROM pragma_table_list "
+                                          "WHERE schema = 'main' AND name = ?1 COLLATE NOCASE"),
+                           1);
+    if (!kind) return Fail(kind.error());
+    for (const QStringList& row : kind.value()) {
         if (row[0] == u"view") return refuse(QStringLiteral("뷰"));
-        if (row[1].trimmed().startsWith(QStringLiteral("CREATE VIRTUAL"), Qt::CaseInsensitive))
-            return refuse(QStringLiteral("가상 표"));
-        if (DeclaresCheck(row[1])) return refuse(QStringLiteral("CHECK 제약"));
+        if (row[0] == u"virtual") return refuse(QStringLiteral("가상 표"));
+        if (row[0] != u"table") return refuse(QStringLiteral("보통 표가 아닌 %1").arg(row[0]));
     }
+    const auto definition = rows(QStringLiteral("SELECT sql FROM main.sqlite_master "
+                                                "WHERE type = 'table' AND name = ?1 COLLATE NOCASE"),
+                                 1);
+    if (!definition) return Fail(definition.error());
+    for (const QStringList& row : definition.value())
+        if (DeclaresCheck(row[0])) return refuse(QStringLiteral("CHECK 제약"));
     // hidden: 2 and 3 are generated columns, virtual and stored.
     const auto columns = rows(QStringLiteral("SELECT name, hidden, dflt_value IS NULL, dflt_value "
                                              "FROM pragma_table_xinfo(?1)"),

@@ -5,9 +5,10 @@
 // Anyone who can write the program folder can place a database there, so every database is
 // opened as one from an untrusted source: the library touches no file but the database and
 // its own journal, log and shared memory beside it, the schema may call only functions without
-// side effects, every size the library accepts is cut far below its default, and a statement
-// that keeps the library busy past kStatementBudgetMs is ended with a failure. Triggers and
-// views never run, and a table whose definition computes is refused by its reader.
+// side effects and none whose one call can take long, no virtual table has a module to run,
+// every size the library accepts is cut far below its default, and a statement that keeps the
+// library busy past kStatementBudgetMs is ended with a failure. Triggers and views never run,
+// and a table whose definition computes is refused by its reader.
 #include "result.h"
 
 #include <QString>
@@ -57,8 +58,9 @@ public:
     // Runs statements without parameters (schema, transactions).
     Status Exec(const QString& sql);
     Result<SqliteStatement> Prepare(const QString& sql);
-    // Whether a table the program reads and writes holds plain values only: a table of the
-    // file's own (not a virtual one), without generated columns, CHECK constraints, defaults
+    // Whether a table the program reads and writes holds plain values only: an ordinary table
+    // as the library reports it (not a view or a virtual table, however its definition is
+    // spelled), without generated columns, CHECK constraints, defaults
     // other than a plain value, or indexes on expressions or with a WHERE. Each of these is
     // code the file brings that would run inside the program's statements, and a single call
     // in it can keep the library busy past any time budget. A failure says which part computes.

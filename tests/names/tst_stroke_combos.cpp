@@ -226,6 +226,12 @@ private slots:
         QTest::newRow("an index on an expression")
             << QStringList{table, QStringLiteral("CREATE INDEX costly ON 작명변환표 (%1)").arg(call)}
             << "(식에 건 인덱스 costly)";
+        QTest::newRow("a virtual table, its words apart")
+            << QStringList{QStringLiteral("CREATE VIRTUAL TABLE 작명변환표 USING fts5(a, b, c, d, e, f, g, h)"),
+                           QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE /* 표 */ "
+                                          "VIRTUAL\tTABLE 작명변환표 USING fts5(a, b, c, d, e, f, g, h)' "
+                                          "WHERE name = '작명변환표'")}
+            << "(가상 표)";
         QTest::newRow("a file past the size limit") << QStringList{table, rows} << "파일이 너무 큽니다.";
     }
     void aTableThatWouldHoldTheWizardIsRefusedAtTheOpen() {

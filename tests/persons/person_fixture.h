@@ -71,6 +71,21 @@ inline QStringList PersonTableWith(const QString& name, const QString& column, c
            more;
 }
 
+// A full-text table in the person table's place whose own tables compute: a CHECK and a
+// generated column with a call of seconds in each, which every write of a person would run.
+// Its definition begins with the words of `create`, set apart as they may be: the library
+// writes them apart by a single blank itself, and reads them any way.
+inline QStringList FullTextPersonTable(const QString& create) {
+    const QString table = QStringLiteral(" table_사용자정보 USING fts5(Id, 이름, 성별, 생년월일, 양음력, 평윤달, 출생시, 혈액형)");
+    QString tail = QStringLiteral(", z AS (%1), CHECK (%1 > 0))").arg(kLongCall);
+    tail.replace(u'\'', QStringLiteral("''"));
+    return {QStringLiteral("CREATE VIRTUAL TABLE") + table,
+            QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) "
+                           "|| '%1' WHERE name IN ('table_사용자정보_content', 'table_사용자정보_data', "
+                           "'table_사용자정보_docsize'); UPDATE sqlite_master SET sql = '%2' WHERE name = 'table_사용자정보'")
+                .arg(tail, create + table)};
+}
+
 // Person tables whose definitions compute, each with a call of seconds where the program's own
 // statements would run it: at every insert, every check of a row, every read.
 inline void ComputingPersonTables() {
@@ -107,6 +122,16 @@ inline void ComputingPersonTables() {
         << QStringList{QStringLiteral("CREATE VIRTUAL TABLE table_사용자정보 USING fts5(Id, 이름, 성별, 생년월일, 양음력, "
                                       "평윤달, 출생시, 혈액형)")}
         << "가상 표";
+    // What the library takes for a virtual table, however the definition is spelled.
+    const std::pair<const char*, const char*> spellings[] = {
+        {"two blanks", "CREATE  VIRTUAL TABLE"},
+        {"a tab", "CREATE\tVIRTUAL\tTABLE"},
+        {"lines", "CREATE\nVIRTUAL\nTABLE"},
+        {"a comment", "CREATE /* 표 */ VIRTUAL -- 사용자\n TABLE"},
+    };
+    for (const auto& [name, create] : spellings)
+        QTest::newRow(qPrintable(QStringLiteral("a virtual table of %1, its own tables computing").arg(name)))
+            << FullTextPersonTable(QString::fromUtf8(create)) << "가상 표";
 }
 
 }  // namespace hostile

@@ -347,7 +347,7 @@ private slots:
     // it past that size, which the library would read whole to roll back.
     void aDatabaseIsReadOnlyWithinItsSize() {
         (void)OpenFresh();
-        Sql(PersonDatabasePath(),
+        SqlOfAnotherProgram(PersonDatabasePath(),
             QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT %1) "
                            "INSERT INTO table_사용자정보 (Id, 이름, 성별, 생년월일, 양음력, 평윤달, 출생시, 혈액형) "
                            "SELECT '', '남궁' || printf('%06d', i) || '님', '여자', '19991231', '양력', '윤달', '%2', "
