@@ -113,6 +113,10 @@ frm_main::frm_main() : MenuStripForm(FormName()) {
         connect(label, &gaon::HotSpot::clicked, this, [this, action] { RunMenuLabelAction(action, this); });
         labels_.append(label);
     }
+    // The thin strips have no words of their own and lie partly across written entries (the
+    // date strip across the tarot row): they lie under every entry and answer where none lies.
+    for (const MainMenuHotSpot& spot : MainMenuHotSpots())
+        if (!spot.handCursor && spot.toolTip) Label(QString::fromUtf16(spot.name))->lower();
     Label(QStringLiteral("Lbl꿈해몽"))->lower();
     Pic_상단홍보 = new gaon::PictureBox(main_picForm, QStringLiteral("Pic_상단홍보"));
     gaon::PlaceTw(Pic_상단홍보, 240, 1440, 14535, 3015);

@@ -72,6 +72,68 @@ private slots:
         for (qreal middle : middles) QVERIFY2(qAbs(middle - middles.first()) <= 0.5, qPrintable(labels.join(u' ')));
     }
 
+    // A click anywhere on the middle line of an entry's words opens that entry, whatever thin
+    // strip or covering area lies across its place; each strip answers wherever no entry lies
+    // over it.
+    void writtenEntriesAnswerOverTheStrips() {
+        const QList<QRectF> texts = main->main_picForm->ContentPlaces();
+        QList<const gaon::HotSpot*> entries;
+        for (const MainMenuHotSpot& spot : MainMenuHotSpots())
+            if (spot.handCursor) entries << main->Label(QString::fromUtf16(spot.name));
+        const auto answering = [this](QPoint at) { return main->main_picForm->childAt(at); };
+        for (const gaon::HotSpot* entry : entries) {
+            QRectF words;
+            for (const QRectF& t : texts)
+                if (QRectF(entry->geometry()).contains(t.center())) words |= t;
+            if (words.isEmpty()) continue;  // a place inside a picture box or over a banner's own words
+            const int y = qRound(words.center().y());
+            for (int x = qCeil(words.left()); x < words.right(); ++x)
+                QVERIFY2(answering(QPoint(x, y)) == entry,
+                         qPrintable(QStringLiteral("%1 at %2,%3: %4")
+                                        .arg(entry->objectName())
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(answering(QPoint(x, y)) ? answering(QPoint(x, y))->objectName() : "")));
+        }
+        for (const MainMenuHotSpot& spot : MainMenuHotSpots()) {
+            if (spot.handCursor) continue;
+            const gaon::HotSpot* strip = main->Label(QString::fromUtf16(spot.name));
+            int own = 0;
+            const QRect place = strip->geometry();
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    const QPoint at(x, y);
+                    const bool underEntry = std::any_of(entries.begin(), entries.end(), [&](const gaon::HotSpot* e) {
+                        return e->geometry().contains(at);
+                    });
+                    if (underEntry) {
+                        QVERIFY2(entries.contains(answering(at)), qPrintable(strip->objectName()));
+                    } else {
+                        QVERIFY2(answering(at) == strip, qPrintable(strip->objectName()));
+                        ++own;
+                    }
+                }
+            QVERIFY2(own > 0, qPrintable(strip->objectName()));
+        }
+    }
+
+    // The reported case, clicked through the window as the user clicks: the middle of
+    // "타로오늘의 애정", under which the date strip of the princess readings lies.
+    void aClickOnTheTarotEntryOpensTheTarotReading() {
+        const QList<QRectF> texts = main->main_picForm->ContentPlaces();
+        const QRect entry = main->Label(QStringLiteral("Lbl타로오늘연애"))->geometry();
+        QRectF words;
+        for (const QRectF& t : texts)
+            if (QRectF(entry).contains(t.center())) words |= t;
+        QVERIFY(main->Label(QStringLiteral("Lbl공주운세_오늘데이트운세"))->geometry().contains(words.center().toPoint()));
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
+                          main->main_picForm->mapTo(main, words.center().toPoint()));
+        QVERIFY(gaon::Forms::Find(QStringLiteral("Frm카드덱C")));
+        QVERIFY(!gaon::Forms::Find(QStringLiteral("Frm서브화면2C")));
+        QCOMPARE(probe::SeenAtLoad().value(QStringLiteral("Frm카드덱C")).tarotTitle, QStringLiteral("타로 오늘 연애운"));
+    }
+
     // Each click area of the link rows shows the reading it opens and no other: the adult
     // row's one area names its one reading. The three rows stand evenly apart.
     void linkRowsShowWhatTheyOpen() {
