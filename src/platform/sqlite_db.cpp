@@ -570,7 +570,7 @@ const char* OwnFilesVfs() {
 // the database's page size, that fit in maxBytes. A write past them fails as a full database
 // before any of it reaches the file, and its transaction rolls back. A database already past
 // them (a journal just rolled back, or a log, made it so) is refused as too large.
-Status BoundPages(sqlite3* db, SqliteWatch& watch, const QString& path, qint64 maxBytes) {
+Status BoundPages(sqlite3* db, SqliteWatch& watch, qint64 maxBytes) {
     watch.Start(Clock::now());
     const auto number = [db](const std::string& sql) -> std::optional<sqlite3_int64> {
         sqlite3_stmt* stmt = nullptr;
@@ -586,7 +586,7 @@ Status BoundPages(sqlite3* db, SqliteWatch& watch, const QString& path, qint64 m
     const std::optional<sqlite3_int64> pageSize = pages ? number("PRAGMA main.page_size") : std::nullopt;
     if (!pageSize || *pageSize <= 0) return Fail(QString::fromUtf8(sqlite3_errmsg(db)));
     const sqlite3_int64 most = maxBytes / *pageSize;
-    if (*pages > most) return Fail(ReadError{ReadFault::TooLarge, path, maxBytes, {}}.Describe());
+    if (*pages > most) return Fail(ReadError{ReadFault::TooLarge, {}, maxBytes, {}}.Describe());
     const std::optional<sqlite3_int64> set = number("PRAGMA main.max_page_count = " + std::to_string(most));
     if (set != most) return Fail(QStringLiteral("the database library keeps no page limit"));
     return {};
@@ -796,8 +796,6 @@ Result<SqliteDb> SqliteDb::Open(const QString& path, OpenMode mode, qint64 maxBy
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, OwnFilesVfs());
     boundOfDatabaseOpening = -1;
     Status hardened = rc == SQLITE_OK ? Harden(db, watch.get()) : Status();
-    if (hardened && rc == SQLITE_OK && mode != OpenMode::ReadOnly && maxBytes >= 0)
-        hardened = BoundPages(db, *watch, path, maxBytes);
     if (rc != SQLITE_OK || !hardened) {
         QString why = !hardened ? hardened.error()
                       : db      ? QString::fromUtf8(sqlite3_errmsg(db))
@@ -807,6 +805,12 @@ Result<SqliteDb> SqliteDb::Open(const QString& path, OpenMode mode, qint64 maxBy
     }
     sqlite3_busy_timeout(db, 2000);
     sqlite3_extended_result_codes(db, 1);
+    // Reads the database, so it waits its turn behind another program's write as any read does.
+    if (mode != OpenMode::ReadOnly && maxBytes >= 0)
+        if (const Status bounded = BoundPages(db, *watch, maxBytes); !bounded) {
+            sqlite3_close_v2(db);
+            return Fail(QStringLiteral("%1: %2").arg(path, bounded.error()));
+        }
     return SqliteDb(db, std::move(watch));
 }
 
