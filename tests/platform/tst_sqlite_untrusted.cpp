@@ -408,26 +408,29 @@ private slots:
     // A journal whose roll-back, or a log whose checkpoint, would make the database larger than
     // its reader reads is refused as a journal past that size is, at the open or when it turns
     // up later, and the database and the journal or log are left as they are. A journal that
-    // restores the database to its bound is rolled back.
+    // restores the database to its bound is rolled back, and so is one whose later header
+    // names a larger database: the roll-back restores the size the first header names.
     void aJournalOrLogThatWouldGrowTheDatabaseIsRefused_data() {
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<quint32>("pages");    // of 4 KB, the size it would give the database
+        QTest::addColumn<quint32>("later");    // a journal's second header's pages; 0: none
         QTest::addColumn<bool>("late");        // put there after the open
         QTest::addColumn<QString>("refusal");  // empty: the open reads the database
-        QTest::newRow("a journal of a billion pages")
-            << "-journal" << 1000000000u << false
-            << "저널을 되돌리면 데이타베이스가 너무 커집니다. (64 KB까지 읽습니다) ";
-        QTest::newRow("a journal of a billion pages, after the open") << "-journal" << 1000000000u << true << "";
-        QTest::newRow("a journal of 17 pages")
-            << "-journal" << 17u << false << "저널을 되돌리면 데이타베이스가 너무 커집니다. (64 KB까지 읽습니다) ";
-        QTest::newRow("a journal of 16 pages") << "-journal" << 16u << false << "";
+        const QString grows = QStringLiteral("저널을 되돌리면 데이타베이스가 너무 커집니다. (64 KB까지 읽습니다) ");
+        QTest::newRow("a journal of a billion pages") << "-journal" << 1000000000u << 0u << false << grows;
+        QTest::newRow("a journal of a billion pages, after the open") << "-journal" << 1000000000u << 0u << true << "";
+        QTest::newRow("a journal of 17 pages") << "-journal" << 17u << 0u << false << grows;
+        QTest::newRow("a journal of 16 pages") << "-journal" << 16u << 0u << false << "";
+        QTest::newRow("a journal of 3 pages, its later header a billion")
+            << "-journal" << 3u << 1000000000u << false << "";
         QTest::newRow("a log of 18 pages")
-            << "-wal" << 18u << false << "로그를 옮기면 데이타베이스가 너무 커집니다. (64 KB까지 읽습니다) ";
-        QTest::newRow("a log of 16 pages") << "-wal" << 16u << false << "";
+            << "-wal" << 18u << 0u << false << "로그를 옮기면 데이타베이스가 너무 커집니다. (64 KB까지 읽습니다) ";
+        QTest::newRow("a log of 16 pages") << "-wal" << 16u << 0u << false << "";
     }
     void aJournalOrLogThatWouldGrowTheDatabaseIsRefused() {
         QFETCH(QString, suffix);
         QFETCH(quint32, pages);
+        QFETCH(quint32, later);
         QFETCH(bool, late);
         QFETCH(QString, refusal);
         constexpr qint64 kBound = 64 * 1024;
@@ -437,8 +440,8 @@ private slots:
         gaontest::SqlOfAnotherProgram(
             path, QStringLiteral("%1CREATE TABLE t (x); INSERT INTO t VALUES (1), (2), (3)")
                       .arg(suffix == u"-wal" ? QStringLiteral("PRAGMA journal_mode = WAL; ") : QString()));
-        const QByteArray sideBytes =
-            suffix == u"-wal" ? LogOfOneCommit(gaontest::ReadBytes(path).left(4096), pages) : HotJournal(pages);
+        const QByteArray sideBytes = suffix == u"-wal" ? LogOfOneCommit(gaontest::ReadBytes(path).left(4096), pages)
+                                                       : HotJournal(pages) + (later ? HotJournal(later) : QByteArray());
         if (!late) QVERIFY(Write(side, sideBytes));
         const QByteArray database = gaontest::ReadBytes(path);
 
@@ -454,7 +457,12 @@ private slots:
         } else {
             QVERIFY2(db.ok(), qPrintable(db.error()));
             QCOMPARE(Count(db.value()), QStringLiteral("3"));
+            if (suffix == u"-journal") {
+                QVERIFY(!QFile::exists(side));
+                QCOMPARE(QFileInfo(path).size(), qint64(pages) * 4096);
+            }
             QVERIFY(db.value().Exec(QStringLiteral("INSERT INTO t VALUES (4)")).ok());
+            db = Result<SqliteDb>(Fail(QStringLiteral("closed")));
             QVERIFY(QFileInfo(path).size() <= kBound);
             return;
         }
