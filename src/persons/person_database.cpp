@@ -3,6 +3,8 @@
 #include "person_schema.h"
 #include "user_file.h"
 
+#include <QLocale>
+
 #include <optional>
 
 namespace gaon::persons {
@@ -100,7 +102,19 @@ gaon::Result<QList<PersonRecord>> PersonDatabase::PersonsByName(const QString& n
 
 gaon::Status PersonDatabase::Insert(const PersonRecord& person) {
     if (const auto refused = TooLongToWrite(FieldsBesideId(person))) return gaon::Fail(*refused);
-    return Run(schema::kInsert, FieldsBesideId(person));
+    // The count and the add are one statement, so no other program's add comes between them;
+    // a full registry adds nothing, and nothing is written.
+    const gaon::Status done = Run(QStringLiteral("INSERT INTO table_사용자정보 (이름, 성별, 생년월일, 양음력, 평윤달, "
+                                                 "출생시, 혈액형) SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7 "
+                                                 "WHERE (SELECT count(*) FROM table_사용자정보) < %1")
+                                      .arg(kMaxPersonRows),
+                                  FieldsBesideId(person));
+    if (!done) return done;
+    if (db_.changes() == 0)
+        return gaon::Fail(QStringLiteral("등록자 리스트가 가득 찼습니다. (%1명까지 등록합니다) "
+                                         "새로 등록하려면 먼저 등록된 사람을 삭제해 주세요.")
+                              .arg(QLocale(QLocale::Korean, QLocale::SouthKorea).toString(kMaxPersonRows)));
+    return {};
 }
 
 gaon::Result<bool> PersonDatabase::InsertIfNew(const PersonRecord& person) {

@@ -26,7 +26,8 @@ inline constexpr qint64 kMaxPersonDatabaseBytes = 32 * 1024 * 1024;
 class PersonDatabase {
 public:
     // Opens the database of the program folder, creating the file and the table when missing.
-    // A file larger than kMaxPersonDatabaseBytes is refused, as is a table_사용자정보 that is
+    // A file larger than kMaxPersonDatabaseBytes is refused (and the connection's writes never
+    // make it larger, nor its journal or log), as is a table_사용자정보 that is
     // not a table (a view) or whose definition computes anything
     // (SqliteDb::CheckTableComputesNothing).
     static gaon::Result<PersonDatabase> Open();
@@ -45,8 +46,10 @@ public:
     gaon::Result<QList<PersonRecord>> PersonsByName(const QString& name);
 
     // Adds a row from every field but Id (a new row does not carry the mark). A field longer
-    // than a cell AllPersons reads is refused, here and by the edit below: written, it would
-    // make the whole table unreadable.
+    // than a cell AllPersons reads is refused, here and by the edit below, and so is a row past
+    // kMaxPersonRows, before anything is written: written, either would make the whole table
+    // unreadable. A write that would make the file larger than kMaxPersonDatabaseBytes fails
+    // as a full database and changes nothing.
     gaon::Status Insert(const PersonRecord& person);
     // Adds the row unless a row of that name is there, the look and the add in one write
     // transaction: of two programs adding the same name at once, the second waits for the

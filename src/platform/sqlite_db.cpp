@@ -8,16 +8,23 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace gaon {
 
@@ -101,10 +108,9 @@ Owner OwnerOf(std::string_view name) {
 }
 
 // Whether the library may open a file of that owner for what the flags say it is: a database
-// as a database, its journal as a journal, its log as a log. A super-journal is never opened:
-// the program writes no transaction across databases, so only a journal another program wrote
-// names one, and the library would read that file as a list of journals and then remove it.
-// Temporary files have no name and are not asked about.
+// as a database, its journal as a journal, its log as a log. A super-journal, and the journals
+// it lists, are opened by OpenListedFile alone. Temporary files have no name and are not asked
+// about.
 bool OpensAs(Owner owner, int flags) {
     if (flags & SQLITE_OPEN_MAIN_DB) return owner == Owner::Database;
     if (flags & SQLITE_OPEN_MAIN_JOURNAL) return owner == Owner::Journal;
@@ -116,25 +122,27 @@ bool OpensAs(Owner owner, int flags) {
 // library wrote to it would land there.
 bool HasOtherNames(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink > 1; }
 
+quint32 BigEndian32(const unsigned char* bytes) {
+    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3];
+}
+
+constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+
 // The super-journal a journal the library has just opened to roll it back names, read as the
 // library reads it: a name at the journal's end, its length, a checksum of its bytes and the
 // journal's magic number. Nothing when the journal names none.
 std::optional<std::string> SuperJournalNamedIn(sqlite3_file* journal) {
-    static constexpr unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
     const sqlite3_io_methods* io = journal->pMethods;
     sqlite3_int64 size = 0;
     unsigned char tail[16];
     if (!io || io->xFileSize(journal, &size) != SQLITE_OK || size < 16 ||
-        io->xRead(journal, tail, 16, size - 16) != SQLITE_OK || std::memcmp(tail + 8, kMagic, 8) != 0)
+        io->xRead(journal, tail, 16, size - 16) != SQLITE_OK || std::memcmp(tail + 8, kJournalMagic, 8) != 0)
         return std::nullopt;
-    const auto word = [&](int at) {
-        return quint32(tail[at]) << 24 | quint32(tail[at + 1]) << 16 | quint32(tail[at + 2]) << 8 | tail[at + 3];
-    };
-    const quint32 length = word(0);
+    const quint32 length = BigEndian32(tail);
     if (length == 0 || length > quint32(systemVfs->mxPathname) || length > size - 16) return std::nullopt;
     std::string name(length, '\0');
     if (io->xRead(journal, name.data(), int(length), size - 16 - length) != SQLITE_OK) return std::nullopt;
-    quint32 sum = word(4);
+    quint32 sum = BigEndian32(tail + 4);
     for (const char c : name) sum -= quint32(qint32(c));
     if (sum != 0) return std::nullopt;
     name.resize(std::strlen(name.c_str()));
@@ -142,56 +150,397 @@ std::optional<std::string> SuperJournalNamedIn(sqlite3_file* journal) {
     return name;
 }
 
-// The super-journal named by the journal this thread's library opened last to roll it back.
-// The library's next look for a file is for that super-journal, to learn whether the journal
-// is hot; the look then finds nothing, whatever the journal named (the database itself, a file
-// beside it, anything else), so the journal counts as not hot: it is set aside unplayed, and
-// the named file is never opened or removed.
-thread_local std::optional<std::string> superJournalNamed;
+// What the library may not be given of a journal or log beside a database whose reader takes
+// at most `bound` bytes.
+enum class SideFault { None, TooLarge, GrowsDatabase };
+
+// Reads `amount` bytes at `offset`; false when they are not all there.
+using ReadAt = std::function<bool(unsigned char* into, int amount, qint64 offset)>;
+
+// A journal is read whole to roll it back, and the roll-back makes the database as large as
+// the first header says it was (its page count times its page size, a page at that end
+// written when the file is shorter): a header of a billion pages makes terabytes. The later
+// headers of a journal restore no page past that size.
+SideFault JudgeJournal(qint64 size, const ReadAt& read, qint64 bound) {
+    if (size > bound) return SideFault::TooLarge;
+    unsigned char header[28];
+    if (size < qint64(sizeof header) || !read(header, int(sizeof header), 0) ||
+        std::memcmp(header, kJournalMagic, sizeof kJournalMagic) != 0)
+        return SideFault::None;  // no roll-back
+    const quint64 grownTo = quint64(BigEndian32(header + 16)) * BigEndian32(header + 24);
+    return grownTo > quint64(bound) ? SideFault::GrowsDatabase : SideFault::None;
+}
+
+// A log is read whole to rebuild its index, and a checkpoint makes the database as large as
+// the last committed transaction says (its page count times the log's page size). Every
+// frame of the log's current generation (its salts) is looked at, valid or not, so no
+// transaction the library could take for committed is missed.
+SideFault JudgeWal(qint64 size, const ReadAt& read, qint64 bound) {
+    if (size > bound) return SideFault::TooLarge;
+    unsigned char header[32];
+    if (size < qint64(sizeof header) || !read(header, int(sizeof header), 0)) return SideFault::None;
+    const quint32 pageSize = BigEndian32(header + 8);
+    // What the library takes for an empty log.
+    if ((BigEndian32(header) & 0xfffffffe) != 0x377f0682 || pageSize < 512 || pageSize > 65536 ||
+        (pageSize & (pageSize - 1)) != 0)
+        return SideFault::None;
+    unsigned char frame[24];
+    for (qint64 at = sizeof header; at + qint64(sizeof frame) + pageSize <= size; at += sizeof frame + pageSize) {
+        if (!read(frame, int(sizeof frame), at) || std::memcmp(frame + 8, header + 16, 8) != 0) break;
+        if (quint64(BigEndian32(frame + 4)) * pageSize > quint64(bound)) return SideFault::GrowsDatabase;
+    }
+    return SideFault::None;
+}
+
+// A file the library opens through this layer. Mostly the system's own file, held inside, to
+// which writes past `bound` bytes fail as a full disk: a database, its journal and its log may
+// grow only as far as the database's reader reads them (-1: any size). Or a super-journal, or
+// a journal it lists, opened read-only on a descriptor of its own (OpenListedFile).
+struct OwnFile {
+    sqlite3_file base;
+    qint64 bound;
+    int fd;  // a listed file's
+};
+
+// Where the system's file lies, after the layer's own part.
+constexpr size_t kInnerOffset = (sizeof(OwnFile) + 15) / 16 * 16;
+
+OwnFile* Own(sqlite3_file* file) { return reinterpret_cast<OwnFile*>(file); }
+sqlite3_file* Inner(sqlite3_file* file) {
+    return reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kInnerOffset);
+}
+const sqlite3_io_methods& InnerIo(sqlite3_file* file) { return *Inner(file)->pMethods; }
+bool PastBound(sqlite3_file* file, sqlite3_int64 size) { return Own(file)->bound >= 0 && size > Own(file)->bound; }
+
+int BoundedClose(sqlite3_file* f) { return InnerIo(f).xClose(Inner(f)); }
+int BoundedRead(sqlite3_file* f, void* into, int amount, sqlite3_int64 offset) {
+    return InnerIo(f).xRead(Inner(f), into, amount, offset);
+}
+int BoundedWrite(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
+    if (PastBound(f, offset + amount)) return SQLITE_FULL;
+    return InnerIo(f).xWrite(Inner(f), data, amount, offset);
+}
+// A truncation can make a file longer too.
+int BoundedTruncate(sqlite3_file* f, sqlite3_int64 size) {
+    if (PastBound(f, size)) return SQLITE_FULL;
+    return InnerIo(f).xTruncate(Inner(f), size);
+}
+int BoundedSync(sqlite3_file* f, int flags) { return InnerIo(f).xSync(Inner(f), flags); }
+int BoundedFileSize(sqlite3_file* f, sqlite3_int64* size) { return InnerIo(f).xFileSize(Inner(f), size); }
+int BoundedLock(sqlite3_file* f, int level) { return InnerIo(f).xLock(Inner(f), level); }
+int BoundedUnlock(sqlite3_file* f, int level) { return InnerIo(f).xUnlock(Inner(f), level); }
+int BoundedCheckReservedLock(sqlite3_file* f, int* out) { return InnerIo(f).xCheckReservedLock(Inner(f), out); }
+// A size hint may make the system's layer extend the file at once.
+int BoundedFileControl(sqlite3_file* f, int op, void* arg) {
+    if (op == SQLITE_FCNTL_SIZE_HINT && PastBound(f, *static_cast<sqlite3_int64*>(arg))) return SQLITE_FULL;
+    return InnerIo(f).xFileControl(Inner(f), op, arg);
+}
+int BoundedSectorSize(sqlite3_file* f) { return InnerIo(f).xSectorSize(Inner(f)); }
+int BoundedDeviceCharacteristics(sqlite3_file* f) { return InnerIo(f).xDeviceCharacteristics(Inner(f)); }
+int BoundedShmMap(sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+    return InnerIo(f).xShmMap(Inner(f), region, size, extend, out);
+}
+int BoundedShmLock(sqlite3_file* f, int offset, int n, int flags) {
+    return InnerIo(f).xShmLock(Inner(f), offset, n, flags);
+}
+void BoundedShmBarrier(sqlite3_file* f) { InnerIo(f).xShmBarrier(Inner(f)); }
+int BoundedShmUnmap(sqlite3_file* f, int deleteFlag) { return InnerIo(f).xShmUnmap(Inner(f), deleteFlag); }
+int BoundedFetch(sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
+    return InnerIo(f).xFetch(Inner(f), offset, amount, out);
+}
+int BoundedUnfetch(sqlite3_file* f, sqlite3_int64 offset, void* page) {
+    return InnerIo(f).xUnfetch(Inner(f), offset, page);
+}
+
+// One table for each version the system's file may have: the library calls a method of a
+// later version only when the table's version has it.
+constexpr sqlite3_io_methods BoundedMethods(int version) {
+    return {version,
+            BoundedClose,
+            BoundedRead,
+            BoundedWrite,
+            BoundedTruncate,
+            BoundedSync,
+            BoundedFileSize,
+            BoundedLock,
+            BoundedUnlock,
+            BoundedCheckReservedLock,
+            BoundedFileControl,
+            BoundedSectorSize,
+            BoundedDeviceCharacteristics,
+            BoundedShmMap,
+            BoundedShmLock,
+            BoundedShmBarrier,
+            BoundedShmUnmap,
+            BoundedFetch,
+            BoundedUnfetch};
+}
+constexpr sqlite3_io_methods kBoundedMethods[] = {BoundedMethods(1), BoundedMethods(2), BoundedMethods(3)};
+
+// The bound of a database this layer opened; -1 for any other file.
+qint64 BoundOf(sqlite3_file* database) {
+    if (!database || database->pMethods < std::begin(kBoundedMethods) ||
+        database->pMethods >= std::end(kBoundedMethods))
+        return -1;
+    return Own(database)->bound;
+}
+
+// A listed file is read, never written.
+int ListedClose(sqlite3_file* f) {
+    ::close(std::exchange(Own(f)->fd, -1));
+    return SQLITE_OK;
+}
+int ListedRead(sqlite3_file* f, void* into, int amount, sqlite3_int64 offset) {
+    auto* bytes = static_cast<char*>(into);
+    int got = 0;
+    while (got < amount) {
+        const ssize_t n = ::pread(Own(f)->fd, bytes + got, size_t(amount - got), off_t(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return SQLITE_IOERR_READ;
+        if (n == 0) break;
+        got += int(n);
+    }
+    if (got == amount) return SQLITE_OK;
+    std::memset(bytes + got, 0, size_t(amount - got));
+    return SQLITE_IOERR_SHORT_READ;
+}
+int ListedWrite(sqlite3_file*, const void*, int, sqlite3_int64) { return SQLITE_IOERR_WRITE; }
+int ListedTruncate(sqlite3_file*, sqlite3_int64) { return SQLITE_IOERR_TRUNCATE; }
+int ListedSync(sqlite3_file*, int) { return SQLITE_OK; }
+int ListedFileSize(sqlite3_file* f, sqlite3_int64* size) {
+    struct stat st {};
+    if (::fstat(Own(f)->fd, &st) != 0) return SQLITE_IOERR_FSTAT;
+    *size = st.st_size;
+    return SQLITE_OK;
+}
+int ListedLock(sqlite3_file*, int) { return SQLITE_OK; }
+int ListedCheckReservedLock(sqlite3_file*, int* out) {
+    *out = 0;
+    return SQLITE_OK;
+}
+int ListedFileControl(sqlite3_file*, int, void*) { return SQLITE_NOTFOUND; }
+int ListedSectorSize(sqlite3_file*) { return 512; }
+int ListedDeviceCharacteristics(sqlite3_file*) { return 0; }
+
+constexpr sqlite3_io_methods kListedMethods = {1,
+                                               ListedClose,
+                                               ListedRead,
+                                               ListedWrite,
+                                               ListedTruncate,
+                                               ListedSync,
+                                               ListedFileSize,
+                                               ListedLock,
+                                               ListedLock,
+                                               ListedCheckReservedLock,
+                                               ListedFileControl,
+                                               ListedSectorSize,
+                                               ListedDeviceCharacteristics,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr,
+                                               nullptr};
+
+// The most bytes a super-journal has: the name of each database's journal (a full path name)
+// with its end, and a transaction spans at most 126 databases.
+constexpr qint64 kMaxSuperJournalBytes = 64 * 1024;
+
+// A super-journal that a journal being rolled back names and that is one: what it lists, and
+// which file it is.
+struct SuperJournal {
+    std::string name;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::vector<std::string> journals;
+
+    bool Lists(std::string_view journal) const {
+        return std::find(journals.begin(), journals.end(), journal) != journals.end();
+    }
+};
+
+// Opens a file read-only, never waiting on a pipe and never through a link; only a regular
+// file of one name. -1 otherwise.
+int OpenRegularFileOfOneName(const char* name, struct stat& st) {
+    const int fd = ::open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The named file as a super-journal, when it is the one of `journal`'s transaction: a regular
+// file of one name, of a super-journal's size, that is none of the open databases or the files
+// beside them, and whose list of journals (full names, each ended by a zero byte, as the library
+// writes them) names `journal`. Anything else may be any file, one the user keeps or one of
+// the program's own, which the library would read as a list and remove.
+std::optional<SuperJournal> SuperJournalOf(const std::string& name, const std::string& journal) {
+    if (OwnerOf(name) != Owner::Nobody) return std::nullopt;
+    struct stat st {};
+    const int fd = OpenRegularFileOfOneName(name.c_str(), st);
+    if (fd < 0) return std::nullopt;
+    std::string list;
+    if (st.st_size > 0 && st.st_size <= kMaxSuperJournalBytes) {
+        list.resize(size_t(st.st_size));
+        if (::pread(fd, list.data(), list.size(), 0) != ssize_t(list.size())) list.clear();
+    }
+    ::close(fd);
+    if (list.empty() || list.back() != '\0') return std::nullopt;
+    SuperJournal super{name, st.st_dev, st.st_ino, {}};
+    for (size_t at = 0; at < list.size();) {
+        const std::string_view entry(list.c_str() + at);
+        if (!entry.starts_with('/') || !entry.ends_with("-journal")) return std::nullopt;
+        super.journals.emplace_back(entry);
+        at += entry.size() + 1;
+    }
+    if (!super.Lists(journal)) return std::nullopt;
+    return super;
+}
+
+// The journal this thread's library opened last to roll it back, and the super-journal it
+// names. The library's next look for a file is for that super-journal, to learn whether the
+// journal is hot: the look finds it only when it is that transaction's super-journal
+// (SuperJournalOf), else the journal counts as not hot and is set aside unplayed, as the
+// library sets aside one whose super-journal is gone.
+struct NamedSuperJournal {
+    std::string super;
+    std::string journal;
+};
+thread_local std::optional<NamedSuperJournal> superJournalNamed;
+
+// The super-journal the look found, from the roll-back of its journal until the library has
+// decided whether to remove it: it opens that file, looks for each journal the file lists,
+// opens those there to read whose super-journal they name, and removes the super-journal when
+// none names it any more. Each look and open is answered truly, for a journal of another
+// database still naming the super-journal keeps that database's roll-back possible: removed
+// early, the super-journal would take the hot state from that journal, and the other database
+// would keep half a transaction.
+thread_local std::optional<SuperJournal> superJournalInPlay;
+
+// The bound of the database this thread is opening now (SqliteDb::Open).
+thread_local qint64 boundOfDatabaseOpening = -1;
+
+// Opens the super-journal in play, or a journal it lists, read-only on a descriptor of its own:
+// a regular file of one name, and for the super-journal the very file that was judged.
+int OpenListedFile(const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    if (!superJournalInPlay || !(flags & SQLITE_OPEN_READONLY) || (flags & SQLITE_OPEN_CREATE)) return SQLITE_CANTOPEN;
+    const SuperJournal& super = *superJournalInPlay;
+    const bool isSuper = super.name == name;
+    if (!isSuper && !super.Lists(name)) return SQLITE_CANTOPEN;
+    struct stat st {};
+    const int fd = OpenRegularFileOfOneName(name, st);
+    if (fd < 0) return SQLITE_CANTOPEN;
+    if (isSuper && (st.st_dev != super.device || st.st_ino != super.inode || st.st_size > kMaxSuperJournalBytes)) {
+        ::close(fd);
+        return SQLITE_CANTOPEN;
+    }
+    Own(file)->bound = -1;
+    Own(file)->fd = fd;
+    file->pMethods = &kListedMethods;
+    if (outFlags) *outFlags = SQLITE_OPEN_READONLY;
+    return SQLITE_OK;
+}
 
 // Opens a file for the library only when it is the database or a file beside it, opened as
 // what it is, and its name holds nothing yet or a regular file of that one name. The library
 // opens a journal it finds beside the database to read it, and a pipe there would hold that
 // open, or the first read, for ever; a link would take the journal's writes to another file.
 // lstat() neither follows the link nor waits on the pipe. A file without a name (a temporary
-// one) is the library's own.
+// one) is the library's own. A journal found to be rolled back, or a log found, is read whole
+// by the library at once, so it is opened only when its database's reader would read it
+// (JudgeJournal, JudgeWal).
 int OpenOwnFilesOnly(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    file->pMethods = nullptr;
+    if (name && (flags & SQLITE_OPEN_SUPER_JOURNAL)) return OpenListedFile(name, file, flags, outFlags);
+    qint64 bound = -1;
+    bool found = false;
     if (name) {
+        // A database, journal or log opened anew: no roll-back is under way on this thread.
+        superJournalInPlay.reset();
         const Owner owner = OwnerOf(name);
         struct stat st {};
-        const bool found = ::lstat(name, &st) == 0;
+        found = ::lstat(name, &st) == 0;
         if (!OpensAs(owner, flags) || (found && !S_ISREG(st.st_mode)) ||
-            (found && owner != Owner::Database && HasOtherNames(st))) {
-            file->pMethods = nullptr;
+            (found && owner != Owner::Database && HasOtherNames(st)))
+            return SQLITE_CANTOPEN;
+        // The library passes a journal's or log's name as it keeps it beside its database's.
+        bound = (flags & SQLITE_OPEN_MAIN_DB) ? boundOfDatabaseOpening : BoundOf(sqlite3_database_file_object(name));
+    }
+    sqlite3_file* inner = Inner(file);
+    inner->pMethods = nullptr;
+    const int rc = systemVfs->xOpen(systemVfs, name, inner, flags, outFlags);
+    if (rc != SQLITE_OK) {
+        if (inner->pMethods) inner->pMethods->xClose(inner);
+        return rc;
+    }
+    // A journal found beside the database, opened to be rolled back or to learn whether it is
+    // hot (a journal of a new transaction is created), or a log.
+    const bool readWhole =
+        found && ((flags & SQLITE_OPEN_WAL) || ((flags & SQLITE_OPEN_MAIN_JOURNAL) && !(flags & SQLITE_OPEN_CREATE)));
+    if (readWhole && bound >= 0) {
+        const sqlite3_io_methods* io = inner->pMethods;
+        sqlite3_int64 size = 0;
+        const ReadAt read = [&](unsigned char* into, int amount, qint64 offset) {
+            return io->xRead(inner, into, amount, offset) == SQLITE_OK;
+        };
+        if (io->xFileSize(inner, &size) != SQLITE_OK ||
+            ((flags & SQLITE_OPEN_WAL) ? JudgeWal(size, read, bound) : JudgeJournal(size, read, bound)) !=
+                SideFault::None) {
+            io->xClose(inner);
             return SQLITE_CANTOPEN;
         }
     }
-    const int rc = systemVfs->xOpen(systemVfs, name, file, flags, outFlags);
-    // A journal found beside the database, opened to be rolled back (a journal of a new
-    // transaction is created, and a look at whether one is hot reads it only).
-    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_JOURNAL) && (flags & SQLITE_OPEN_READWRITE) &&
-        !(flags & SQLITE_OPEN_CREATE))
-        superJournalNamed = SuperJournalNamedIn(file);
-    return rc;
+    Own(file)->bound = bound;
+    Own(file)->fd = -1;
+    file->pMethods = &kBoundedMethods[std::clamp(inner->pMethods->iVersion, 1, 3) - 1];
+    if (name && (flags & SQLITE_OPEN_MAIN_JOURNAL) && (flags & SQLITE_OPEN_READWRITE) &&
+        !(flags & SQLITE_OPEN_CREATE)) {
+        superJournalNamed.reset();
+        if (std::optional<std::string> super = SuperJournalNamedIn(inner))
+            superJournalNamed = NamedSuperJournal{std::move(*super), name};
+    }
+    return SQLITE_OK;
 }
 
-// Only a journal or a write-ahead log of an open database can be there for the library: that
-// is all it looks for of its own. Anything else, the database itself included, is absent, so
-// a journal naming another file as its super-journal is not hot, and that file is never
-// looked at.
+// Only a journal or a write-ahead log of an open database can be there for the library, and,
+// during a roll-back, its transaction's super-journal and the journals that lists: that is all
+// it looks for of its own. Anything else, the database itself included, is absent, so a
+// journal naming another file as its super-journal is not hot, and that file is never looked
+// at. The journals a super-journal lists are there when anything is at their name.
 int AccessOwnFilesOnly(sqlite3_vfs*, const char* name, int flags, int* resOut) {
-    const std::optional<std::string> super = std::exchange(superJournalNamed, std::nullopt);
+    const std::optional<NamedSuperJournal> named = std::exchange(superJournalNamed, std::nullopt);
+    if (named && named->super == name) {
+        superJournalInPlay = SuperJournalOf(named->super, named->journal);
+        *resOut = superJournalInPlay ? 1 : 0;
+        return SQLITE_OK;
+    }
+    if (superJournalInPlay && superJournalInPlay->Lists(name)) {
+        struct stat st {};
+        *resOut = ::lstat(name, &st) == 0 ? 1 : 0;
+        return SQLITE_OK;
+    }
     const Owner owner = OwnerOf(name);
-    if ((super && *super == name) || (owner != Owner::Journal && owner != Owner::Wal)) {
+    if (owner != Owner::Journal && owner != Owner::Wal) {
         *resOut = 0;
         return SQLITE_OK;
     }
     return systemVfs->xAccess(systemVfs, name, flags, resOut);
 }
 
-// The library removes nothing but the files it keeps beside an open database; never a
-// database.
+// The library removes nothing but the files it keeps beside an open database, never a
+// database, and the super-journal in play once no journal it lists names it: the very file
+// judged, still of one name.
 int DeleteOwnFilesOnly(sqlite3_vfs*, const char* name, int syncDir) {
+    if (superJournalInPlay && superJournalInPlay->name == name) {
+        const SuperJournal super = *std::exchange(superJournalInPlay, std::nullopt);
+        struct stat st {};
+        if (::lstat(name, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || st.st_dev != super.device ||
+            st.st_ino != super.inode)
+            return SQLITE_IOERR_DELETE;
+        return systemVfs->xDelete(systemVfs, name, syncDir);
+    }
     const Owner owner = OwnerOf(name);
     if (owner == Owner::Nobody || owner == Owner::Database) return SQLITE_IOERR_DELETE;
     return systemVfs->xDelete(systemVfs, name, syncDir);
@@ -207,6 +556,7 @@ const char* OwnFilesVfs() {
         static sqlite3_vfs vfs = *systemVfs;
         vfs.zName = kName;
         vfs.pNext = nullptr;
+        vfs.szOsFile = int(kInnerOffset) + systemVfs->szOsFile;
         vfs.xOpen = OpenOwnFilesOnly;
         vfs.xAccess = AccessOwnFilesOnly;
         vfs.xDelete = DeleteOwnFilesOnly;
@@ -214,6 +564,32 @@ const char* OwnFilesVfs() {
         return kName;
     }();
     return name;
+}
+
+// Holds the connection's writes to the database within its reader's limit: the most pages, of
+// the database's page size, that fit in maxBytes. A write past them fails as a full database
+// before any of it reaches the file, and its transaction rolls back. A database already past
+// them (a journal just rolled back, or a log, made it so) is refused as too large.
+Status BoundPages(sqlite3* db, SqliteWatch& watch, qint64 maxBytes) {
+    watch.Start(Clock::now());
+    const auto number = [db](const std::string& sql) -> std::optional<sqlite3_int64> {
+        sqlite3_stmt* stmt = nullptr;
+        std::optional<sqlite3_int64> value;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            value = sqlite3_column_int64(stmt, 0);
+        sqlite3_finalize(stmt);
+        return value;
+    };
+    // Reading the page count reads the database, rolling back a journal left beside it first;
+    // the page size is the database's own from then on.
+    const std::optional<sqlite3_int64> pages = number("PRAGMA main.page_count");
+    const std::optional<sqlite3_int64> pageSize = pages ? number("PRAGMA main.page_size") : std::nullopt;
+    if (!pageSize || *pageSize <= 0) return Fail(QString::fromUtf8(sqlite3_errmsg(db)));
+    const sqlite3_int64 most = maxBytes / *pageSize;
+    if (*pages > most) return Fail(ReadError{ReadFault::TooLarge, {}, maxBytes, {}}.Describe());
+    const std::optional<sqlite3_int64> set = number("PRAGMA main.max_page_count = " + std::to_string(most));
+    if (set != most) return Fail(QStringLiteral("the database library keeps no page limit"));
+    return {};
 }
 
 // The name the library will give the database: the system layer's full path name.
@@ -228,11 +604,41 @@ std::optional<std::string> FullName(const QString& path) {
     return full;
 }
 
+// Why the database would grow past its size limit by the journal or log at `side`, if it
+// would: a roll-back of the journal or a checkpoint of the log (JudgeJournal, JudgeWal).
+std::optional<QString> CheckWhatSideFileMakes(const std::string& side, std::string_view suffix, qint64 maxBytes) {
+    if (maxBytes < 0 || suffix == "-shm") return std::nullopt;
+    const QString path = QString::fromStdString(side);
+    const int fd = ::open(side.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        return ReadError{ReadFault::Unreadable, path, 0, QString::fromLocal8Bit(std::strerror(error))}.Describe();
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ReadError{ReadFault::NotRegularFile, path, 0, {}}.Describe();
+    }
+    const ReadAt read = [fd](unsigned char* into, int amount, qint64 offset) {
+        return ::pread(fd, into, size_t(amount), off_t(offset)) == amount;
+    };
+    const bool journal = suffix == "-journal";
+    const SideFault fault = journal ? JudgeJournal(st.st_size, read, maxBytes) : JudgeWal(st.st_size, read, maxBytes);
+    ::close(fd);
+    if (fault == SideFault::None) return std::nullopt;
+    if (fault == SideFault::TooLarge) return ReadError{ReadFault::TooLarge, path, maxBytes, {}}.Describe();
+    return (journal ? QStringLiteral("저널을 되돌리면 데이타베이스가 너무 커집니다. (%1까지 읽습니다) %2")
+                    : QStringLiteral("로그를 옮기면 데이타베이스가 너무 커집니다. (%1까지 읽습니다) %2"))
+        .arg(SizeText(maxBytes), path);
+}
+
 // Why a file the library would open beside the database may not be opened, if any. The library
 // opens the shared memory file by itself, past the layer above, so all of them are looked at
 // before the database is opened. A journal or log is read whole in one step of the library (a
 // roll-back, a log's index rebuilt), which no time budget can end, so each is held to the
-// database's own size limit.
+// database's own size limit, and so is the database that rolling the journal back or moving
+// the log into it would make (JudgeJournal, JudgeWal).
 std::optional<QString> CheckSideFiles(const std::string& database, qint64 maxBytes) {
     for (const char* suffix : kSideFiles) {
         const std::string side = database + suffix;
@@ -244,6 +650,7 @@ std::optional<QString> CheckSideFiles(const std::string& database, qint64 maxByt
             return ReadError{ReadFault::TooLarge, QString::fromStdString(side), maxBytes, {}}.Describe();
         if (HasOtherNames(st))
             return QStringLiteral("하드 링크여서 열지 않습니다. %1").arg(QString::fromStdString(side));
+        if (const std::optional<QString> grows = CheckWhatSideFileMakes(side, suffix, maxBytes)) return grows;
     }
     return std::nullopt;
 }
@@ -423,7 +830,9 @@ Result<SqliteDb> SqliteDb::Open(const QString& path, OpenMode mode, qint64 maxBy
     // The name is the library's to open from here on, until the last statement is gone.
     auto watch = std::make_shared<SqliteWatch>(*fullName);
     sqlite3* db = nullptr;
+    boundOfDatabaseOpening = maxBytes;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, OwnFilesVfs());
+    boundOfDatabaseOpening = -1;
     Status hardened = rc == SQLITE_OK ? Harden(db, watch.get()) : Status();
     if (rc != SQLITE_OK || !hardened) {
         QString why = !hardened ? hardened.error()
@@ -434,6 +843,12 @@ Result<SqliteDb> SqliteDb::Open(const QString& path, OpenMode mode, qint64 maxBy
     }
     sqlite3_busy_timeout(db, 2000);
     sqlite3_extended_result_codes(db, 1);
+    // Reads the database, so it waits its turn behind another program's write as any read does.
+    if (mode != OpenMode::ReadOnly && maxBytes >= 0)
+        if (const Status bounded = BoundPages(db, *watch, maxBytes); !bounded) {
+            sqlite3_close_v2(db);
+            return Fail(QStringLiteral("%1: %2").arg(path, bounded.error()));
+        }
     return SqliteDb(db, std::move(watch));
 }
 

@@ -4,11 +4,13 @@
 //
 // Anyone who can write the program folder can place a database there, so every database is
 // opened as one from an untrusted source: the library touches no file but the database and
-// its own journal, log and shared memory beside it, the schema may call only functions without
-// side effects and none whose one call can take long, no virtual table has a module to run,
-// every size the library accepts is cut far below its default, and a statement that keeps the
-// library busy past kStatementBudgetMs is ended with a failure. Triggers and views never run,
-// and a table whose definition computes is refused by its reader.
+// its own journal, log and shared memory beside it (and, rolling back another program's
+// transaction across databases, that transaction's super-journal and the journals it lists,
+// only read), the schema may call only functions without side effects and none whose one call
+// can take long, no virtual table has a module to run, every size the library accepts is cut
+// far below its default, and a statement that keeps the library busy past kStatementBudgetMs
+// is ended with a failure. Triggers and views never run, and a table whose definition computes
+// is refused by its reader.
 #include "result.h"
 
 #include <QString>
@@ -49,9 +51,13 @@ public:
     // larger than maxBytes (-1: any size). A missing file is left to the mode. The files the
     // library keeps beside it (journal, write-ahead log, shared memory) are held to the same
     // rule before the open, and a journal or log the library opens later is refused as well
-    // when it is not a regular file. A database opened for writing is refused when its name is
-    // a symbolic link or has another name (a hard link); a journal, log or shared memory file
-    // with another name is refused always, before the open and when the library opens it.
+    // when it is not a regular file. So is a journal whose roll-back, or a log whose
+    // checkpoint, would make the database larger than maxBytes. A database opened for writing
+    // is refused when its name is a symbolic link or has another name (a hard link); a
+    // journal, log or shared memory file with another name is refused always, before the open
+    // and when the library opens it. No write of the connection makes the database, its
+    // journal or its log larger than maxBytes: it fails as a full database
+    // ("database or disk is full") and its transaction rolls back.
     static Result<SqliteDb> Open(const QString& path, OpenMode mode, qint64 maxBytes = -1);
 
     bool isOpen() const { return db_ != nullptr; }

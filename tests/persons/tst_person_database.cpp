@@ -268,19 +268,117 @@ private slots:
                  qPrintable(db.error()));
     }
 
-    // A registry is read within bounds: as many rows as any registry holds and far more are
-    // read; one row past the cap refuses the read with the reason, never a list cut short.
-    void moreRowsThanAnyRegistryAreRefused() {
+    // A registry is read within bounds, and the program writes none past them: as many rows as
+    // any registry holds are read, an add past them is refused before anything is written, by
+    // the plain add and by a new person's, and a delete makes room again. One row past the
+    // cap, from another program, refuses the read with the reason, never a list cut short.
+    void aRegistryAtItsRowLimitTakesNoMore() {
         PersonDatabase db = OpenFresh();
         Sql(PersonDatabasePath(), QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
                                                  "LIMIT %1) INSERT INTO table_사용자정보 (이름) SELECT 'p' || i FROM n")
                                       .arg(kMaxPersonRows));
         QCOMPARE(db.AllPersons().value().size(), kMaxPersonRows);
-        QVERIFY(db.Insert(Person(QStringLiteral("하나 더"))).ok());
+        const QByteArray before = gaontest::ReadBytes(PersonDatabasePath());
+        const QString full = QStringLiteral(
+            "등록자 리스트가 가득 찼습니다. (100,000명까지 등록합니다) "
+            "새로 등록하려면 먼저 등록된 사람을 삭제해 주세요.");
+        QCOMPARE(db.Insert(Person(QStringLiteral("하나 더"))).error(), full);
+        const auto added = db.InsertIfNew(Person(QStringLiteral("하나 더")));
+        QVERIFY(!added.ok());
+        QCOMPARE(added.error(), full);
+        QCOMPARE(gaontest::ReadBytes(PersonDatabasePath()), before);
+        QVERIFY(!QFile::exists(PersonDatabasePath() + QStringLiteral("-journal")));
+        QCOMPARE(db.AllPersons().value().size(), kMaxPersonRows);
+
+        QCOMPARE(db.DeleteByName(QStringLiteral("p1")).value(), 1);
+        QCOMPARE(db.InsertIfNew(Person(QStringLiteral("하나 더"))).value(), true);
+        QCOMPARE(db.AllPersons().value().last().이름, QStringLiteral("하나 더"));
+
+        SqlOfAnotherProgram(PersonDatabasePath(),
+                            QStringLiteral("INSERT INTO table_사용자정보 (이름) VALUES ('둘 더')"));
         const auto all = db.AllPersons();
         QVERIFY(!all.ok());
         QCOMPARE(all.error(),
                  QStringLiteral("table_사용자정보의 줄이 너무 많습니다. (%1줄까지 읽습니다)").arg(kMaxPersonRows));
+    }
+
+    // A person database near its size limit (another program's table fills it) takes persons
+    // until the next would make the file larger than its reader reads: that add fails as a full
+    // database and is rolled back, the file stays within the limit with no journal left, and
+    // every person added before is read back, by this connection and a new one.
+    void aFileAtItsSizeLimitTakesNoMore() {
+        (void)OpenFresh();
+        SqlOfAnotherProgram(PersonDatabasePath(), QStringLiteral("CREATE TABLE filler (b); INSERT INTO filler "
+                                                                 "VALUES (zeroblob(%1))")
+                                                      .arg(kMaxPersonDatabaseBytes - 256 * 1024));
+        auto opened = PersonDatabase::Open();
+        QVERIFY2(opened.ok(), qPrintable(opened.error()));
+        PersonDatabase& db = opened.value();
+        // Every field as long as the program writes one.
+        const auto person = [](int i) {
+            PersonRecord p = Person(QStringLiteral("%1").arg(i, int(kMaxUserFileLineBytes), 10, QLatin1Char('0')));
+            p.출생시 = p.혈액형 = p.평윤달 = p.양음력 = p.생년월일 = p.성별 = QString(int(kMaxUserFileLineBytes), u'x');
+            return p;
+        };
+        int added = 0;
+        gaon::Result<bool> last = true;
+        while (added < 1000 && (last = db.InsertIfNew(person(added))).ok()) {
+            QVERIFY(last.value());
+            ++added;
+        }
+        QVERIFY2(!last.ok(), "every person fitted");
+        QVERIFY2(last.error().contains(QStringLiteral("database or disk is full")), qPrintable(last.error()));
+        QVERIFY(added > 0);
+        QVERIFY(QFileInfo(PersonDatabasePath()).size() <= kMaxPersonDatabaseBytes);
+        QVERIFY(!QFile::exists(PersonDatabasePath() + QStringLiteral("-journal")));
+        QCOMPARE(db.AllPersons().value().size(), added);
+        auto again = PersonDatabase::Open();
+        QVERIFY2(again.ok(), qPrintable(again.error()));
+        const auto rows = again.value().AllPersons();
+        QVERIFY2(rows.ok(), qPrintable(rows.error()));
+        QCOMPARE(rows.value().size(), added);
+        QCOMPARE(rows.value().last(), person(added - 1));
+    }
+
+    // Another program writes the person database and a database of its own in one transaction
+    // and dies in the middle of the commit, the person database half written: unplayed, its
+    // journal would leave it "malformed". The program rolls it back as the library rolls back
+    // such a transaction: every person as before, the file whole. The other database's journal
+    // still names the transaction's super-journal, which therefore stays, and that database is
+    // rolled back in its turn, by any program.
+    void anInterruptedCommitAcrossDatabasesRollsBack() {
+        (void)OpenFresh();
+        Sql(PersonDatabasePath(),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 2000) "
+                           "INSERT INTO table_사용자정보 (이름, 생년월일) SELECT '사람' || i, '19800101' "
+                           "FROM n"));
+        const QList<PersonRecord> before = PersonDatabase::Open().value().AllPersons().value();
+        const QString other = QFileInfo(PersonDatabasePath()).absolutePath() + QStringLiteral("/다른.db");
+        SqlOfAnotherProgram(other, QStringLiteral("CREATE TABLE 기록 (x); INSERT INTO 기록 VALUES ('before')"));
+        QVERIFY(gaontest::CommitAcrossDatabasesDies(
+            other, PersonDatabasePath(), gaontest::DyingIn::Attached, 3,
+            QStringLiteral("BEGIN; UPDATE main.기록 SET x = 'after'; UPDATE other.table_사용자정보 SET "
+                           "이름 = 이름 || ' 바뀜', 출생시 = '바뀐 시각'; COMMIT")));
+        const QStringList supers = QDir(QFileInfo(other).absolutePath()).entryList({QStringLiteral("다른.db-mj*")});
+        QCOMPARE(supers.size(), 1);
+
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "rolling back a transaction across databases");
+        {
+            auto db = PersonDatabase::Open();
+            QVERIFY2(db.ok(), qPrintable(db.error()));
+            const auto rows = db.value().AllPersons();
+            QVERIFY2(rows.ok(), qPrintable(rows.error()));
+            QCOMPARE(rows.value(), before);
+        }
+        auto raw = gaon::SqliteDb::Open(PersonDatabasePath(), gaon::SqliteDb::OpenMode::ReadOnly);
+        auto check = raw.value().Prepare(QStringLiteral("PRAGMA integrity_check"));
+        QVERIFY(check.ok() && check.value().Next() == gaon::SqliteStatement::Step::Row);
+        QCOMPARE(check.value().Text(0), QStringLiteral("ok"));
+        QVERIFY(!QFile::exists(PersonDatabasePath() + QStringLiteral("-journal")));
+        QVERIFY(QFile::exists(QFileInfo(other).absolutePath() + u'/' + supers[0]));
+        QCOMPARE(gaontest::ValueOfAnotherProgram(other, QStringLiteral("SELECT x FROM 기록")),
+                 QStringLiteral("before"));
+        QVERIFY(!QFile::exists(QFileInfo(other).absolutePath() + u'/' + supers[0]));
     }
 
     // A trigger the database brings never runs, even one that never ends: the program's own

@@ -817,6 +817,59 @@ private slots:
         QFile::remove(PersonDatabasePath() + QStringLiteral("-journal"));
     }
 
+    // A registry at its limit, of persons or of bytes, takes no new person: 신규 등록 says why
+    // in the database's message and stays in its entries, the table and the file, within its
+    // limit, keep every person, and the registry opens again with all of them.
+    void aFullRegistryTakesNoMore_data() {
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("of persons") << "persons"
+                                    << "등록자 리스트가 가득 찼습니다. (100,000명까지 등록합니다)";
+        QTest::newRow("of bytes") << "bytes"
+                                  << "database or disk is full";
+    }
+    void aFullRegistryTakesNoMore() {
+        QFETCH(QString, limit);
+        QFETCH(QString, says);
+        if (limit == u"persons")
+            SqlOfAnotherProgram(
+                PersonDatabasePath(),
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT %1) "
+                               "INSERT INTO table_사용자정보 (이름) SELECT '사람' || i FROM n")
+                    .arg(kMaxPersonRows - kSample.size()));
+        else
+            gaontest::FillAsAnotherProgram(PersonDatabasePath(), kMaxPersonDatabaseBytes);
+        auto* w = Open();
+        QVERIFY(w);
+        QStringList listed = ListItems(w->List1);
+        // Persons are added as long as there is room for them.
+        for (int i = 0; i < 200; ++i) {
+            seams_->clear();
+            w->Cmd신규등록->click();
+            w->txt이름->setText(QStringLiteral("새사람%1").arg(i));
+            w->Cmd_Save->click();
+            QCOMPARE(seams_->messages.size(), 1);
+            if (seams_->messages[0].icon == MsgIcon::Critical) break;
+            QCOMPARE(seams_->messages[0].prompt, QStringLiteral("데이타가 서버에 신규등록되었습니다 !!"));
+            listed << QStringLiteral("새사람%1").arg(i);
+        }
+        QCOMPARE(seams_->messages[0].title, QStringLiteral("[경고] MDB 에러"));
+        QVERIFY2(seams_->messages[0].prompt.startsWith(QStringLiteral("사용자 데이타베이스 작업에 실패했습니다!")),
+                 qPrintable(seams_->messages[0].prompt));
+        QVERIFY2(seams_->messages[0].prompt.contains(says), qPrintable(seams_->messages[0].prompt));
+        QVERIFY(w->InEntryState());
+        QCOMPARE(ListItems(w->List1), listed);
+        QCOMPARE(Names(Stored()), listed);
+        QVERIFY(QFileInfo(PersonDatabasePath()).size() <= kMaxPersonDatabaseBytes);
+        w->Cmd_Cancel->click();
+        w->Cmd취소->click();
+        QVERIFY(!IsOpen());
+        auto* again = Open();
+        QVERIFY(again);
+        QCOMPARE(seams_->messages.size(), 0);
+        QCOMPARE(ListItems(again->List1), listed);
+    }
+
     // A name another program registered after this window read its list is refused as any
     // taken name, and the table keeps one row of it.
     void aNameAnotherProgramAddedMeanwhileIsRefused() {

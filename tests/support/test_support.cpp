@@ -10,11 +10,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFontInfo>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QHash>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -183,6 +184,67 @@ void SqlOfAnotherProgram(const QString& path, const QString& sql) {
     sqlite3_free(message);
     sqlite3_close(db);
     QVERIFY2(rc == SQLITE_OK, qPrintable(why));
+}
+
+QString ValueOfAnotherProgram(const QString& path, const QString& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* stmt = nullptr;
+    QString value = QStringLiteral("<failed>");
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    else
+        qWarning("another program's query failed: %s", db ? sqlite3_errmsg(db) : "no database");
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+void FillAsAnotherProgram(const QString& path, qint64 bytes) {
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    const auto exec = [db](const QString& sql) {
+        return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    };
+    sqlite3_stmt* stmt = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_step(stmt), SQLITE_ROW);
+    const qint64 pageSize = sqlite3_column_int64(stmt, 0);
+    sqlite3_finalize(stmt);
+    const int filled = exec(QStringLiteral("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY; "
+                                           "PRAGMA max_page_count = %1; CREATE TABLE filler (b)")
+                                .arg(bytes / pageSize));
+    // Large pieces first, then ever smaller ones, each until the page limit refuses it.
+    for (const qint64 piece : {qint64(1024 * 1024), qint64(64 * 1024), pageSize - 100, pageSize / 4, qint64(16)})
+        while (filled == SQLITE_OK &&
+               exec(QStringLiteral("INSERT INTO filler VALUES (zeroblob(%1))").arg(piece)) == SQLITE_OK) {}
+    sqlite3_close(db);
+    QCOMPARE(filled, SQLITE_OK);
+    QVERIFY2(QFileInfo(path).size() <= bytes && QFileInfo(path).size() >= bytes - pageSize,
+             qPrintable(QString::number(QFileInfo(path).size())));
+}
+
+bool CommitAcrossDatabasesDies(const QString& main, const QString& attached, DyingIn dyingIn, int write,
+                               const QString& sql) {
+    constexpr int kDiedAsPlanned = 3;  // the helper's status when it ended at that write
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(GAON_INTERRUPTED_COMMIT),
+                  {main, attached, dyingIn == DyingIn::Main ? QStringLiteral("main") : QStringLiteral("attached"),
+                   QString::number(write), sql});
+    if (!program.waitForFinished(kHangLimitMs)) {
+        program.kill();
+        program.waitForFinished();
+        qWarning("the program writing two databases did not end");
+        return false;
+    }
+    if (program.exitStatus() != QProcess::NormalExit || program.exitCode() != kDiedAsPlanned) {
+        qWarning("the program writing two databases ended with %d before or without the chosen write",
+                 program.exitCode());
+        return false;
+    }
+    return true;
 }
 
 bool MakeFifo(const QString& path) {

@@ -115,6 +115,19 @@ bool MakeFifo(const QString& path);
 // Runs statements on a database file as any other program could: with the library's own
 // defaults, none of the program's limits, settings or time budget. A failure fails the test.
 void SqlOfAnotherProgram(const QString& path, const QString& sql);
+// The first column of the first row a query gives, read the same way; "<failed>" when it fails.
+QString ValueOfAnotherProgram(const QString& path, const QString& sql);
+// Fills a database, the same way, with a table of its own until the file is `bytes` long,
+// or at most one page short of it: the next write that needs two pages more has no room.
+void FillAsAnotherProgram(const QString& path, qint64 bytes);
+
+// Another program that attaches the database `attached` to `main`, writes both in one
+// transaction by `sql`, and dies in the middle of the commit, after the library has written
+// the transaction's super-journal: at the `write`th write to the database file `dyingIn` (main
+// or attached) from then on. True when it died there; a failure says why not.
+enum class DyingIn { Main, Attached };
+bool CommitAcrossDatabasesDies(const QString& main, const QString& attached, DyingIn dyingIn, int write,
+                               const QString& sql);
 
 // The state every window suite starts each case from. A suite's test class derives from it
 // (after QObject) and calls ResetWindowState() in its init(): no window open, the shared

@@ -5,6 +5,7 @@
 #include "names/name_tables.h"
 #include "names/naming_rules.h"
 #include "names/phonetic.h"
+#include "names/stroke_combos.h"
 #include "platform/artwork.h"
 #include "platform/sqlite_db.h"
 #include "platform/text_file.h"
@@ -72,7 +73,8 @@ QList<StrokeCombination> CombinationRows(SampleData& data) {
 }
 
 bool WriteTable(const QString& path, const QList<StrokeCombination>& rows, QString& why) {
-    auto opened = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
+    auto opened =
+        gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate, gaon::names::kMaxCombinationTableBytes);
     if (!opened) {
         why = opened.error();
         return false;

@@ -3,6 +3,7 @@
 // them, and a rebuild must never undo what a user registered.
 #include "sample_data.h"
 
+#include "persons/person_database.h"
 #include "persons/person_schema.h"
 #include "platform/sqlite_db.h"
 
@@ -33,7 +34,8 @@ const SamplePerson kPersons[] = {
 QString S(const char16_t* text) { return QString::fromUtf16(text); }
 
 bool WriteDatabase(const QString& path, QString& why) {
-    auto db = gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate);
+    auto db =
+        gaon::SqliteDb::Open(path, gaon::SqliteDb::OpenMode::ReadWriteCreate, gaon::persons::kMaxPersonDatabaseBytes);
     if (!db) {
         why = db.error();
         return false;
