@@ -716,11 +716,13 @@ Status Harden(sqlite3* db, SqliteWatch* watch) {
     return {};
 }
 
-// The database's own words, or, for a statement the budget ended, why it was ended.
+// The database's own words, or, for a statement the budget ended or a full file, what happened.
 QString ErrorText(sqlite3* db, int code, const char* message) {
     if (code == SQLITE_INTERRUPT)
         return QStringLiteral("데이타베이스 작업이 %1초 안에 끝나지 않아 멈췄습니다.")
             .arg(QString::number(kStatementBudgetMs / 1000.0));
+    // A file at its bound fails as a full disk does; the user can do something about either.
+    if ((code & 0xff) == SQLITE_FULL) return QString::fromUtf8(kDatabaseFullText);
     return QString::fromUtf8(message ? message : sqlite3_errmsg(db));
 }
 

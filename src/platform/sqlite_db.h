@@ -35,6 +35,11 @@ inline constexpr int kStatementBudgetMs = 2000;
 // a person's cell is at most a line of the user file (1 KB), a stroke combination a few bytes.
 inline constexpr int kMaxSqliteValueBytes = 32 * 1024;
 
+// What a write that finds its database full says: the file at its size limit, or no room left
+// on the disk.
+inline constexpr char kDatabaseFullText[] =
+    "데이타베이스가 가득 차서 더 쓰지 못했습니다. (파일이 허용된 크기에 이르렀거나 디스크에 빈 곳이 없습니다)";
+
 class SqliteDb {
 public:
     enum class OpenMode { ReadWrite, ReadWriteCreate, ReadOnly };
@@ -56,8 +61,8 @@ public:
     // is refused when its name is a symbolic link or has another name (a hard link); a
     // journal, log or shared memory file with another name is refused always, before the open
     // and when the library opens it. No write of the connection makes the database, its
-    // journal or its log larger than maxBytes: it fails as a full database
-    // ("database or disk is full") and its transaction rolls back.
+    // journal or its log larger than maxBytes: it fails as a full database (kDatabaseFullText)
+    // and its transaction rolls back.
     static Result<SqliteDb> Open(const QString& path, OpenMode mode, qint64 maxBytes = -1);
 
     bool isOpen() const { return db_ != nullptr; }

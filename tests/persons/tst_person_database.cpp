@@ -327,7 +327,7 @@ private slots:
             ++added;
         }
         QVERIFY2(!last.ok(), "every person fitted");
-        QVERIFY2(last.error().contains(QStringLiteral("database or disk is full")), qPrintable(last.error()));
+        QVERIFY2(last.error().contains(QString::fromUtf8(gaon::kDatabaseFullText)), qPrintable(last.error()));
         QVERIFY(added > 0);
         QVERIFY(QFileInfo(PersonDatabasePath()).size() <= kMaxPersonDatabaseBytes);
         QVERIFY(!QFile::exists(PersonDatabasePath() + QStringLiteral("-journal")));

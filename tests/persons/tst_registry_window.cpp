@@ -826,7 +826,7 @@ private slots:
         QTest::newRow("of persons") << "persons"
                                     << "등록자 리스트가 가득 찼습니다. (100,000명까지 등록합니다)";
         QTest::newRow("of bytes") << "bytes"
-                                  << "database or disk is full";
+                                  << QString::fromUtf8(gaon::kDatabaseFullText);
     }
     void aFullRegistryTakesNoMore() {
         QFETCH(QString, limit);

@@ -360,7 +360,7 @@ private slots:
         QString write;  // repeated until it fails
         if (suffix.isEmpty()) {
             QVERIFY(db.value().Exec(QStringLiteral("CREATE TABLE t (x)")).ok());
-            write = QStringLiteral("INSERT INTO t VALUES (printf('%.100c', 'x'))");
+            write = QStringLiteral("INSERT INTO t VALUES (hex(zeroblob(50)))");
         }
         if (suffix == u"-journal") {
             // Two values filling the file to its bound, most of them in overflow pages: written
@@ -384,7 +384,7 @@ private slots:
         Status written;
         while (committed < 1000 && (written = db.value().Exec(write)).ok()) ++committed;
         QVERIFY2(!written.ok(), "every write fitted");
-        QVERIFY2(written.error().contains(QStringLiteral("database or disk is full")), qPrintable(written.error()));
+        QVERIFY2(written.error().contains(QString::fromUtf8(gaon::kDatabaseFullText)), qPrintable(written.error()));
         QVERIFY2(QFileInfo(path + suffix).size() <= kBound,
                  qPrintable(QString::number(QFileInfo(path + suffix).size())));
         QVERIFY(QFileInfo(path).size() <= kBound);
