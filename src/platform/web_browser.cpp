@@ -225,7 +225,10 @@ public:
         watch->start(kPingEveryMs);
     }
 
-    ~Page() override { Pages().remove(this); }
+    ~Page() override {
+        *alive_ = false;
+        Pages().remove(this);
+    }
 
     // Whether the page has asked for another address of its own accord (a script, or a link
     // followed in it). A page whose script keeps asking can have the engine drop the view's
@@ -430,7 +433,7 @@ private:
     public:
         PausedScripts() {
             ++Paused();
-            QList<QPointer<Page>> pages;
+            QList<Page*> pages;
             for (Page* page : Pages()) {
                 page->ApplyScripts();
                 if (page->IsThere()) pages.append(page);
@@ -439,9 +442,9 @@ private:
             const auto wait = std::make_shared<Wait>();
             wait->loop = &loop;
             QTimer::singleShot(kAnswerLimitMs, &loop, &QEventLoop::quit);
-            for (const QPointer<Page>& page : pages) {
+            for (Page* page : pages) {
                 ++wait->pages;
-                Ask(page, wait);
+                Ask(page, page->alive_, wait);
             }
             if (wait->pages > 0) loop.exec();
             // Answers still out may come later: they find no wait.
@@ -463,12 +466,13 @@ private:
         };
 
         // Each answer tells whether scripts still run there; such a page is asked again.
-        static void Ask(const QPointer<Page>& page, const std::shared_ptr<Wait>& wait) {
-            if (!page || !wait->loop) return;
-            page->runJavaScript(QStringLiteral("1"), QWebEngineScript::MainWorld, [page, wait](const QVariant& answer) {
+        static void Ask(Page* page, const std::shared_ptr<bool>& alive, const std::shared_ptr<Wait>& wait) {
+            if (!*alive || !wait->loop) return;
+            page->runJavaScript(QStringLiteral("1"), QWebEngineScript::MainWorld,
+                                [page, alive, wait](const QVariant& answer) {
                 if (!wait->loop) return;
-                if (answer.isValid() && page) {
-                    Ask(page, wait);
+                if (answer.isValid() && *alive) {
+                    Ask(page, alive, wait);
                 } else if (--wait->pages == 0) {
                     wait->loop->quit();
                 }
@@ -594,12 +598,11 @@ private:
             EndRenderer(pid);
             return;
         }
-        QPointer<Page> self(this);
-        runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld, [self](const QVariant&) {
-            if (!self) return;
-            self->answeredAt_ = Now();
-            if (self->endsSinceShown_ > 0 && !self->coming_ && self->answeredAt_ - self->loadedAt_ > kSettleMs)
-                self->endsSinceShown_ = 0;
+        // A page that goes answers its questions while it goes, when it is no page of ours.
+        runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld, [this, alive = alive_](const QVariant&) {
+            if (!*alive) return;
+            answeredAt_ = Now();
+            if (endsSinceShown_ > 0 && !coming_ && answeredAt_ - loadedAt_ > kSettleMs) endsSinceShown_ = 0;
         });
     }
 
@@ -707,6 +710,7 @@ private:
     }
 
     QWebEngineView* view_;
+    const std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once the page goes
     bool wentElsewhere_ = false;
     QUrl shown_;               // the page the program asked for last
     bool coming_ = false;      // until it has loaded
