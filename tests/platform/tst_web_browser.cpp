@@ -958,12 +958,15 @@ private slots:
         if (mustPrint) QVERIFY(wasPrinted);
         if (killed || !otherView.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(!shownAgain.isEmpty(), gaontest::kHangLimitMs);
         QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("인쇄할 페이지 똠")), gaontest::kHangLimitMs);
-        // The page there again prints.
-        seams.clear();
-        QFile::remove(seams.previewPdf);
-        browser.ExecWB(7, 0);
-        QVERIFY(QFileInfo(seams.previewPdf).size() > 1000);
-        QCOMPARE(seams.messages.size(), 0);
+        // The page there again prints, once nothing holds the renderer (a page that held it is
+        // ended again, should it hold it again when it is shown again).
+        const auto printsNow = [&] {
+            seams.clear();
+            QFile::remove(seams.previewPdf);
+            browser.ExecWB(7, 0);
+            return QFileInfo(seams.previewPdf).size() > 1000 && seams.messages.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(printsNow(), gaontest::kHangLimitMs);
     }
 
     // The dialog's default (675 x 515, the whole page at 38.8 %) cannot be read: it opens over
