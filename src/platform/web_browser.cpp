@@ -487,8 +487,11 @@ private:
         return paused;
     }
 
+    // The engine hands every page's whole settings to the renderer again at any change.
     void ApplyScripts() {
-        settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, !scriptsOff_ && Paused() == 0);
+        const bool on = !scriptsOff_ && Paused() == 0;
+        if (settings()->testAttribute(QWebEngineSettings::JavascriptEnabled) != on)
+            settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, on);
     }
 
     static QSet<Page*>& Pages() {
