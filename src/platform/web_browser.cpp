@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -14,15 +15,21 @@
 #include <QKeyEvent>
 #include <QMimeDatabase>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPdfDocument>
 #include <QPointer>
 #include <QPrinter>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWebEngineClientCertificateSelection>
+#include <QWebEngineFileSystemAccessRequest>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineRegisterProtocolHandlerRequest>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
@@ -30,6 +37,9 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+
+#include <memory>
+#include <optional>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -163,6 +173,13 @@ QString FocusedLinkScript() {
         "var a=e&&e.closest('a[href],area[href]');return a&&typeof a.href=='string'?a.href:''})()");
 }
 
+// A monotonic clock shared by every page, in milliseconds.
+qint64 Now() {
+    static QElapsedTimer clock;
+    if (!clock.isValid()) clock.start();
+    return clock.elapsed();
+}
+
 // Keeps navigation inside the program's pages: a link to another page of the program folder
 // opens in the view, a web or mail link the user clicked goes to the user's own programs, and
 // anything else goes nowhere. Pages are files anyone who can write the data folder can change,
@@ -171,20 +188,46 @@ QString FocusedLinkScript() {
 // link under the pointer or with the focus at that moment, and only a request for exactly
 // that address, just then, opens it, once. The engine's answer to where the click landed and
 // its request to open the address come in either order; whichever is second opens the link.
+//
+// Every view's page is served by the one renderer process of the engine, so a page that holds
+// it holds them all. A page that keeps asking, floods the program with messages or stops
+// answering is ended together with that renderer; the pages of the other views are shown again
+// in the next one.
 class Page : public QWebEnginePage {
 public:
     Page(QWebEngineProfile* profile, QWebEngineView* view) : QWebEnginePage(profile, view), view_(view) {
+        Pages().insert(this);
         // The engine puts the widget that takes the input inside the view once it draws a page,
         // and may put a new one there later.
         view->installEventFilter(this);
         for (QWidget* child : view->findChildren<QWidget*>()) child->installEventFilter(this);
         connect(this, &QWebEnginePage::newWindowRequested, this, &Page::OpenNewWindowHere);
-        connect(this, &QWebEnginePage::renderProcessPidChanged, this, &Page::NoteRenderer);
+        connect(this, &QWebEnginePage::renderProcessPidChanged, this, [this](qint64 pid) {
+            // A renderer the program ended may leave its number to a new one of ours.
+            if (pid > 0) EndedRenderers().remove(pid);
+            NoteRenderer();
+        });
         connect(this, &QWebEnginePage::loadFinished, this, [this](bool ok) {
             NoteRenderer();
-            if (ok) coming_ = false;
+            if (ok) {
+                coming_ = false;
+                loadedAt_ = Now();
+            }
         });
         connect(this, &QWebEnginePage::renderProcessTerminated, this, &Page::RendererEnded);
+        // A title that changes without end is a page in a loop: each change costs the program
+        // memory until the engine has handed it over.
+        connect(this, &QWebEnginePage::titleChanged, this, &Page::Flooding);
+        RefuseWhatWouldAskTheUser();
+        ApplyScripts();
+        auto* watch = new QTimer(this);
+        connect(watch, &QTimer::timeout, this, &Page::Ping);
+        watch->start(kPingEveryMs);
+    }
+
+    ~Page() override {
+        *alive_ = false;
+        Pages().remove(this);
     }
 
     // Whether the page has asked for another address of its own accord (a script, or a link
@@ -195,8 +238,81 @@ public:
     // Loads a page the program shows. The questions the page before it asked count no more.
     void Show(const QUrl& url) {
         shown_ = url;
-        shownAgain_ = false;
+        endsSinceShown_ = 0;
+        scriptsOff_ = false;
+        ApplyScripts();
         LoadShown();
+    }
+
+    // Whether the page shown is there to print: its renderer runs. A renderer that has just
+    // ended may not have been noticed by the engine yet, which would hand it the print.
+    bool IsThere() const {
+        const qint64 pid = renderProcessPid();
+        if (rendererGone_ || pid <= 0 || EndedRenderers().contains(pid)) return false;
+        const ReadResult<QByteArray> stat = ReadFileBytes(QStringLiteral("/proc/%1/stat").arg(pid), 4096);
+        return stat && !stat->mid(stat->lastIndexOf(')') + 2).startsWith('Z');
+    }
+
+    // Shows the page the program asked for again and waits until it is there, or until the
+    // wait gives up; returns whether it is there.
+    bool ShowAgainAndWait() {
+        if (shown_.isEmpty()) return false;
+        QPointer<Page> self(this);
+        QEventLoop loop;
+        // Its renderer's end may have had it shown again already; a load cut short by another
+        // is not the end of the wait.
+        connect(this, &QWebEnginePage::loadFinished, &loop, [&loop](bool ok) {
+            if (ok) loop.quit();
+        });
+        QTimer::singleShot(kShowAgainMs, &loop, &QEventLoop::quit);
+        if (rendererGone_ || !coming_) LoadShown();
+        loop.exec();
+        return self && IsThere() && !coming_;
+    }
+
+    // The page as the engine prints it (a PDF document), or nothing when it could not: the
+    // renderer did not answer, ended, or the page went, meanwhile.
+    //
+    // The engine of Qt 6.4 ends the whole program when a renderer ends, or a page goes, under a
+    // print it has asked of it: a print must never wait on a page's script. The engine runs a
+    // page's own handlers when it prints (onbeforeprint), and a timer of any page sharing the
+    // renderer could start a loop meanwhile; so the scripts of every page are off while a page
+    // prints, and the renderer must first show that it answers and runs none. A print takes a
+    // fraction of a second; the program ends no renderer while one is pending.
+    std::optional<QByteArray> PrintToPdf(const QPageLayout& layout, const QPageRanges& ranges) {
+        if (print_ || !IsThere()) return std::nullopt;
+        QPointer<Page> self(this);
+        const PausedScripts paused;
+        if (!self || !paused.Confirmed() || !IsThere()) return std::nullopt;
+        const auto print = std::make_shared<PendingPrint>();
+        print_ = print;
+        printToPdf(
+            [print](const QByteArray& pdf) {
+                print->pdf = pdf;
+                print->loop.quit();
+            },
+            layout, ranges);
+        // The engine answers a print it could not make (the page went elsewhere meanwhile)
+        // with nothing at all.
+        const auto going = connect(this, &QWebEnginePage::loadStarted, &print->loop, &QEventLoop::quit);
+        QTimer::singleShot(kPrintLimitMs, &print->loop, &QEventLoop::quit);
+        if (!print->pdf && !print->ended) print->loop.exec();
+        if (!self) return std::nullopt;
+        disconnect(going);
+        if (print_ == print) print_.reset();
+        if (deleteWhenPrinted_) deleteLater();
+        if (!print->pdf || print->pdf->isEmpty()) return std::nullopt;
+        return print->pdf;
+    }
+
+    // A page that goes while it prints ends the program: one that prints goes once it has.
+    void Retire() {
+        if (!print_) {
+            delete this;
+            return;
+        }
+        setParent(nullptr);
+        deleteWhenPrinted_ = true;
     }
 
 protected:
@@ -205,12 +321,12 @@ protected:
     // another: an alert passes, a confirm and a prompt are answered "cancel" at once. Leaving
     // a page never asks: the engine puts its question before a page goes (a page's
     // "beforeunload") to javaScriptConfirm in these words of its own, and the answer lets
-    // the page go, so the page the program or the user asks for next always comes.
+    // the page go, so the page the program or the user asks for next always comes. Every one
+    // counts as a question, the engine's own included: a page can ask it in a loop too.
     void javaScriptAlert(const QUrl&, const QString&) override { Asked(); }
     bool javaScriptConfirm(const QUrl&, const QString& question) override {
-        if (question == LeaveQuestion()) return true;
         Asked();
-        return false;
+        return question == LeaveQuestion();
     }
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
         Asked();
@@ -218,6 +334,11 @@ protected:
     }
     // A page needs no file of the user's: a file field chooses none.
     QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
+    // A page's console goes nowhere: no page of the program writes to it, and a page that
+    // writes in a loop would have the program keep every line.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {
+        Flooding();
+    }
 
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
         if (isMainFrame && type != NavigationTypeTyped) wentElsewhere_ = true;
@@ -238,6 +359,17 @@ protected:
         case QEvent::ChildAdded:
             if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
                 child->installEventFilter(this);
+            break;
+        case QEvent::Polish:
+        case QEvent::Show:
+            // The engine opens some windows of its own for a page, as children of the view: a
+            // colour chooser for a colour field, a question for some permissions. None may
+            // show, and none may wait for the user: it is answered "cancel" before it is on
+            // the screen. (A list's pop-up is drawn by the page itself and is no dialog.)
+            if (auto* dialog = qobject_cast<QDialog*>(watched)) {
+                dialog->setAttribute(Qt::WA_DontShowOnScreen);
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+            }
             break;
         case QEvent::MouseButtonRelease: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -266,20 +398,123 @@ private:
     // starts another for the page the program shows next, and the other views show their
     // pages again in it. No page of the program asks at all.
     static constexpr int kQuestionLimit = 100;
+    // Console lines or title changes within a second past which a page is taken for one in a
+    // loop. A page that writes them faster than the program takes them in piles them up in the
+    // program's memory (tens of megabytes a second); a title that moves as a banner changes a
+    // few times a second.
+    static constexpr int kFloodLimit = 1000;
+    // How often the program asks each page's renderer something that costs it nothing, and how
+    // long it waits for an answer before it takes the renderer for held by a page that never
+    // lets it go (a script in an endless loop, whatever it does meanwhile). A renderer answers
+    // within milliseconds, laying out or printing one of the program's pages within a fraction
+    // of a second; the wait leaves room for a machine busy with other work.
+    static constexpr int kPingEveryMs = 500;
+    static constexpr qint64 kAnswerLimitMs = 5000;
+    // A page shown again after its renderer ended that has run this long since is taken to be
+    // well; a page that stops answering again sooner may be the one that held the renderer.
+    static constexpr qint64 kSettleMs = 2 * kAnswerLimitMs;
+    // How long a print waits for its page to be shown again, and for the engine's document
+    // (a script-free print of a page of the program takes a fraction of a second).
+    static constexpr int kShowAgainMs = 10000;
+    static constexpr int kPrintLimitMs = 30000;
 
-    // The renderers the program ended, as against one that ended by itself (a crash), whose
-    // pages are not taken up again.
+    // A print the page has asked of the engine and waits for.
+    struct PendingPrint {
+        QEventLoop loop;
+        std::optional<QByteArray> pdf;
+        bool ended = false;  // the renderer ended: the engine answers nothing
+    };
+
+    // Turns the scripts of every page off while it lives, and tells whether each page's
+    // renderer has shown that it answers and runs none: a question in the page's own world
+    // is answered with nothing once its scripts are off there, while the program's own world
+    // still answers. A renderer held by a script answers neither.
+    class PausedScripts {
+    public:
+        PausedScripts() {
+            ++Paused();
+            QList<Page*> pages;
+            for (Page* page : Pages()) {
+                page->ApplyScripts();
+                if (page->IsThere()) pages.append(page);
+            }
+            QEventLoop loop;
+            const auto wait = std::make_shared<Wait>();
+            wait->loop = &loop;
+            QTimer::singleShot(kAnswerLimitMs, &loop, &QEventLoop::quit);
+            for (Page* page : pages) {
+                ++wait->pages;
+                Ask(page, page->alive_, wait);
+            }
+            if (wait->pages > 0) loop.exec();
+            // Answers still out may come later: they find no wait.
+            wait->loop = nullptr;
+            confirmed_ = wait->pages == 0;
+        }
+        ~PausedScripts() {
+            --Paused();
+            for (Page* page : Pages()) page->ApplyScripts();
+        }
+        PausedScripts(const PausedScripts&) = delete;
+        PausedScripts& operator=(const PausedScripts&) = delete;
+        bool Confirmed() const { return confirmed_; }
+
+    private:
+        struct Wait {
+            QEventLoop* loop = nullptr;
+            int pages = 0;  // not yet shown to run no script
+        };
+
+        // Each answer tells whether scripts still run there; such a page is asked again.
+        static void Ask(Page* page, const std::shared_ptr<bool>& alive, const std::shared_ptr<Wait>& wait) {
+            if (!*alive || !wait->loop) return;
+            page->runJavaScript(QStringLiteral("1"), QWebEngineScript::MainWorld,
+                                [page, alive, wait](const QVariant& answer) {
+                if (!wait->loop) return;
+                if (answer.isValid() && *alive) {
+                    Ask(page, alive, wait);
+                } else if (--wait->pages == 0) {
+                    wait->loop->quit();
+                }
+            });
+        }
+
+        bool confirmed_ = false;
+    };
+
+    static int& Paused() {
+        static int paused = 0;
+        return paused;
+    }
+
+    // The engine hands every page's whole settings to the renderer again at any change.
+    void ApplyScripts() {
+        const bool on = !scriptsOff_ && Paused() == 0;
+        if (settings()->testAttribute(QWebEngineSettings::JavascriptEnabled) != on)
+            settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, on);
+    }
+
+    static QSet<Page*>& Pages() {
+        static QSet<Page*> pages;
+        return pages;
+    }
+
+    // The renderers the program ended, as against one that ended by itself (a crash, or ended
+    // from outside the program).
     static QSet<qint64>& EndedRenderers() {
         static QSet<qint64> ended;
         return ended;
     }
 
-    void Asked() {
-        if (++questions_ != kQuestionLimit) return;
-        NoteRenderer();
-        if (renderer_ <= 0 || !StartedByThisProgram(renderer_)) return;
-        EndedRenderers().insert(renderer_);
-        ::kill(pid_t(renderer_), SIGKILL);
+    // Ends the renderer, only when this program started it. The engine cannot take a
+    // renderer's end under a print it has asked of it (it ends the whole program): while one is
+    // pending the renderer is left, to be judged again once it has printed.
+    static void EndRenderer(qint64 pid) {
+        if (pid <= 0 || EndedRenderers().contains(pid) || !StartedByThisProgram(pid)) return;
+        for (Page* page : Pages())
+            if (page->print_ && (page->renderer_ == pid || page->renderProcessPid() == pid)) return;
+        EndedRenderers().insert(pid);
+        ::kill(pid_t(pid), SIGKILL);
     }
 
     // Whether the process is one this program started, itself or through the engine's launcher
@@ -300,6 +535,80 @@ private:
         return false;
     }
 
+    // The engine answers no print of a renderer that has ended.
+    void EndPrintWait() {
+        if (!print_) return;
+        const std::shared_ptr<PendingPrint> print = std::move(print_);
+        print->ended = true;
+        print->loop.quit();
+    }
+
+    void Asked() {
+        if (++questions_ != kQuestionLimit) return;
+        NoteRenderer();
+        EndRenderer(renderer_);
+    }
+
+    void Flooding() {
+        const qint64 now = Now();
+        if (now - floodSince_ >= 1000) {
+            floodSince_ = now;
+            floods_ = 0;
+        }
+        if (++floods_ != kFloodLimit) return;
+        flooded_ = true;
+        NoteRenderer();
+        EndRenderer(renderer_);
+    }
+
+    void RefuseWhatWouldAskTheUser() {
+        connect(this, &QWebEnginePage::featurePermissionRequested, this,
+                [this](const QUrl& origin, Feature feature) {
+                    setFeaturePermission(origin, feature, PermissionDeniedByUser);
+                });
+        connect(this, &QWebEnginePage::fullScreenRequested, this,
+                [](QWebEngineFullScreenRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::registerProtocolHandlerRequested, this,
+                [](QWebEngineRegisterProtocolHandlerRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::fileSystemAccessRequested, this,
+                [](QWebEngineFileSystemAccessRequest request) { request.reject(); });
+        connect(this, &QWebEnginePage::selectClientCertificate, this,
+                [](QWebEngineClientCertificateSelection selection) { selection.selectNone(); });
+        // A request for a name and password is refused when nothing fills the authenticator in,
+        // and a script's print (window.print) only reports itself, to nothing.
+    }
+
+    // Asks the page's renderer something that costs it nothing; a renderer that has answered
+    // nothing for too long is ended. A question can go unanswered when the page goes while it
+    // is asked: the ones after it are answered.
+    void Ping() {
+        const qint64 now = Now();
+        // The program itself was held up (a busy machine, a modal wait elsewhere) and took in
+        // no answer meanwhile: nothing to judge the renderer by.
+        if (now - lastPing_ > 4 * kPingEveryMs) answeredAt_ = now;
+        lastPing_ = now;
+        // A page whose renderer ended has no document to answer until it is loaded again, even
+        // when the engine already counts it in the renderer that shows the other pages.
+        const qint64 pid = renderProcessPid();
+        if (rendererGone_ || pid <= 0 || lifecycleState() != LifecycleState::Active ||
+            EndedRenderers().contains(pid)) {
+            answeredAt_ = now;
+            return;
+        }
+        if (now - answeredAt_ > kAnswerLimitMs) {
+            answeredAt_ = now;
+            renderer_ = pid;
+            EndRenderer(pid);
+            return;
+        }
+        // A page that goes answers its questions while it goes, when it is no page of ours.
+        runJavaScript(QStringLiteral("0"), QWebEngineScript::ApplicationWorld, [this, alive = alive_](const QVariant&) {
+            if (!*alive) return;
+            answeredAt_ = Now();
+            if (endsSinceShown_ > 0 && !coming_ && answeredAt_ - loadedAt_ > kSettleMs) endsSinceShown_ = 0;
+        });
+    }
+
     // The engine tells a page's renderer when it starts one for it, not when the page joins
     // the one that shows the other pages.
     void NoteRenderer() {
@@ -308,23 +617,43 @@ private:
 
     void LoadShown() {
         coming_ = true;
+        rendererGone_ = false;
         questions_ = 0;
+        floods_ = 0;
+        flooded_ = false;
+        answeredAt_ = Now();
         load(shown_);
     }
 
-    // The page the program asked for comes in the next renderer, should the end of the last
-    // one have cut its load short (once: it may be the page that keeps asking itself); a page
-    // that went with a renderer another view's page ended is shown again; the page that kept
-    // asking stays ended.
+    // A renderer that ended leaves the page blank: the page is shown again in the next one,
+    // whether the program ended it or it ended by itself. The page that kept asking or
+    // flooding stays ended. Another page may have held the renderer without a sign of which it
+    // was (a loop that only computes, a crash), so a page whose renderer ends again before it
+    // has run a while comes back once more with its scripts off, where it can hold nothing,
+    // and then no more until the program shows a page in its view again.
     void RendererEnded() {
-        if (!EndedRenderers().contains(renderer_)) return;
+        const bool byProgram = EndedRenderers().contains(renderer_);
+        rendererGone_ = true;
+        EndPrintWait();
+        // (The page the program asked for is still coming while the one before it asks: the
+        // questions are that one's.)
+        if (byProgram && !coming_ && (questions_ >= kQuestionLimit || flooded_)) return;
+        if (endsSinceShown_ >= 2) return;
+        if (++endsSinceShown_ == 2) {
+            scriptsOff_ = true;
+            ApplyScripts();
+        }
         if (coming_) {
-            if (shownAgain_) return;
-            shownAgain_ = true;
             QTimer::singleShot(0, this, [this] { LoadShown(); });
-        } else if (questions_ < kQuestionLimit) {
+        } else {
             const QUrl again = url().isEmpty() ? shown_ : url();
-            if (!again.isEmpty()) QTimer::singleShot(0, this, [this, again] { load(again); });
+            if (again.isEmpty()) return;
+            QTimer::singleShot(0, this, [this, again] {
+                coming_ = true;
+                rendererGone_ = false;
+                answeredAt_ = Now();
+                load(again);
+            });
         }
     }
 
@@ -384,12 +713,23 @@ private:
     }
 
     QWebEngineView* view_;
+    const std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once the page goes
     bool wentElsewhere_ = false;
     QUrl shown_;               // the page the program asked for last
     bool coming_ = false;      // until it has loaded
-    bool shownAgain_ = false;  // its load was made again after a renderer's end
+    bool rendererGone_ = false;  // its renderer ended, and it was not loaded again since
+    int endsSinceShown_ = 0;   // the times it was shown again after its renderer ended
     int questions_ = 0;        // the dialogs the page has asked for since
+    int floods_ = 0;           // console lines and title changes since floodSince_
+    qint64 floodSince_ = 0;
+    bool flooded_ = false;     // its renderer was ended for them
     qint64 renderer_ = 0;      // the process of the engine's renderer the page was last shown in
+    qint64 loadedAt_ = 0;      // when a load last finished
+    qint64 lastPing_ = 0;      // when the renderer was last asked
+    qint64 answeredAt_ = 0;    // when it last answered, or when the wait for an answer began
+    bool scriptsOff_ = false;  // shown again without its scripts
+    std::shared_ptr<PendingPrint> print_;  // the print waited for, if any
+    bool deleteWhenPrinted_ = false;
     QElapsedTimer userInput_;  // since the user's last click or Enter on the page; invalid: none
     int input_ = 0;            // counts the inputs, so a late answer about an earlier one is dropped
     QUrl chosen_;              // the link that input landed on, once the engine has answered
@@ -504,7 +844,7 @@ WebBrowser::WebBrowser(QWidget* parent, const QString& name) : QWidget(parent) {
 
 WebBrowser::~WebBrowser() {
     // The page must go before the view and the profile that serves it.
-    if (view_) delete view_->page();
+    if (view_) static_cast<Page*>(view_->page())->Retire();
 }
 
 void WebBrowser::EnsureView() {
@@ -521,9 +861,9 @@ void WebBrowser::Navigate(const QString& fullPath) {
     // The page shown, its scripts and timers go with the page object: nothing of it can
     // stand in the way of the page asked for.
     if (static_cast<Page*>(view_->page())->WentElsewhere()) {
-        QWebEnginePage* old = view_->page();
+        auto* old = static_cast<Page*>(view_->page());
         view_->setPage(new Page(Profile(), view_));
-        delete old;
+        old->Retire();
     }
     location_ = fullPath;
     static_cast<Page*>(view_->page())->Show(PageUrl(fullPath));
@@ -543,22 +883,55 @@ void WebBrowser::ExecWB(int command, int option) {
 void WebBrowser::PrintPreview() {
     if (!view_ || printing_ || location_.isEmpty()) return;
     printing_ = true;
-    QPointer<QWebEngineView> view(view_);
-    RunPrintPreview(window(), [view](QPrinter* printer) {
-        if (!view) return;
-        QEventLoop loop;
-        bool finished = false;
-        const auto connection = QObject::connect(view, &QWebEngineView::printFinished, &loop, [&](bool) {
-            finished = true;
-            loop.quit();
-        });
-        const auto gone = QObject::connect(view, &QObject::destroyed, &loop, &QEventLoop::quit);
-        view->print(printer);
-        if (!finished) loop.exec();
-        QObject::disconnect(connection);
-        QObject::disconnect(gone);
+    QPointer<WebBrowser> self(this);
+    // A page whose renderer has ended is blank, and the engine would end the whole program on
+    // its print: it is shown again first.
+    auto* page = static_cast<Page*>(view_->page());
+    if (!page->IsThere() && !page->ShowAgainAndWait()) {
+        if (self) printing_ = false;
+        MsgBox(QStringLiteral("지금은 이 페이지를 인쇄할 수 없습니다.\n페이지가 다시 나타나면 다시 인쇄해 주세요."),
+               MsgIcon::Exclamation, QStringLiteral("인쇄"));
+        return;
+    }
+    if (!self) return;
+    bool failed = false;
+    RunPrintPreview(window(), [self, &failed](QPrinter* printer) {
+        // The engine's own print to a printer ends the program when the page's renderer has
+        // gone or ends meanwhile: the program draws the engine's PDF document itself, and a
+        // page that could not be printed draws nothing.
+        auto* page = self && self->view_ ? static_cast<Page*>(self->view_->page()) : nullptr;
+        const std::optional<QByteArray> pdf =
+            page ? page->PrintToPdf(printer->pageLayout(), printer->pageRanges()) : std::nullopt;
+        if (!pdf || !DrawPdf(*pdf, printer)) failed = true;
     });
-    printing_ = false;
+    if (self) printing_ = false;
+    if (failed)
+        MsgBox(QStringLiteral("페이지를 인쇄하는 동안 페이지가 멈추거나 사라져 인쇄하지 못했습니다.\n다시 인쇄해 주세요."),
+               MsgIcon::Exclamation, QStringLiteral("인쇄"));
+}
+
+bool WebBrowser::DrawPdf(const QByteArray& pdf, QPrinter* printer) {
+    QBuffer buffer;
+    buffer.setData(pdf);
+    if (!buffer.open(QIODevice::ReadOnly)) return false;
+    QPdfDocument document;
+    document.load(&buffer);
+    if (document.status() != QPdfDocument::Status::Ready || document.pageCount() < 1) return false;
+    // The engine lays the page out inside the page layout's margins on the whole sheet; the
+    // painter starts at the printable area's corner unless the printer prints the whole sheet.
+    const QRect sheet = printer->paperRect(QPrinter::DevicePixel).toRect();
+    const QPoint corner = printer->pageRect(QPrinter::DevicePixel).toRect().topLeft() - sheet.topLeft();
+    const qreal dotsPerPoint = printer->resolution() / 72.0;
+    QPainter painter;
+    if (!painter.begin(printer)) return false;
+    for (int i = 0; i < document.pageCount(); ++i) {
+        if (i > 0 && !printer->newPage()) return false;
+        const QSize size = (document.pagePointSize(i) * dotsPerPoint).toSize().scaled(sheet.size(), Qt::KeepAspectRatio);
+        const QImage image = document.render(i, size);
+        if (image.isNull()) return false;
+        painter.drawImage(QPoint() - corner, image);
+    }
+    return painter.end();
 }
 
 }  // namespace gaon

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class QPrinter;
 class QWebEngineView;
 
 namespace gaon {
@@ -28,7 +29,9 @@ public:
     // Shows an empty page (nothing to print, LocationPath empty).
     void NavigateBlank();
     // The browser control's command call; command 7 opens the print preview of the page shown.
-    // Every failure is ignored, as is a request while a preview is open.
+    // A page whose renderer has ended is shown again first; when it does not come, or its
+    // renderer ends or stops answering while it prints, nothing is printed and the user is
+    // told so. A request while a preview is open is ignored.
     void ExecWB(int command, int option);
 
     // The path of the page last asked for (empty before the first Navigate).
@@ -47,6 +50,8 @@ signals:
 private:
     void EnsureView();
     void PrintPreview();
+    // Draws the pages of a PDF document on the printer; false when it cannot be read.
+    static bool DrawPdf(const QByteArray& pdf, QPrinter* printer);
 
     QWebEngineView* view_ = nullptr;
     QString location_;

@@ -12,6 +12,7 @@
 #include "test_support.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -27,12 +28,14 @@
 #include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <QtTest>
 
 #include <memory>
 #include <optional>
 
+#include <signal.h>
 #include <unistd.h>
 
 using namespace gaon;
@@ -44,19 +47,32 @@ void WritePage(const QString& path, const QString& html) {
     QVERIFY(TextFile::WriteBytes(path, Cp949::Encode(html).value()).ok());
 }
 
-QVariant Evaluate(WebBrowser& browser, const QString& script) {
-    // A page whose renderer has gone answers only when the page itself goes, long after the
-    // wait has given up.
+QVariant Evaluate(WebBrowser& browser, const QString& script, quint32 world = QWebEngineScript::MainWorld) {
+    // A question to a page whose renderer ends before it answers is answered only when the
+    // page itself goes: one that has no answer after a while is asked again (a page that is
+    // there answers within moments).
     const auto answer = std::make_shared<std::optional<QVariant>>();
-    browser.View()->page()->runJavaScript(script, [answer](const QVariant& v) { *answer = v; });
     QElapsedTimer timer;
     timer.start();
-    while (!answer->has_value() && timer.elapsed() < gaontest::kHangLimitMs) QTest::qWait(10);
+    qint64 asked = -gaontest::kHangLimitMs;
+    while (!answer->has_value() && timer.elapsed() < gaontest::kHangLimitMs) {
+        if (timer.elapsed() - asked > 2000) {
+            asked = timer.elapsed();
+            browser.View()->page()->runJavaScript(script, world, [answer](const QVariant& v) {
+                if (!answer->has_value()) *answer = v;
+            });
+        }
+        QTest::qWait(10);
+    }
     return answer->value_or(QVariant());
 }
 
+// The text the page shows, read in a world of the test's own, which runs whether the page's
+// scripts do or not.
 QString BodyText(WebBrowser& browser) {
-    return Evaluate(browser, QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+    return Evaluate(browser, QStringLiteral("document.body ? document.body.innerText : ''"),
+                    QWebEngineScript::ApplicationWorld)
+        .toString();
 }
 
 // The middle of the page's element, in the view's coordinates.
@@ -127,6 +143,21 @@ bool LoadAndWait(WebBrowser& browser, const QString& path, bool whole = false) {
     while (!loaded && timer.elapsed() < gaontest::kHangLimitMs) QTest::qWait(5);
     QObject::disconnect(connection);
     return loaded;
+}
+
+// The memory the test process holds, in megabytes.
+qint64 ResidentMegabytes() {
+    for (const QByteArray& line : gaontest::ReadBytes(QStringLiteral("/proc/self/status")).split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    return 0;
+}
+
+// The windows on the screen that are not the test's own.
+QList<QWidget*> WindowsShown(const QList<QWidget*>& own) {
+    QList<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->testAttribute(Qt::WA_DontShowOnScreen) && !own.contains(w)) shown.append(w);
+    return shown;
 }
 
 }  // namespace
@@ -684,6 +715,104 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("똠방각하")), gaontest::kHangLimitMs);
     }
 
+    // A page that never lets the renderer go, whatever it does meanwhile, is ended with it:
+    // the page the program asks for next comes in the view, the page another view shows is
+    // shown again, and what the page poured out meanwhile does not stay in the program. The
+    // engine's own leave question counts as a question too, answered or not.
+    void aPageThatDoesNotAnswerIsEnded_data() {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("an endless loop") << "for(;;){}";
+        QTest::newRow("console lines in a loop") << "for(var i=0;;i++)console.log('줄 '+i)";
+        QTest::newRow("title changes in a loop") << "for(var i=0;;i++)document.title='제목 '+i";
+        QTest::newRow("the leave question in a loop")
+            << "for(;;)confirm('Are you sure you want to leave this page? Changes that you made may not be saved.')";
+        QTest::newRow("windows opened in a loop") << "for(var i=0;i<500;i++)window.open('두번째.htm');for(;;){}";
+        QTest::newRow("console lines on a timer that yields")
+            << "setInterval(function(){for(var i=0;i<5000;i++)console.log('줄 '+i)},0)";
+    }
+    void aPageThatDoesNotAnswerIsEnded() {
+        QFETCH(QString, script);
+        QWidget window;
+        window.resize(640, 480);
+        auto* framed = new WebBrowser(&window, QStringLiteral("WebBrowser1"));
+        framed->setGeometry(20, 20, 600, 440);
+        window.show();
+        const QString looping = ProgramPath(u"데이타/시험 폴더/멈춘 %1.htm").arg(++pageNumber);
+        WritePage(looping, QStringLiteral("<html><body><h1>멈춘 페이지</h1><script>"
+                                          "addEventListener('load',function(){setTimeout(function(){%1},300)})"
+                                          "</script></body></html>")
+                               .arg(script));
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "ending a page that does not answer");
+        QVERIFY(LoadAndWait(browser, page));
+        const qint64 before = ResidentMegabytes();
+        QVERIFY(LoadAndWait(*framed, looping, true));
+        QTest::qWait(1000);
+        QVERIFY(LoadAndWait(*framed, second, true));
+        QVERIFY(BodyText(*framed).contains(QStringLiteral("두번째 페이지")));
+        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("똠방각하")), gaontest::kHangLimitMs);
+        const qint64 grown = ResidentMegabytes() - before;
+        QVERIFY2(grown < 150, qPrintable(QStringLiteral("%1 MB more").arg(grown)));
+    }
+
+    // A page's controls and requests open no window of the program's and wait for no one: a
+    // colour field shows no chooser, a file field none, a request for a permission, the full
+    // screen, a protocol, a folder or a print from a script is refused or goes nowhere, and
+    // the page goes on.
+    void aPageOpensNoWindow_data() {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("onClick");
+        QTest::newRow("a colour field") << "<input id=\"go\" type=\"color\" style=\"width:200px;height:40px\">"
+                                        << "report('clicked')";
+        QTest::newRow("a file field") << "<input id=\"go\" type=\"file\" style=\"width:200px;height:40px\">"
+                                      << "report('clicked')";
+        QTest::newRow("full screen") << QString()
+                                     << "document.documentElement.requestFullscreen().then(function(){report('full')},"
+                                        "function(){report('refused')})";
+        QTest::newRow("notifications") << QString() << "Notification.requestPermission().then(report)";
+        QTest::newRow("position") << QString()
+                                  << "navigator.geolocation.getCurrentPosition(function(){report('known')},"
+                                     "function(){report('refused')})";
+        QTest::newRow("camera and microphone")
+            << QString()
+            << "navigator.mediaDevices.getUserMedia({audio:true,video:true}).then(function(){report('on')},"
+               "function(){report('refused')})";
+        QTest::newRow("the screen") << QString()
+                                    << "navigator.mediaDevices.getDisplayMedia({video:true}).then(function(){"
+                                       "report('on')},function(){report('refused')})";
+        QTest::newRow("the pointer") << QString() << "document.body.requestPointerLock();report('asked')";
+        QTest::newRow("a protocol handler")
+            << QString() << "navigator.registerProtocolHandler('web+gaon',location.href+'?%s');report('asked')";
+        QTest::newRow("a folder of the machine")
+            << QString() << "showDirectoryPicker().then(function(){report('chosen')},function(){report('refused')})";
+        QTest::newRow("a print from a script") << QString() << "window.print();report('printed')";
+    }
+    void aPageOpensNoWindow() {
+        QFETCH(QString, markup);
+        QFETCH(QString, onClick);
+        const QString asking = ProgramPath(u"데이타/시험 폴더/창 %1.htm").arg(++pageNumber);
+        WritePage(asking, QStringLiteral("<html><body><h1 id=\"heading\">창 시험</h1>%1"
+                                         "<button id=\"button\" style=\"width:200px;height:40px\">누르기</button>"
+                                         "<script>function report(v){document.title='done:'+v}"
+                                         "var go=document.getElementById('go')||document.getElementById('button');"
+                                         "go.addEventListener('click',function(){try{%2}catch(e){report('refused')}})"
+                                         "</script></body></html>")
+                              .arg(markup.isEmpty() ? QString() : markup, onClick));
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "a window a page opens");
+        QVERIFY(LoadAndWait(browser, asking));
+        const QList<QWidget*> own = QApplication::topLevelWidgets();
+        ClickOn(browser, markup.isEmpty() ? QStringLiteral("button") : QStringLiteral("go"));
+        QTRY_VERIFY_WITH_TIMEOUT(browser.View()->title().startsWith(QLatin1String("done:")), gaontest::kHangLimitMs);
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(WindowsShown(own), QList<QWidget*>());
+            QTest::qWait(100);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(browser.View()->findChildren<QDialog*>().size(), 0, gaontest::kHangLimitMs);
+        QCOMPARE(browser.View()->title() == u"done:full" || browser.View()->title() == u"done:known" ||
+                     browser.View()->title() == u"done:on" || browser.View()->title() == u"done:chosen",
+                 false);
+        QCOMPARE(Evaluate(browser, QStringLiteral("6*7")).toInt(), 42);
+    }
+
     void missingPageShowsAFriendlyNotice() {
         QVERIFY(LoadAndWait(browser, ProgramPath(u"데이타/없는/page999.htm")));
         QVERIFY(BodyText(browser).contains(QStringLiteral("결과 페이지를 찾을 수 없습니다")));
@@ -770,6 +899,74 @@ private slots:
         QCOMPARE(seams.printPreviews, 1);
         QVERIFY(QFileInfo(seams.previewPdf).size() > 1000);
         QVERIFY(!browser.IsPrinting());
+    }
+
+    // A view whose page is not there prints nothing and ends nothing: a page whose renderer
+    // ended is shown again and printed, or the user is told it cannot be printed now, as when
+    // another view's page holds the renderer the pages share. A page's own handler of the
+    // print runs no script that could hold the print.
+    void aPrintWithoutItsPageEndsNothing_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("otherView");
+        QTest::addColumn<bool>("killed");
+        QTest::addColumn<bool>("mustPrint");
+        QTest::newRow("the renderer ended before the print") << QString() << QString() << true << false;
+        QTest::newRow("another view's page holds the renderer") << QString() << "for(;;){}" << false << false;
+        QTest::newRow("the page loops when it is printed")
+            << "<script>onbeforeprint=function(){for(;;){}}</script>" << QString() << false << true;
+        QTest::newRow("the page fills the memory when it is printed")
+            << "<script>addEventListener('beforeprint',function(){var a=[];for(;;)a.push(new Array(1e6).fill(1))})"
+               "</script>"
+            << QString() << false << true;
+    }
+    void aPrintWithoutItsPageEndsNothing() {
+        QFETCH(QString, script);
+        QFETCH(QString, otherView);
+        QFETCH(bool, killed);
+        QFETCH(bool, mustPrint);
+        const QString printed = ProgramPath(u"데이타/시험 폴더/인쇄 %1.htm").arg(++pageNumber);
+        WritePage(printed, QStringLiteral("<html><body><h1>인쇄할 페이지 똠</h1>%1</body></html>").arg(script));
+        QWidget window;
+        window.resize(640, 480);
+        auto* other = new WebBrowser(&window, QStringLiteral("WebBrowser1"));
+        other->setGeometry(20, 20, 600, 440);
+        window.show();
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "printing a page that is not there");
+        QVERIFY(LoadAndWait(browser, printed, true));
+        if (!otherView.isEmpty()) {
+            const QString holding = ProgramPath(u"데이타/시험 폴더/붙든 %1.htm").arg(pageNumber);
+            WritePage(holding, QStringLiteral("<html><body><script>addEventListener('load',function(){"
+                                              "setTimeout(function(){%1},100)})</script></body></html>")
+                                   .arg(otherView));
+            QVERIFY(LoadAndWait(*other, holding, true));
+            QTest::qWait(300);
+        }
+        seams.clear();
+        QFile::remove(seams.previewPdf);
+        // A page whose renderer has gone answers no question until it is there again.
+        QSignalSpy shownAgain(&browser, &WebBrowser::DocumentComplete);
+        if (killed) {
+            const qint64 renderer = browser.View()->page()->renderProcessPid();
+            QVERIFY(renderer > 0);
+            QCOMPARE(::kill(pid_t(renderer), SIGKILL), 0);
+        }
+        browser.ExecWB(7, 0);
+        QVERIFY(!browser.IsPrinting());
+        const bool wasPrinted = QFileInfo(seams.previewPdf).size() > 1000;
+        QVERIFY2(wasPrinted != !seams.messages.isEmpty(), qPrintable(QString::number(seams.messages.size())));
+        if (!seams.messages.isEmpty()) QVERIFY(seams.messages.first().prompt.contains(QStringLiteral("인쇄")));
+        if (mustPrint) QVERIFY(wasPrinted);
+        if (killed || !otherView.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(!shownAgain.isEmpty(), gaontest::kHangLimitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("인쇄할 페이지 똠")), gaontest::kHangLimitMs);
+        // The page there again prints, once nothing holds the renderer (a page that held it is
+        // ended again, should it hold it again when it is shown again).
+        const auto printsNow = [&] {
+            seams.clear();
+            QFile::remove(seams.previewPdf);
+            browser.ExecWB(7, 0);
+            return QFileInfo(seams.previewPdf).size() > 1000 && seams.messages.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(printsNow(), gaontest::kHangLimitMs);
     }
 
     // The dialog's default (675 x 515, the whole page at 38.8 %) cannot be read: it opens over
