@@ -104,10 +104,9 @@ gaon::Status PersonDatabase::Insert(const PersonRecord& person) {
     if (const auto refused = TooLongToWrite(FieldsBesideId(person))) return gaon::Fail(*refused);
     // The count and the add are one statement, so no other program's add comes between them;
     // a full registry adds nothing, and nothing is written.
-    const gaon::Status done = Run(QStringLiteral("INSERT INTO table_사용자정보 (이름, 성별, 생년월일, 양음력, 평윤달, "
-                                                 "출생시, 혈액형) SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7 "
-                                                 "WHERE (SELECT count(*) FROM table_사용자정보) < %1")
-                                      .arg(kMaxPersonRows),
+    const gaon::Status done = Run(schema::kInsertInto + QStringLiteral("SELECT ?1, ?2, ?3, ?4, ?5, ?6, ?7 WHERE "
+                                                                       "(SELECT count(*) FROM table_사용자정보) < %1")
+                                                            .arg(kMaxPersonRows),
                                   FieldsBesideId(person));
     if (!done) return done;
     if (db_.changes() == 0)

@@ -10,8 +10,9 @@ inline const QString kCreateTable = QStringLiteral(
     "CREATE TABLE IF NOT EXISTS table_사용자정보 ("
     "Id TEXT DEFAULT '', 이름 TEXT, 성별 TEXT, 생년월일 TEXT, 양음력 TEXT, 평윤달 TEXT, 출생시 TEXT, 혈액형 TEXT)");
 
-inline const QString kInsert = QStringLiteral(
-    "INSERT INTO table_사용자정보 (이름, 성별, 생년월일, 양음력, 평윤달, 출생시, 혈액형) "
-    "VALUES (?, ?, ?, ?, ?, ?, ?)");
+// A new row's fields, then their seven values.
+inline const QString kInsertInto =
+    QStringLiteral("INSERT INTO table_사용자정보 (이름, 성별, 생년월일, 양음력, 평윤달, 출생시, 혈액형) ");
+inline const QString kInsert = kInsertInto + QStringLiteral("VALUES (?, ?, ?, ?, ?, ?, ?)");
 
 }  // namespace gaon::persons::schema

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QtEndian>
 
 #include <sqlite3.h>
 
@@ -122,9 +123,7 @@ bool OpensAs(Owner owner, int flags) {
 // library wrote to it would land there.
 bool HasOtherNames(const struct stat& st) { return S_ISREG(st.st_mode) && st.st_nlink > 1; }
 
-quint32 BigEndian32(const unsigned char* bytes) {
-    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | bytes[3];
-}
+quint32 BigEndian32(const unsigned char* bytes) { return qFromBigEndian<quint32>(bytes); }
 
 constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 

@@ -249,8 +249,8 @@ public:
     bool IsThere() const {
         const qint64 pid = renderProcessPid();
         if (rendererGone_ || pid <= 0 || EndedRenderers().contains(pid)) return false;
-        const ReadResult<QByteArray> stat = ReadFileBytes(QStringLiteral("/proc/%1/stat").arg(pid), 4096);
-        return stat && !stat->mid(stat->lastIndexOf(')') + 2).startsWith('Z');
+        const QList<QByteArray> state = ProcessState(pid);
+        return !state.isEmpty() && !state[0].startsWith('Z');
     }
 
     // Shows the page the program asked for again and waits until it is there, or until the
@@ -523,16 +523,21 @@ private:
     static bool StartedByThisProgram(qint64 pid) {
         const qint64 self = QCoreApplication::applicationPid();
         for (int depth = 0; depth < 4 && pid > 1; ++depth) {
-            const ReadResult<QByteArray> stat = ReadFileBytes(QStringLiteral("/proc/%1/stat").arg(pid), 4096);
-            if (!stat) return false;
-            // The parent's number follows the state, after the name in parentheses, which may
-            // hold any character.
-            const QList<QByteArray> fields = stat->mid(stat->lastIndexOf(')') + 2).split(' ');
-            if (fields.size() < 2) return false;
-            pid = fields[1].toLongLong();
+            const QList<QByteArray> state = ProcessState(pid);
+            if (state.size() < 2) return false;
+            pid = state[1].toLongLong();  // the parent's number
             if (pid == self) return true;
         }
         return false;
+    }
+
+    // What the system tells of a process, from its state on (its state, its parent's number,
+    // ...); empty when it is gone. The fields follow the name in parentheses, which may hold
+    // any character.
+    static QList<QByteArray> ProcessState(qint64 pid) {
+        const ReadResult<QByteArray> stat = ReadFileBytes(QStringLiteral("/proc/%1/stat").arg(pid), 4096);
+        if (!stat) return {};
+        return stat->mid(stat->lastIndexOf(')') + 2).split(' ');
     }
 
     // The engine answers no print of a renderer that has ended.
@@ -615,14 +620,19 @@ private:
         if (const qint64 pid = renderProcessPid(); pid > 0) renderer_ = pid;
     }
 
+    // The page the program asked for, with nothing counted against it yet.
     void LoadShown() {
-        coming_ = true;
-        rendererGone_ = false;
         questions_ = 0;
         floods_ = 0;
         flooded_ = false;
+        LoadAgain(shown_);
+    }
+
+    void LoadAgain(const QUrl& url) {
+        coming_ = true;
+        rendererGone_ = false;
         answeredAt_ = Now();
-        load(shown_);
+        load(url);
     }
 
     // A renderer that ended leaves the page blank: the page is shown again in the next one,
@@ -648,12 +658,7 @@ private:
         } else {
             const QUrl again = url().isEmpty() ? shown_ : url();
             if (again.isEmpty()) return;
-            QTimer::singleShot(0, this, [this, again] {
-                coming_ = true;
-                rendererGone_ = false;
-                answeredAt_ = Now();
-                load(again);
-            });
+            QTimer::singleShot(0, this, [this, again] { LoadAgain(again); });
         }
     }
 

@@ -145,6 +145,15 @@ bool LoadAndWait(WebBrowser& browser, const QString& path, bool whole = false) {
     return loaded;
 }
 
+// A second view, in a window of its own the caller keeps.
+WebBrowser* SecondView(QWidget& window) {
+    window.resize(640, 480);
+    auto* view = new WebBrowser(&window, QStringLiteral("WebBrowser1"));
+    view->setGeometry(20, 20, 600, 440);
+    window.show();
+    return view;
+}
+
 // The memory the test process holds, in megabytes.
 qint64 ResidentMegabytes() {
     for (const QByteArray& line : gaontest::ReadBytes(QStringLiteral("/proc/self/status")).split('\n'))
@@ -733,10 +742,7 @@ private slots:
     void aPageThatDoesNotAnswerIsEnded() {
         QFETCH(QString, script);
         QWidget window;
-        window.resize(640, 480);
-        auto* framed = new WebBrowser(&window, QStringLiteral("WebBrowser1"));
-        framed->setGeometry(20, 20, 600, 440);
-        window.show();
+        WebBrowser* framed = SecondView(window);
         const QString looping = ProgramPath(u"데이타/시험 폴더/멈춘 %1.htm").arg(++pageNumber);
         WritePage(looping, QStringLiteral("<html><body><h1>멈춘 페이지</h1><script>"
                                           "addEventListener('load',function(){setTimeout(function(){%1},300)})"
@@ -927,10 +933,7 @@ private slots:
         const QString printed = ProgramPath(u"데이타/시험 폴더/인쇄 %1.htm").arg(++pageNumber);
         WritePage(printed, QStringLiteral("<html><body><h1>인쇄할 페이지 똠</h1>%1</body></html>").arg(script));
         QWidget window;
-        window.resize(640, 480);
-        auto* other = new WebBrowser(&window, QStringLiteral("WebBrowser1"));
-        other->setGeometry(20, 20, 600, 440);
-        window.show();
+        WebBrowser* other = SecondView(window);
         gaontest::HangGuard guard(gaontest::kHangLimitMs, "printing a page that is not there");
         QVERIFY(LoadAndWait(browser, printed, true));
         if (!otherView.isEmpty()) {
