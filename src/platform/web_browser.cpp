@@ -3,6 +3,7 @@
 #include "cp949.h"
 #include "file_read.h"
 #include "paths.h"
+#include "printed_pdf.h"
 #include "seams.h"
 
 #include <QBuffer>
@@ -15,8 +16,6 @@
 #include <QKeyEvent>
 #include <QMimeDatabase>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QtMath>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPointer>
@@ -42,8 +41,6 @@
 
 #include <memory>
 #include <optional>
-
-#include <poppler-qt6.h>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -877,59 +874,6 @@ QWebEngineProfile* Profile() {
     }
     return profile;
 }
-
-// The engine's PDF document of a page, drawn on a printer as the engine drew it: every page
-// of the document as it laid it out, text and lines as outlines at the printer's own
-// resolution, pictures and colours as they are in the document, and no mark of the program's.
-class PrintedPage {
-public:
-    // Nothing when the document cannot be read or has no page.
-    static std::optional<PrintedPage> Read(const QByteArray& pdf, const QPageLayout& layout, const QPageRanges& ranges) {
-        std::shared_ptr<Poppler::Document> document = Poppler::Document::loadFromData(pdf);
-        if (!document || document->isLocked() || document->numPages() < 1) return std::nullopt;
-        document->setRenderBackend(Poppler::Document::QPainterBackend);
-        document->setRenderHint(Poppler::Document::Antialiasing);
-        document->setRenderHint(Poppler::Document::TextAntialiasing);
-        return PrintedPage(std::move(document), layout, ranges);
-    }
-
-    // Whether the document was made for this paper, these margins and these pages.
-    bool MadeFor(const QPageLayout& layout, const QPageRanges& ranges) const {
-        return layout_.isEquivalentTo(layout) && ranges_ == ranges;
-    }
-
-    bool Draw(QPrinter* printer) const {
-        // The engine lays the page out inside the page layout's margins on the whole sheet; the
-        // painter starts at the printable area's corner unless the printer prints the whole sheet.
-        const QRectF sheet = printer->paperRect(QPrinter::DevicePixel);
-        const QPointF corner = printer->pageRect(QPrinter::DevicePixel).topLeft() - sheet.topLeft();
-        const qreal dpi = printer->resolution();
-        QPainter painter;
-        if (!painter.begin(printer)) return false;
-        bool drawn = true;
-        for (int i = 0; drawn && i < document_->numPages(); ++i) {
-            const std::unique_ptr<Poppler::Page> page = document_->page(i);
-            const QSizeF size = page ? page->pageSizeF() * (dpi / 72.0) : QSizeF();
-            drawn = !size.isEmpty() && (i == 0 || printer->newPage());
-            if (!drawn) break;
-            // The document's sheet is the printer's; should they differ, it is fitted to it. The
-            // renderer sets the painter's transformation itself, so the fit is its resolution
-            // and the corner the part of the page it draws from.
-            const qreal scale = qMin(sheet.width() / size.width(), sheet.height() / size.height());
-            drawn = page->renderToPainter(&painter, dpi * scale, dpi * scale, qRound(corner.x()), qRound(corner.y()),
-                                          qCeil(sheet.width()), qCeil(sheet.height()));
-        }
-        return painter.end() && drawn;
-    }
-
-private:
-    PrintedPage(std::shared_ptr<Poppler::Document> document, const QPageLayout& layout, const QPageRanges& ranges)
-        : document_(std::move(document)), layout_(layout), ranges_(ranges) {}
-
-    std::shared_ptr<Poppler::Document> document_;
-    QPageLayout layout_;
-    QPageRanges ranges_;
-};
 
 }  // namespace
 
