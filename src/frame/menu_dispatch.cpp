@@ -4,20 +4,24 @@
 #include "platform/forms.h"
 #include "reading_launcher.h"
 
+#include <QPointer>
+
 namespace gaon::frame {
 namespace {
 
 // Shows a window and then closes the dispatching one, unless they are the same window:
-// a window asked to show itself stays open and comes forward.
-void ShowThenClose(gaon::Form* window, const QString& target) {
+// a window asked to show itself stays open and comes forward. Showing the next window may
+// wait on the user (a message of its load), meanwhile the dispatching one may have gone.
+void ShowThenClose(const QPointer<gaon::Form>& window, const QString& target) {
     gaon::Forms::Show(target);
-    if (window->objectName() != target) window->Unload();
+    if (window && window->objectName() != target) window->Unload();
 }
 
 }  // namespace
 
-void FlashMenuDispatcher(gaon::Form* window, const QString& command, const QString& args) {
+void FlashMenuDispatcher(gaon::Form* dispatching, const QString& command, const QString& args) {
     Q_UNUSED(args);
+    const QPointer<gaon::Form> window(dispatching);
     if (!window) return;
     const DispatchSettings* settings = DispatchSettingsFor(window->objectName());
     const MenuCommand* row = FindMenuCommand(command);
@@ -44,7 +48,7 @@ void FlashMenuDispatcher(gaon::Form* window, const QString& command, const QStri
         return;
     }
     ReadingLauncher(*row);
-    if (settings->close == CloseOrder::AfterLaunch && window->objectName() != row->window) window->Unload();
+    if (window && settings->close == CloseOrder::AfterLaunch && window->objectName() != row->window) window->Unload();
 }
 
 void FlashMenuDispatcherByName(std::unique_ptr<Flash콘트롤C>& commands, const QString& command,

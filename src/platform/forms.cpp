@@ -127,10 +127,12 @@ Form* Touch(const QString& name) {
 Form* Show(const QString& name) {
     if (R().ending) return nullptr;
     Form* existing = Find(name);
-    Form* form = existing ? existing : Touch(name);
+    QPointer<Form> form = existing ? existing : Touch(name);
     if (!form) return nullptr;
     // A window that was only touched (created without being shown) is shown for the first time.
     if (existing && existing->isVisible()) existing->RunShownAgain();
+    // What it did on being shown again may have waited on the user, and it may have closed.
+    if (!form || form->IsUnloading()) return nullptr;
     if (!form->isVisible()) form->show();
     if (form->isMinimized()) form->showNormal();
     form->raise();
@@ -152,6 +154,12 @@ void EndProgram() {
 }
 
 bool IsEnding() { return R().ending; }
+
+bool IsClosing(const QWidget* widget) {
+    if (R().ending) return true;
+    const auto* form = widget ? qobject_cast<const Form*>(widget->window()) : nullptr;
+    return form && form->IsUnloading();
+}
 
 void DestroyAll() {
     R().ending = true;

@@ -100,6 +100,12 @@ QList<Form*> OpenForms();
 void EndProgram();
 bool IsEnding();
 
+// Whether the window holding the widget is going: a form that has started to close (its
+// closing animation may still be running, and it is destroyed once that ends), or any window
+// while the program ends. What waited for such a window (a print being prepared, a preview)
+// is dropped with it.
+bool IsClosing(const QWidget* widget);
+
 // Destroys every window without close handling (after the event loop has ended).
 void DestroyAll();
 

@@ -1,5 +1,7 @@
 #include "seams.h"
 
+#include "forms.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,6 +16,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -96,7 +99,14 @@ void MsgBox(const QString& prompt, MsgIcon icon, const QString& title) {
         MessageHook()(Message{prompt, title, icon});
         return;
     }
-    MakeMessageBox(Message{prompt, title, icon}, QApplication::activeWindow())->exec();
+    // A window that is closing goes once its closing animation ends, and would take the box.
+    QWidget* owner = QApplication::activeWindow();
+    if (owner && Forms::IsClosing(owner)) owner = nullptr;
+    std::unique_ptr<QMessageBox> box = MakeMessageBox(Message{prompt, title, icon}, owner);
+    const QPointer<QMessageBox> shown(box.get());
+    box->exec();
+    // Its owner may still have gone while it was open, and taken the box with it.
+    if (!shown) (void)box.release();
 }
 
 void MsgBox(const Message& message) { MsgBox(message.prompt, message.icon, message.title); }
@@ -106,7 +116,9 @@ bool OpenExternal(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
-bool RunPrintPreview(QWidget* owner, const PrintDocument& document) {
+PreviewResult RunPrintPreview(QWidget* owner, const PrintDocument& document) {
+    const QPointer<QWidget> window(owner);
+    const auto gone = [&window, owner] { return owner && (!window || Forms::IsClosing(window)); };
     QPrinter printer(QPrinter::HighResolution);
     printer.setResolution(300);
     // The browser lays its pages out inside the page layout's margins and paints them from the
@@ -115,21 +127,41 @@ bool RunPrintPreview(QWidget* owner, const PrintDocument& document) {
     printer.setFullPage(true);
     printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
     // A preview of no page tells the user nothing: the document is made before it opens.
-    if (!document.prepare(&printer)) return false;
-    if (PrintHook()) return PrintHook()(owner, &printer, document);
-    QPrintPreviewDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("인쇄 미리보기"));
+    const bool prepared = document.prepare(&printer);
+    if (gone()) return PreviewResult::Dropped;
+    if (!prepared) return PreviewResult::Failed;
+    if (PrintHook()) {
+        const bool drawn = PrintHook()(window, &printer, document);
+        if (gone()) return PreviewResult::Dropped;
+        return drawn ? PreviewResult::Shown : PreviewResult::Failed;
+    }
+    // The preview is no child of the owner's window: a window that went while the preview made
+    // its pages again (after a change of paper) would take the preview from under its own paint.
+    // It stays over that window, and closes once the window goes.
+    const auto dialog = std::make_unique<QPrintPreviewDialog>(&printer, nullptr);
+    dialog->setWindowTitle(QStringLiteral("인쇄 미리보기"));
+    if (QWindow* over = window ? window->window()->windowHandle() : nullptr) {
+        dialog->winId();
+        dialog->windowHandle()->setTransientParent(over);
+    }
+    const auto close = [dialog = dialog.get()] { QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection); };
+    if (window) QObject::connect(window, &QObject::destroyed, dialog.get(), close);
     bool failed = false;
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* p) {
-        if (failed || document.paint(p)) return;
+    QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(), [&](QPrinter* p) {
+        if (failed || gone()) {
+            close();
+            return;
+        }
+        if (document.paint(p)) return;
         // Blank or partial pages would pass for the page: the preview closes instead, after the
         // paint it is in.
         failed = true;
-        QMetaObject::invokeMethod(&dialog, &QDialog::reject, Qt::QueuedConnection);
+        close();
     });
-    ArrangePrintPreview(dialog, owner);
-    dialog.exec();
-    return !failed;
+    ArrangePrintPreview(*dialog, window);
+    dialog->exec();
+    if (gone()) return PreviewResult::Dropped;
+    return failed ? PreviewResult::Failed : PreviewResult::Shown;
 }
 
 namespace {
@@ -160,15 +192,24 @@ PrintResult PrintThroughDialog(QWidget* owner, const QString& documentName, cons
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     printer.setOutputFileName(QDir(folder).filePath(documentName + QStringLiteral(".pdf")));
-    QPrintDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("인쇄"));
-    if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
+    // The dialog is the owner's child: a window that goes while it is open takes it along.
+    std::unique_ptr<QPrintDialog> dialog = std::make_unique<QPrintDialog>(&printer, owner);
+    const QPointer<QPrintDialog> open(dialog.get());
+    dialog->setWindowTitle(QStringLiteral("인쇄"));
+    const int answer = dialog->exec();
+    if (!open) {
+        (void)dialog.release();
+        return PrintResult::Cancelled;
+    }
+    if (answer != QDialog::Accepted) return PrintResult::Cancelled;
     return PaintPage(printer, paint);
 }
 
 }  // namespace
 
 PrintResult PrintPage(QWidget* owner, const QString& documentName, const PagePainter& paint) {
+    // A window on its way out starts no print the user would have to answer for it.
+    if (owner && Forms::IsClosing(owner)) return PrintResult::Cancelled;
     const PrintResult result = PrintOnDefaultPrinter(owner, documentName, paint);
     if (result != PrintResult::NoPrinter) return result;
     return PrintThroughDialog(owner, documentName, paint);

@@ -41,15 +41,25 @@ struct PrintDocument {
     std::function<bool(QPrinter*)> paint;
 };
 
-// Shows a print preview of the document, once it could be made. False when it could not be
-// made, or drawn while the preview was open (the preview then closes): the user saw no page
-// or an incomplete one, and nothing was printed.
-bool RunPrintPreview(QWidget* owner, const PrintDocument& document);
+// What became of a print preview.
+enum class PreviewResult {
+    Shown,    // the preview opened and drew every page it asked for
+    Failed,   // the document could not be made, or drawn while the preview was open (the preview
+              // then closed): the user saw no page or an incomplete one, and nothing was printed
+    Dropped,  // the owner's window closed or went meanwhile, or the program is ending: the
+              // preview did not open, or closed with it, and there is no one to tell
+};
+
+// Shows a print preview of the document, once it could be made, over the owner's window.
+// Making the document waits on the browser engine while the program goes on, so the owner's
+// window may close meanwhile, or go while the preview is open: the print goes with it.
+PreviewResult RunPrintPreview(QWidget* owner, const PrintDocument& document);
 
 // Prints one page at its best quality, as a document of its own: on the default printer, or,
 // where the desktop has none, wherever the user chooses in the platform's print dialog
 // (another printer, or a PDF file). `paint` draws the page with the printable area's upper
-// left corner as origin, in device pixels of `dpi`. Cancelled: the user closed the dialog.
+// left corner as origin, in device pixels of `dpi`. Cancelled: the user closed the dialog, or
+// the owner's window is closing or went while the dialog was open.
 enum class PrintResult { Printed, NoPrinter, Failed, Cancelled };
 using PagePainter = std::function<void(QPainter& painter, int dpi)>;
 PrintResult PrintPage(QWidget* owner, const QString& documentName, const PagePainter& paint);

@@ -2,6 +2,7 @@
 
 #include "cp949.h"
 #include "file_read.h"
+#include "forms.h"
 #include "paths.h"
 #include "printed_pdf.h"
 #include "seams.h"
@@ -282,6 +283,8 @@ public:
         connect(this, &QWebEnginePage::loadFinished, &loop, [&loop](bool ok) {
             if (ok) loop.quit();
         });
+        // A page whose view goes meanwhile (its window closed) is waited for no more.
+        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
         QTimer::singleShot(kShowAgainMs, &loop, &QEventLoop::quit);
         if (rendererGone_ || !coming_) LoadShown();
         loop.exec();
@@ -300,7 +303,7 @@ public:
     std::optional<QByteArray> PrintToPdf(const QPageLayout& layout, const QPageRanges& ranges) {
         if (print_ || !IsThere()) return std::nullopt;
         QPointer<Page> self(this);
-        const PausedScripts paused;
+        const PausedScripts paused(this);
         if (!self || !paused.Confirmed() || !IsThere()) return std::nullopt;
         const auto print = std::make_shared<PendingPrint>();
         print_ = print;
@@ -478,7 +481,8 @@ private:
     // still answers. A renderer held by a script answers neither.
     class PausedScripts {
     public:
-        PausedScripts() {
+        // For the print of `printing`, which is waited for no more once it goes.
+        explicit PausedScripts(Page* printing) {
             ++Paused();
             QList<Page*> pages;
             for (Page* page : Pages()) {
@@ -489,6 +493,7 @@ private:
             const auto wait = std::make_shared<Wait>();
             wait->loop = &loop;
             QTimer::singleShot(kAnswerLimitMs, &loop, &QEventLoop::quit);
+            connect(printing, &QObject::destroyed, &loop, &QEventLoop::quit);
             for (Page* page : pages) {
                 ++wait->pages;
                 Ask(page, page->alive_, wait);
@@ -944,19 +949,31 @@ void WebBrowser::ExecWB(int command, int option) {
 }
 
 void WebBrowser::PrintPreview() {
-    if (!view_ || printing_ || location_.isEmpty()) return;
+    // A window on its way out starts no print.
+    if (!view_ || printing_ || location_.isEmpty() || Forms::IsClosing(this)) return;
     printing_ = true;
+    // Making the document waits on the engine while the program goes on: the user may close
+    // the window meanwhile (its close button, its menu strip, the program's end), which drops
+    // the print with it, unsaid.
     QPointer<WebBrowser> self(this);
+    const auto dropped = [&self] { return !self || Forms::IsClosing(self); };
+    const auto done = [&self] {
+        if (self) self->printing_ = false;
+    };
     // A page whose renderer has ended is blank, and the engine would end the whole program on
     // its print: it is shown again first.
     auto* page = static_cast<Page*>(view_->page());
     if (!page->IsThere() && !page->ShowAgainAndWait()) {
-        if (self) printing_ = false;
-        MsgBox(QStringLiteral("지금은 이 페이지를 인쇄할 수 없습니다.\n페이지가 다시 나타나면 다시 인쇄해 주세요."),
-               MsgIcon::Exclamation, QStringLiteral("인쇄"));
+        done();
+        if (!dropped())
+            MsgBox(QStringLiteral("지금은 이 페이지를 인쇄할 수 없습니다.\n페이지가 다시 나타나면 다시 인쇄해 주세요."),
+                   MsgIcon::Exclamation, QStringLiteral("인쇄"));
         return;
     }
-    if (!self) return;
+    if (dropped()) {
+        done();
+        return;
+    }
     // The engine's own print to a printer ends the program when the page's renderer has gone or
     // ends meanwhile: the program asks the engine for its PDF document of the page and draws
     // that itself. The document made for one paper serves every paint of the preview and the
@@ -979,9 +996,9 @@ void WebBrowser::PrintPreview() {
         }
         return printed->Draw(printer);
     };
-    const bool done = RunPrintPreview(window(), PrintDocument{prepare, paint});
-    if (self) printing_ = false;
-    if (!done)
+    const PreviewResult result = RunPrintPreview(window(), PrintDocument{prepare, paint});
+    done();
+    if (result == PreviewResult::Failed)
         MsgBox(QStringLiteral("페이지를 인쇄하는 동안 페이지가 멈추거나 사라져 인쇄하지 못했습니다.\n다시 인쇄해 주세요."),
                MsgIcon::Exclamation, QStringLiteral("인쇄"));
 }

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QTimer>
@@ -153,9 +155,7 @@ private slots:
         QVERIFY(Forms::Touch<Frm시험창C>());  // open, not shown
         QTRY_VERIFY(!QApplication::activeWindow());
         gaon::SetMessageSeam({});
-        const auto recorder = qScopeGuard([this] {
-            gaon::SetMessageSeam([this](const gaon::Message& m) { seams.messages.append(m); });
-        });
+        const auto recorder = qScopeGuard([this] { seams.install(); });
         bool answered = false;
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
@@ -180,6 +180,63 @@ private slots:
         QVERIFY(answered);
         QVERIFY(Forms::Find<Frm시험창C>());
         QCOMPARE(seams.exits, 0);
+    }
+
+    // A window that closes while a dialog of the program's waits over it (a message it is the
+    // active window of, its print dialog, its print preview) goes as any window goes; the
+    // dialog closes with it, or stays its own, and the program runs on.
+    void aWindowThatClosesUnderItsDialogEndsNothing_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("message box") << 0;
+        QTest::newRow("print dialog") << 1;
+        QTest::newRow("print preview") << 2;
+    }
+    void aWindowThatClosesUnderItsDialogEndsNothing() {
+        QFETCH(int, kind);
+        QPointer<Frm시험창C> form = Forms::Show<Frm시험창C>();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        gaon::SetMessageSeam({});
+        gaon::SetPrintDialogSeam({});
+        gaon::SetPrintPreviewSeam({});
+        const auto recorders = qScopeGuard([this] { seams.install(); });
+        seams.printResult = gaon::PrintResult::NoPrinter;
+        // Once the dialog is up, the window closes as a window of the program closes; what is
+        // still open of the dialog a while later is answered.
+        QTimer closing;
+        int closed = 0;
+        connect(&closing, &QTimer::timeout, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            if (++closed == 1 && form) form->Unload();
+            if (closed == 10) dialog->close();
+        });
+        closing.start(50);
+        QString outcome;
+        QTimer::singleShot(0, this, [&] {
+            if (kind == 0) {
+                gaon::MsgBox(QStringLiteral("확인해 주세요."), gaon::MsgIcon::Exclamation, QStringLiteral("알림"));
+                outcome = QStringLiteral("answered");
+            } else if (kind == 1) {
+                const gaon::PrintResult printed = gaon::PrintPage(form, QStringLiteral("부적"), [](QPainter&, int) {});
+                outcome = printed == gaon::PrintResult::Cancelled ? QStringLiteral("cancelled") : QStringLiteral("printed");
+            } else {
+                const auto prepare = [](QPrinter*) { return true; };
+                const auto draw = [](QPrinter* printer) {
+                    QPainter painter(printer);
+                    painter.drawText(100, 100, QStringLiteral("가온별빛"));
+                    return true;
+                };
+                const gaon::PreviewResult shown = gaon::RunPrintPreview(form, gaon::PrintDocument{prepare, draw});
+                outcome = shown == gaon::PreviewResult::Dropped ? QStringLiteral("dropped") : QStringLiteral("shown");
+            }
+            QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(42); });
+        });
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "a dialog whose window closed");
+        QCOMPARE(QApplication::exec(), 42);
+        QVERIFY(closed > 0);
+        QVERIFY(!form);
+        QCOMPARE(outcome, QStringList({"answered", "cancelled", "dropped"})[kind]);
+        QCOMPARE(seams.exits, 1);  // the last window has gone, by the program's own rule
     }
 
 private:

@@ -1265,9 +1265,7 @@ private slots:
         QCOMPARE(::kill(pid_t(renderer), SIGSTOP), 0);
         // The real message box, answered with Enter as the user answers it.
         SetMessageSeam({});
-        const auto recorder = qScopeGuard([this] {
-            SetMessageSeam([this](const Message& m) { seams.messages.append(m); });
-        });
+        const auto recorder = qScopeGuard([this] { seams.install(); });
         seams.clear();
         QString answered;
         QTimer answer;

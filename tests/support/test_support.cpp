@@ -57,6 +57,10 @@ QString SampleFolder::file(const QString& relative) const { return gaon::Program
 
 Seams::Seams() {
     previewPdf = pdfDir_.filePath(QStringLiteral("preview.pdf"));
+    install();
+}
+
+void Seams::install() {
     gaon::SetMessageSeam([this](const gaon::Message& m) { messages.append(m); });
     gaon::SetOpenExternalSeam([this](const QUrl& url) {
         opened.append(url);

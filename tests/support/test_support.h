@@ -37,6 +37,8 @@ public:
     Seams();
     ~Seams();
     void clear();
+    // Puts every recorder in place again, after a test has replaced one with the real thing.
+    void install();
 
     QList<gaon::Message> messages;
     QList<QUrl> opened;
