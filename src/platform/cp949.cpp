@@ -85,25 +85,39 @@ std::optional<QByteArray> Encode(QStringView text) {
 
 bool CanEncode(QStringView text) { return Encode(text).has_value(); }
 
-QString Decode(QByteArrayView bytes) {
+QString Decode(QByteArrayView bytes) { return Decoder().Feed(bytes, true); }
+
+QString Decoder::Feed(QByteArrayView piece, bool last) {
+    QByteArray joined;
+    if (lead_) {
+        joined.reserve(piece.size() + 1);
+        joined.append(*lead_);
+        joined.append(piece);
+        piece = joined;
+        lead_.reset();
+    }
     const Tables& table = Table();
     QString out;
-    out.reserve(bytes.size());
-    const qsizetype n = bytes.size();
+    out.reserve(piece.size());
+    const qsizetype n = piece.size();
     qsizetype i = 0;
     while (i < n) {
-        const int lead = quint8(bytes[i]);
+        const int lead = quint8(piece[i]);
         if (lead < 0x80) {
             out.append(QChar(char16_t(lead)));
             ++i;
             continue;
+        }
+        if (lead >= kFirstLead && lead <= kLastLead && i + 1 >= n && !last) {
+            lead_ = piece[i];
+            break;
         }
         if (lead < kFirstLead || lead > kLastLead || i + 1 >= n) {
             out.append(QChar(kReplacement));
             ++i;
             continue;
         }
-        const int trail = quint8(bytes[i + 1]);
+        const int trail = quint8(piece[i + 1]);
         if (const char16_t c = table.Pair(lead, trail)) {
             out.append(QChar(c));
             i += 2;

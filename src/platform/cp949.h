@@ -20,4 +20,14 @@ bool CanEncode(QStringView text);
 // letter after a broken pair always survives.
 QString Decode(QByteArrayView bytes);
 
+// Decode for a text that comes a piece at a time: the pieces decode as the whole text would.
+// A lead byte that ends a piece waits for the next one; the last piece says so.
+class Decoder {
+public:
+    QString Feed(QByteArrayView piece, bool last);
+
+private:
+    std::optional<char> lead_;
+};
+
 }  // namespace gaon::Cp949

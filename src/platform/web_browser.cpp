@@ -1,10 +1,10 @@
 #include "web_browser.h"
 
-#include "cp949.h"
 #include "file_read.h"
 #include "forms.h"
 #include "paths.h"
 #include "printed_pdf.h"
+#include "served_file.h"
 #include "seams.h"
 
 #include <QBuffer>
@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QQuickWindow>
+#include <QHash>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -60,18 +61,6 @@ bool UnderProgramFolder(const QString& path) {
     return false;
 }
 
-bool DeclaresUtf8(const QByteArray& bytes) {
-    const QByteArray head = bytes.left(2048).toLower();
-    return head.contains("charset=utf-8") || head.contains("charset=\"utf-8\"");
-}
-
-// The page as UTF-8: code page 949 unless the page says it is UTF-8.
-QByteArray HtmlAsUtf8(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) return bytes.mid(3);
-    if (DeclaresUtf8(bytes)) return bytes;
-    return Cp949::Decode(bytes).toUtf8();
-}
-
 // A page of the program's own in place of one it cannot show: a short notice, then why.
 QByteArray NoticePage(const QString& notice, const QString& hint) {
     return QStringLiteral(
@@ -91,42 +80,6 @@ QByteArray NotFoundPage() {
 QByteArray RefusedPage(const ReadError& error) {
     return NoticePage(QStringLiteral("결과 페이지를 보여 드릴 수 없습니다."), error.Describe());
 }
-
-class DataSchemeHandler : public QWebEngineUrlSchemeHandler {
-public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-
-    void requestStarted(QWebEngineUrlRequestJob* job) override {
-        const QString path = job->requestUrl().path();
-        const bool isHtml = path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) ||
-                            path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
-        const QString file = PageFileOfProgramFolder(path);
-        const ReadResult<QByteArray> bytes = file.isEmpty()
-                                                 ? ReadResult<QByteArray>(ReadError{ReadFault::Missing, path, 0, {}})
-                                                 : ReadFileBytes(file, kMaxPageBytes, FileNames::OneOnly);
-        QByteArray body;
-        QByteArray mime;
-        if (!bytes) {
-            if (!isHtml) {
-                job->fail(bytes.missing() ? QWebEngineUrlRequestJob::UrlNotFound
-                                          : QWebEngineUrlRequestJob::RequestDenied);
-                return;
-            }
-            body = bytes.missing() ? NotFoundPage() : RefusedPage(bytes.error());
-            mime = "text/html;charset=utf-8";
-        } else if (isHtml) {
-            body = HtmlAsUtf8(*bytes);
-            mime = "text/html;charset=utf-8";
-        } else {
-            body = *bytes;
-            mime = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name().toUtf8();
-        }
-        auto* buffer = new QBuffer(job);
-        buffer->setData(body);
-        buffer->open(QIODevice::ReadOnly);
-        job->reply(mime, buffer);
-    }
-};
 
 bool OpensOnTheDesktop(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
@@ -215,6 +168,7 @@ class Page : public QWebEnginePage {
 public:
     Page(QWebEngineProfile* profile, QWebEngineView* view) : QWebEnginePage(profile, view), view_(view) {
         Pages().insert(this);
+        Tagged().insert(tag_, this);
         // The engine puts the widget that takes the input inside the view once it draws a page,
         // and may put a new one there later.
         view->installEventFilter(this);
@@ -247,6 +201,34 @@ public:
     ~Page() override {
         *alive_ = false;
         Pages().remove(this);
+        Tagged().remove(tag_);
+    }
+
+    // Counts a request the program is about to serve, of `bytes`, against the page that made
+    // it, for as long as the engine holds it (a request whose reader stops reading stays
+    // open), and its bytes against all the page is served while it is shown. False: it is not
+    // served, as the page keeps more requests or more bytes open at once, or asks for more in
+    // all, than a page of the program ever does; the page is ended. Requests the engine tells
+    // of no page (none is known today) count together, and are only refused past the limits.
+    static bool Opening(QWebEngineUrlRequestJob* job, qint64 bytes) {
+        Page* page = Tagged().value(job->requestHeaders().value(kTagHeader).toULongLong());
+        OpenRequests& open = page ? page->open_ : Untagged();
+        const bool tooMuch = open.count >= kOpenRequestLimit || open.bytes + bytes > kOpenBytesLimit ||
+                             (page && page->served_ + bytes > kServedBytesLimit);
+        if (tooMuch) {
+            if (page) page->EndFlood();
+            return false;
+        }
+        if (page) page->served_ += bytes;
+        ++open.count;
+        open.bytes += bytes;
+        QObject::connect(job, &QObject::destroyed, [page, alive = page ? page->alive_ : nullptr, bytes] {
+            if (page && !*alive) return;
+            OpenRequests& open = page ? page->open_ : Untagged();
+            --open.count;
+            open.bytes -= bytes;
+        });
+        return true;
     }
 
     // Whether the page has asked for another address of its own accord (a script, or a link
@@ -440,6 +422,22 @@ private:
     // that asks without end fills the program's memory and its open files within seconds, while
     // its renderer answers every other question. A page of the program asks for a few pictures.
     static constexpr int kRequestLimit = 500;
+    // Requests of a page the program is serving at once past which the page is taken for one
+    // that asks without end. A request is served a piece at a time as the renderer reads it, so
+    // it holds only the engine's buffer and a file while it is open: a page that asks for large
+    // files faster than its renderer reads them, or leaves them unread, would otherwise pile
+    // them up in the program under any count a second. A page of the program asks for a few
+    // pictures, and a page of two hundred has them all open at once at most.
+    static constexpr int kOpenRequestLimit = 500;
+    // Bytes of a page's open requests past which the same holds: a renderer that falls behind
+    // takes in what it is served and holds it until it has used it, so a page that asks for
+    // large files faster than it uses them would pile them up in the renderer instead. The
+    // largest file served is 16 MB; a page of the program shows a few small pictures.
+    static constexpr qint64 kOpenBytesLimit = 256 * 1024 * 1024;
+    // Bytes a page is served in all while it is shown, past which the same holds: the renderer
+    // keeps what the page keeps of them, as long as the page is there.
+    static constexpr qint64 kServedBytesLimit = 512 * 1024 * 1024;
+    static constexpr char kTagHeader[] = "X-Gaon-Page";
     // How often the program asks each page's renderer something that costs it nothing, and how
     // long it waits for an answer before it takes the renderer for held by a page that never
     // lets it go (a script in an endless loop, whatever it does meanwhile). A renderer answers
@@ -462,6 +460,9 @@ private:
         explicit RequestCount(Page* page) : QWebEngineUrlRequestInterceptor(page), page_(page) {}
         void interceptRequest(QWebEngineUrlRequestInfo& info) override {
             if (!page_->Requesting()) info.block(true);
+            // The scheme handler learns which page asks from this tag alone; the page's own
+            // header of that name, should it set one, is replaced.
+            info.setHttpHeader(kTagHeader, QByteArray::number(page_->tag_));
         }
 
     private:
@@ -549,6 +550,28 @@ private:
     static QSet<Page*>& Pages() {
         static QSet<Page*> pages;
         return pages;
+    }
+
+    // Every page by the tag its requests carry.
+    static QHash<quint64, Page*>& Tagged() {
+        static QHash<quint64, Page*> pages;
+        return pages;
+    }
+
+    // The requests of a page the program is serving, and their bytes.
+    struct OpenRequests {
+        int count = 0;
+        qint64 bytes = 0;
+    };
+
+    static OpenRequests& Untagged() {
+        static OpenRequests open;
+        return open;
+    }
+
+    static quint64 NextTag() {
+        static quint64 tag = 0;
+        return ++tag;
     }
 
     // The renderers the program ended, as against one that ended by itself (a crash, or ended
@@ -683,6 +706,7 @@ private:
         questions_ = 0;
         floods_ = {};
         requests_ = {};
+        served_ = 0;
         flooded_ = false;
         LoadAgain(shown_);
     }
@@ -777,6 +801,9 @@ private:
     }
 
     QWebEngineView* view_;
+    const quint64 tag_ = NextTag();  // on its requests, so the scheme handler knows the page
+    OpenRequests open_;              // its requests the program is serving
+    qint64 served_ = 0;              // the bytes of the requests it was served since it was shown
     const std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // false once the page goes
     bool wentElsewhere_ = false;
     QUrl shown_;               // the page the program asked for last
@@ -798,6 +825,42 @@ private:
     int input_ = 0;            // counts the inputs, so a late answer about an earlier one is dropped
     QUrl chosen_;              // the link that input landed on, once the engine has answered
     QSet<QUrl> requested_;     // web and mail addresses the page asked to open since that input
+};
+
+// Serves the program's pages and what they show, a piece at a time as the engine reads them
+// (ServedFile), each request counted against the page that made it while the engine holds it.
+class DataSchemeHandler : public QWebEngineUrlSchemeHandler {
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override {
+        const QString path = job->requestUrl().path();
+        const bool isHtml = path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) ||
+                            path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
+        const QString file = PageFileOfProgramFolder(path);
+        ReadResult<std::unique_ptr<ServedFile>> served =
+            file.isEmpty() ? ReadResult<std::unique_ptr<ServedFile>>(ReadError{ReadFault::Missing, path, 0, {}})
+                           : ServedFile::Open(file, isHtml ? ServedFile::Kind::Page : ServedFile::Kind::AsItIs);
+        QIODevice* body = nullptr;
+        QByteArray mime = "text/html;charset=utf-8";
+        if (served) {
+            body = std::move(served).value().release();
+            if (!isHtml) mime = QMimeDatabase().mimeTypeForFile(file, QMimeDatabase::MatchExtension).name().toUtf8();
+        } else if (isHtml) {
+            auto* notice = new QBuffer;
+            notice->setData(served.missing() ? NotFoundPage() : RefusedPage(served.error()));
+            notice->open(QIODevice::ReadOnly);
+            body = notice;
+        }
+        if (body) body->setParent(job);
+        if (!Page::Opening(job, body ? body->size() : 0)) {
+            job->fail(QWebEngineUrlRequestJob::RequestDenied);
+        } else if (body) {
+            job->reply(mime, body);
+        } else {
+            job->fail(served.missing() ? QWebEngineUrlRequestJob::UrlNotFound : QWebEngineUrlRequestJob::RequestDenied);
+        }
+    }
 };
 
 constexpr char kEngineFlagsVariable[] = "QTWEBENGINE_CHROMIUM_FLAGS";

@@ -12,5 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Line ends survive whatever precedes them.
     gaonfuzz::Require(text.count(u'\n') == bytes.count('\n'));
     gaonfuzz::Require(text.count(u'\r') == bytes.count('\r'));
+    // Cut anywhere, the pieces decode as the whole does.
+    if (!bytes.isEmpty()) {
+        const qsizetype cut = quint8(bytes[0]) % (bytes.size() + 1);
+        gaon::Cp949::Decoder decoder;
+        QString pieces = decoder.Feed(bytes.left(cut), false);
+        pieces += decoder.Feed(bytes.mid(cut), true);
+        gaonfuzz::Require(pieces == text);
+    }
     return 0;
 }

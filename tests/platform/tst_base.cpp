@@ -94,6 +94,24 @@ private slots:
         QVERIFY2(characters > 17000, qPrintable(QString::number(characters)));
     }
 
+    // A text that comes a piece at a time decodes as the whole does, wherever it is cut: in a
+    // pair, after a lead byte that has no pair, at a broken pair or at the very end.
+    void cp949PiecesDecodeAsTheWhole() {
+        const QByteArray bytes = *Cp949::Encode(QStringLiteral("똠방각하 뷁")) + "a\xB0\r\n\xA2\xE8" + "x\xFF" +
+                                 *Cp949::Encode(QStringLiteral("가온별빛")) + "\xB0";
+        const QString whole = Cp949::Decode(bytes);
+        for (int cut = 0; cut <= bytes.size(); ++cut) {
+            Cp949::Decoder decoder;
+            QString pieces = decoder.Feed(bytes.left(cut), false);
+            pieces += decoder.Feed(bytes.mid(cut), true);
+            QVERIFY2(pieces == whole, qPrintable(QStringLiteral("cut at %1").arg(cut)));
+        }
+        Cp949::Decoder byByte;
+        QString oneAtATime;
+        for (int i = 0; i < bytes.size(); ++i) oneAtATime += byByte.Feed(bytes.mid(i, 1), i + 1 == bytes.size());
+        QCOMPARE(oneAtATime, whole);
+    }
+
     void cp949BrokenPairsKeepWhatFollows_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");

@@ -797,11 +797,22 @@ private slots:
     }
 
     // A page that asks for the program's pages without end, by whatever way (a page's own
-    // pictures, files that are not there, from a worker the pages share), holds neither the
-    // program's memory nor its open files: it is ended, the view that showed it can close, and
-    // the page another view shows is shown again and goes on to the next.
+    // pictures, files that are not there, from a worker the pages share, large files under new
+    // addresses, kept or not), holds neither the program's memory nor its open files: it is
+    // ended with the renderer, the view that showed it can close, and the page another view
+    // shows is shown again and goes on to the next.
     void aPageThatFloodsRequestsIsEnded_data() {
         QTest::addColumn<QString>("script");
+        // Fifty large pictures a second, each nearly the largest file served: far fewer requests
+        // than a flood of small ones, each holding its whole file while it waited.
+        QTest::newRow("a large picture under new addresses")
+            << "setInterval(function(){for(var i=0;i<5;i++)new Image().src='큰 그림.bmp?'+Math.random()},100)";
+        QTest::newRow("a large style sheet under new addresses")
+            << "setInterval(function(){for(var i=0;i<10;i++){var l=document.createElement('link');"
+               "l.rel='stylesheet';l.href='큰 꾸밈.css?'+Math.random();document.head.appendChild(l)}},100)";
+        QTest::newRow("large pictures the page keeps")
+            << "var kept=[];setInterval(function(){var p=new Image();p.src='큰 그림.bmp?'+Math.random();"
+               "kept.push(p)},150)";
         const QString flood = QStringLiteral("setInterval(function(){for(var i=0;i<200;i++){%1}},0)");
         QTest::newRow("pictures that are not there")
             << flood.arg(QStringLiteral("new Image().src='없는'+Math.random()+'.gif'"));
@@ -827,24 +838,45 @@ private slots:
                                          .arg(asks)
                                          .toUtf8())
                     .ok());
+        const QString folder = ProgramPath(u"데이타/시험 폴더/");
+        if (!QFileInfo::exists(folder + QStringLiteral("큰 그림.bmp"))) {
+            // Just under 15 MB each; what the renderer makes of them does not matter.
+            QImage large(2200, 2200, QImage::Format_RGB888);
+            large.fill(QColor(20, 90, 160));
+            QVERIFY(large.save(folder + QStringLiteral("큰 그림.bmp")));
+            QByteArray rules;
+            while (rules.size() < 15 * 1000 * 1000) rules += ".a" + QByteArray::number(rules.size()) + "{color:red}\n";
+            QVERIFY(TextFile::WriteBytes(folder + QStringLiteral("큰 꾸밈.css"), rules).ok());
+        }
         const QString flooding = ProgramPath(u"데이타/시험 폴더/홍수 %1.htm").arg(++pageNumber);
         WritePage(flooding,
                   QStringLiteral("<html><body><h1>홍수 페이지</h1><script>%1</script></body></html>").arg(script));
         gaontest::HangGuard guard(gaontest::kHangLimitMs, "ending a page that floods the program with requests");
         QVERIFY(LoadAndWait(browser, page));
+        const qint64 renderer = browser.View()->page()->renderProcessPid();
         auto window = std::make_unique<QWidget>();
         WebBrowser* flooded = SecondView(*window);
         const qint64 files = OpenFiles();
         const qint64 memory = ResidentMegabytes();
         QVERIFY(LoadAndWait(*flooded, flooding));
-        // Unbounded, the program took some 500 more files and 60 MB more every second. Until the
-        // page is ended, the requests it has made wait to be served, each with its file.
+        // Unbounded, the program took some 500 more files and 60 MB more every second, or, with
+        // large files, some 250 MB more every second. Until the page is ended, the requests it
+        // has made wait to be served, each with its file.
         qint64 mostFiles = files;
+        qint64 mostMemory = memory;
         for (int tenths = 0; tenths < 30; ++tenths) {
             QTest::qWait(100);
             mostFiles = std::max(mostFiles, OpenFiles());
+            mostMemory = std::max(mostMemory, ResidentMegabytes());
         }
         QVERIFY2(mostFiles - files < 1000, qPrintable(QStringLiteral("%1 files more at most").arg(mostFiles - files)));
+#if !defined(__SANITIZE_ADDRESS__)
+        QVERIFY2(mostMemory - memory < 200, qPrintable(QStringLiteral("%1 MB more at most").arg(mostMemory - memory)));
+#endif
+        // The page was ended with the renderer it shared with the other view's; a worker shared
+        // among pages is not started at all.
+        if (!script.contains(QStringLiteral("SharedWorker")))
+            QTRY_VERIFY_WITH_TIMEOUT(browser.View()->page()->renderProcessPid() != renderer, gaontest::kHangLimitMs);
         // What the page had asked for before it was ended is served, or dropped with its
         // renderer, and gives its files back: a busy machine only takes longer for it.
         QTRY_VERIFY2_WITH_TIMEOUT(OpenFiles() - files < 50,
