@@ -217,6 +217,8 @@ bool DrawPage(QPainter& painter, Poppler::Document& document, Poppler::Page& pag
     if (asRendered.isNull() || asPrinted.isNull()) return false;
     const QRegion differing = Differing(asPrinted, asRendered);
     if (differing.isEmpty()) return true;
+    // The whole page, cut afterwards: asked for a part of a page, the raster renderer draws
+    // repeated pictures and blend modes differently.
     const qreal rasterDpi = pageDpi * qMin(1.0, kMostRasterDpi / printerDpi);
     const QImage raster = Raster(document, page, rasterDpi);
     if (raster.isNull()) return false;
