@@ -1116,73 +1116,95 @@ private slots:
                                "<div style=\"height:1600px;background:linear-gradient(#fff,#ccf)\">길다</div>"
                                "<p>마지막 쪽</p></body></html>"));
         QVERIFY(LoadAndWait(browser, printed, true));
-        seams.clear();
-        QFile::remove(seams.previewPdf);
-        QPageLayout layout;
-        seams.preview = [&layout](QPrinter* printer, const PrintDocument& document) {
-            layout = printer->pageLayout();
-            return document.paint(printer);
-        };
-        browser.ExecWB(7, 0);
-        QCOMPARE(seams.printPreviews, 1);
-        QVERIFY(seams.messages.isEmpty());
-        QVERIFY(!browser.IsPrinting());
-        const QByteArray ours = gaontest::ReadBytes(seams.previewPdf);
-        QVERIFY(ours.startsWith("%PDF"));
+        QByteArray ours;
+        PrintLikeTheEngine(ours);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(Poppler::Document::loadFromData(ours)->numPages() >= 2);
         // A picture is an image XObject; the writer's procedure-set names (/ImageB, /ImageC) are not.
         QVERIFY2(!QRegularExpression(QStringLiteral("/Subtype\\s*/Image\\b")).match(QString::fromLatin1(ours)).hasMatch(),
                  "the printed page holds a picture");
-
-        std::optional<QByteArray> engines;
-        browser.View()->page()->printToPdf([&engines](const QByteArray& pdf) { engines = pdf; }, layout);
-        QTRY_VERIFY_WITH_TIMEOUT(engines.has_value(), gaontest::kHangLimitMs);
-        const auto mine = Poppler::Document::loadFromData(ours);
-        const auto theirs = Poppler::Document::loadFromData(*engines);
-        QVERIFY(mine && theirs);
-        QVERIFY(theirs->numPages() >= 2);
-        QCOMPARE(mine->numPages(), theirs->numPages());
-        for (Poppler::Document* document : {mine.get(), theirs.get()}) {
-            document->setRenderHint(Poppler::Document::Antialiasing);
-            document->setRenderHint(Poppler::Document::TextAntialiasing);
-        }
-        constexpr double kDpi = 300;
-        // The printer prints the whole sheet; the engine keeps the page within the margins.
-        const QRect inside = layout.fullRectPixels(int(kDpi)).marginsRemoved(layout.marginsPixels(int(kDpi)));
-        for (int i = 0; i < theirs->numPages(); ++i) {
-            const QImage a = mine->page(i)->renderToImage(kDpi, kDpi).convertToFormat(QImage::Format_RGB32);
-            const QImage b = theirs->page(i)->renderToImage(kDpi, kDpi).convertToFormat(QImage::Format_RGB32);
-            // The printer's A4 is the engine's rounded to whole points.
-            QVERIFY(qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1);
-            const QSize both = a.size().boundedTo(b.size());
-            const auto apart = [](QRgb p, QRgb q) {
-                return qMax(qAbs(qRed(p) - qRed(q)), qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))));
-            };
-            // The margins are as blank as the engine left them: no frame line, no mark.
-            int marked = 0;
-            qint64 inked = 0;
-            for (int y = 0; y < both.height(); ++y) {
-                for (int x = 0; x < both.width(); ++x) {
-                    if (!inside.contains(x, y) && apart(a.pixel(x, y), b.pixel(x, y)) > 4) ++marked;
-                    if (qGray(b.pixel(x, y)) < 128) ++inked;
-                }
-            }
-            QVERIFY2(marked == 0, qPrintable(QStringLiteral("page %1: %2 marks in the margins").arg(i + 1).arg(marked)));
-            if (i == 0) QVERIFY(inked > 1000);  // the first page's text is there to compare
-            // Inside, outlines and glyphs meet the pixels a little differently at their edges,
-            // which averages out over a few pixels; a lost background, a line of text missing or
-            // a page moved does not.
-            const QSize coarse = both / 6;
-            const QImage ca = a.copy(QRect(QPoint(), both)).scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            const QImage cb = b.copy(QRect(QPoint(), both)).scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            int differing = 0;
-            for (int y = 0; y < coarse.height(); ++y)
-                for (int x = 0; x < coarse.width(); ++x)
-                    if (apart(ca.pixel(x, y), cb.pixel(x, y)) > 32) ++differing;
-            QVERIFY2(differing * 1000 < coarse.width() * coarse.height(),
-                     qPrintable(QStringLiteral("page %1: %2 pixels apart").arg(i + 1).arg(differing)));
-        }
     }
 
+    // A page's see-through parts print in their place and at their size, as the engine's
+    // document shows them, on any paper: drawn straight from the document, each came out three
+    // times too large, opaque, over the boxes below and cut at the margin, and a soft shadow or
+    // a gradient to transparent as a solid block. The rest of the page stays outlines: pictures
+    // cover only the parts that are see-through.
+    void seeThroughPartsPrintInTheirPlace_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QPageSize>("paper");
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        const QString at = QStringLiteral("position:absolute;left:%1px;top:%2px;margin:0;");
+        const QString shadow = QStringLiteral("<div style=\"%1width:300px;height:150px;background:#fff;"
+                                              "box-shadow:12px 12px 16px rgba(0,0,0,.5)\">상자</div>")
+                                   .arg(at.arg(60).arg(60));
+        const QPageSize a4(QPageSize::A4);
+        QTest::newRow("opacity on text")
+            << QStringLiteral("<p style=\"%1font-size:40px;opacity:.5\">반투명 글자</p>").arg(at.arg(200).arg(100)) << a4
+            << QPageLayout::Portrait;
+        QTest::newRow("opacity on a picture")
+            << QStringLiteral("<img src=\"반투명.png\" style=\"%1width:240px;opacity:.5\">").arg(at.arg(300).arg(60))
+            << a4 << QPageLayout::Portrait;
+        QTest::newRow("a see-through background picture")
+            << QStringLiteral("<div style=\"%1width:300px;height:200px;background:url(반투명.png);opacity:.6\"></div>")
+                   .arg(at.arg(250).arg(50))
+            << a4 << QPageLayout::Portrait;
+        QTest::newRow("a gradient to transparent")
+            << QStringLiteral("<div style=\"%1width:450px;height:200px;background:linear-gradient(#c00,transparent)\">"
+                              "</div>")
+                   .arg(at.arg(100).arg(40))
+            << a4 << QPageLayout::Portrait;
+        QTest::newRow("a box's shadow") << shadow << a4 << QPageLayout::Portrait;
+        QTest::newRow("a text's shadow")
+            << QStringLiteral("<p style=\"%1font-size:40px;text-shadow:4px 4px 5px #666\">그림자 글자</p>")
+                   .arg(at.arg(150).arg(100))
+            << a4 << QPageLayout::Portrait;
+        QTest::newRow("a shadow on Letter") << shadow << QPageSize(QPageSize::Letter) << QPageLayout::Portrait;
+        QTest::newRow("a shadow on A5") << shadow << QPageSize(QPageSize::A5) << QPageLayout::Portrait;
+        QTest::newRow("a shadow on A4 across") << shadow << a4 << QPageLayout::Landscape;
+    }
+    void seeThroughPartsPrintInTheirPlace() {
+        QFETCH(QString, part);
+        QFETCH(QPageSize, paper);
+        QFETCH(QPageLayout::Orientation, orientation);
+        // A picture with see-through parts of its own: a half-transparent ellipse around an
+        // opaque block, on nothing.
+        QImage picture(120, 80, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0, 90, 200, 160));
+            painter.drawEllipse(5, 5, 110, 70);
+            painter.fillRect(40, 30, 40, 20, QColor(220, 40, 0));
+        }
+        QVERIFY(picture.save(ProgramPath(u"데이타/시험 폴더/반투명.png")));
+        const QString printed = ProgramPath(u"데이타/시험 폴더/투명 %1.htm").arg(++pageNumber);
+        WritePage(printed, QStringLiteral("<html><body style=\"background:#fbf6ec;color:#2b253a;margin:0\">"
+                                          "<p style=\"margin:20px;font-size:20px\">투명한 부분 똠</p>"
+                                          "<div style=\"position:relative;margin:40px;height:300px;background:#cde;"
+                                          "border:1px solid #333\">%1</div><p style=\"margin:20px\">아래 본문</p>"
+                                          "</body></html>")
+                               .arg(part));
+        QVERIFY(LoadAndWait(browser, printed, true));
+        QByteArray ours;
+        PrintLikeTheEngine(ours, [&](QPrinter* printer) {
+            printer->setPageSize(paper);
+            printer->setPageOrientation(orientation);
+        });
+        if (QTest::currentTestFailed()) return;
+        const auto document = Poppler::Document::loadFromData(ours);
+        QCOMPARE(document->page(0)->pageSize(), QPageLayout(paper, orientation, QMarginsF()).fullRectPoints().size());
+        // The printer's pixels the pictures cover, against the page's.
+        qint64 pictured = 0;
+        const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image\\s*/Width\\s+(\\d+)\\s*/Height\\s+(\\d+)"));
+        for (const QRegularExpressionMatch& m : image.globalMatch(QString::fromLatin1(ours)))
+            pictured += m.captured(1).toLongLong() * m.captured(2).toLongLong();
+        const QSizeF inches = document->page(0)->pageSizeF() / 72;
+        const double share = double(pictured) / (inches.width() * 300 * inches.height() * 300);
+        QVERIFY2(share < 0.2, qPrintable(QStringLiteral("pictures cover %1 of the page").arg(share)));
+    }
     // A view whose page is not there prints nothing and ends nothing: a page whose renderer
     // ended is shown again and printed, or the user is told it cannot be printed now, as when
     // another view's page holds the renderer the pages share or the renderer does not answer
@@ -1347,6 +1369,79 @@ private slots:
     }
 
 private:
+    // Prints the page shown through the preview (on the paper `paper` chooses, if any) and
+    // compares the print with the engine's own document of the page for that paper, both drawn
+    // at 300 dpi: the same pages, of the same size, as blank in the margins, and the same
+    // inside once a few pixels are averaged. `ours` is the printed document.
+    void PrintLikeTheEngine(QByteArray& ours, const std::function<void(QPrinter*)>& paper = {}) {
+        seams.clear();
+        QFile::remove(seams.previewPdf);
+        QPageLayout layout;
+        seams.preview = [&](QPrinter* printer, const PrintDocument& document) {
+            if (paper) paper(printer);
+            layout = printer->pageLayout();
+            return document.paint(printer);
+        };
+        browser.ExecWB(7, 0);
+        QCOMPARE(seams.printPreviews, 1);
+        QVERIFY(seams.messages.isEmpty());
+        QVERIFY(!browser.IsPrinting());
+        ours = gaontest::ReadBytes(seams.previewPdf);
+        QVERIFY(ours.startsWith("%PDF"));
+        std::optional<QByteArray> engines;
+        browser.View()->page()->printToPdf([&engines](const QByteArray& pdf) { engines = pdf; }, layout);
+        QTRY_VERIFY_WITH_TIMEOUT(engines.has_value(), gaontest::kHangLimitMs);
+        const auto mine = Poppler::Document::loadFromData(ours);
+        const auto theirs = Poppler::Document::loadFromData(*engines);
+        QVERIFY(mine && theirs);
+        QCOMPARE(mine->numPages(), theirs->numPages());
+        for (Poppler::Document* document : {mine.get(), theirs.get()}) {
+            document->setRenderHint(Poppler::Document::Antialiasing);
+            document->setRenderHint(Poppler::Document::TextAntialiasing);
+        }
+        constexpr double kDpi = 300;
+        // The printer prints the whole sheet; the engine keeps the page within the margins.
+        const QRect inside = layout.fullRectPixels(int(kDpi)).marginsRemoved(layout.marginsPixels(int(kDpi)));
+        for (int i = 0; i < theirs->numPages(); ++i) {
+            const QImage a = mine->page(i)->renderToImage(kDpi, kDpi).convertToFormat(QImage::Format_RGB32);
+            const QImage b = theirs->page(i)->renderToImage(kDpi, kDpi).convertToFormat(QImage::Format_RGB32);
+            // The printer rounds the paper to whole points, the engine to units of its own (A5
+            // is 420 points wide to the one, 419.04 to the other).
+            const int point = qCeil(kDpi / 72);
+            QVERIFY2(qAbs(a.width() - b.width()) <= point && qAbs(a.height() - b.height()) <= point,
+                     qPrintable(QStringLiteral("%1x%2 against %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height())));
+            const QSize both = a.size().boundedTo(b.size());
+            const auto apart = [](QRgb p, QRgb q) {
+                return qMax(qAbs(qRed(p) - qRed(q)), qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))));
+            };
+            // The margins are as blank as the engine left them: no frame line, no mark.
+            int marked = 0;
+            qint64 inked = 0;
+            for (int y = 0; y < both.height(); ++y) {
+                for (int x = 0; x < both.width(); ++x) {
+                    if (!inside.contains(x, y) && apart(a.pixel(x, y), b.pixel(x, y)) > 4) ++marked;
+                    if (qGray(b.pixel(x, y)) < 128) ++inked;
+                }
+            }
+            QVERIFY2(marked == 0, qPrintable(QStringLiteral("page %1: %2 marks in the margins").arg(i + 1).arg(marked)));
+            if (i == 0) QVERIFY(inked > 1000);  // the first page's text is there to compare
+            // Inside, outlines and glyphs meet the pixels a little differently at their edges,
+            // which averages out over a few pixels; a lost background, a line of text missing,
+            // a part moved or grown, or a shadow printed solid does not.
+            const QSize coarse = both / 6;
+            const QImage ca =
+                a.copy(QRect(QPoint(), both)).scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const QImage cb =
+                b.copy(QRect(QPoint(), both)).scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            int differing = 0;
+            for (int y = 0; y < coarse.height(); ++y)
+                for (int x = 0; x < coarse.width(); ++x)
+                    if (apart(ca.pixel(x, y), cb.pixel(x, y)) > 32) ++differing;
+            QVERIFY2(differing * 1000 < coarse.width() * coarse.height(),
+                     qPrintable(QStringLiteral("page %1: %2 pixels apart").arg(i + 1).arg(differing)));
+        }
+    }
+
     // The environment as the program was started, before its first view.
     const QProcessEnvironment started = QProcessEnvironment::systemEnvironment();
     gaontest::SampleFolder folder;
