@@ -144,7 +144,9 @@ PreviewResult RunPrintPreview(QWidget* owner, const PrintDocument& document) {
         dialog->winId();
         dialog->windowHandle()->setTransientParent(over);
     }
-    const auto close = [dialog = dialog.get()] { QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection); };
+    const auto close = [dialog = dialog.get()] {
+        QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+    };
     if (window) QObject::connect(window, &QObject::destroyed, dialog.get(), close);
     bool failed = false;
     QObject::connect(dialog.get(), &QPrintPreviewDialog::paintRequested, dialog.get(), [&](QPrinter* p) {

@@ -4,8 +4,8 @@
 #include "forms.h"
 #include "paths.h"
 #include "printed_pdf.h"
-#include "served_file.h"
 #include "seams.h"
+#include "served_file.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMimeDatabase>
 #include <QMouseEvent>
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QQuickWindow>
-#include <QHash>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
