@@ -676,23 +676,34 @@ private slots:
     }
 
     // A page whose script keeps asking for another address, refused or not, never keeps the
-    // view from the page the program asks for next.
+    // view from the page the program asks for next: whether the program asks once the page has
+    // asked a while, or as soon as the page is there, before its script's first request.
     void aBusyPageGivesWayToTheNextOne_data() {
         QTest::addColumn<QString>("address");
-        QTest::newRow("a web address") << "http://www.example.com/x";
-        QTest::newRow("another page of the program") << "결과페이지.htm";
-        QTest::newRow("the page itself") << "바쁜.htm";
+        QTest::addColumn<bool>("atOnce");
+        const std::pair<const char*, const char*> addresses[] = {{"a web address", "http://www.example.com/x"},
+                                                                 {"another page of the program", "결과페이지.htm"},
+                                                                 {"the page itself", "바쁜.htm"}};
+        for (const auto& [name, address] : addresses) {
+            QTest::addRow("%s, after a while", name) << QString::fromUtf8(address) << false;
+            QTest::addRow("%s, at once", name) << QString::fromUtf8(address) << true;
+        }
     }
     void aBusyPageGivesWayToTheNextOne() {
         QFETCH(QString, address);
+        QFETCH(bool, atOnce);
         const QString busy = ProgramPath(u"데이타/시험 폴더/바쁜.htm");
         WritePage(busy, QStringLiteral("<html><body>바쁜 페이지<script>"
                                        "setInterval(function(){location.href='%1'},10)</script></body></html>")
                             .arg(address));
         // Each round the engine dropped the next load about one time in two.
         for (int round = 0; round < 5; ++round) {
-            browser.Navigate(busy);
-            QTest::qWait(300);
+            if (atOnce) {
+                QVERIFY(LoadAndWait(browser, busy));
+            } else {
+                browser.Navigate(busy);
+                QTest::qWait(300);
+            }
             QVERIFY2(LoadAndWait(browser, second), qPrintable(QStringLiteral("round %1").arg(round)));
             QVERIFY(BodyText(browser).contains(QStringLiteral("두번째 페이지")));
             QCOMPARE(browser.LocationPath(), second);
