@@ -176,6 +176,7 @@ private slots:
             }
             QTimer::singleShot(500, qApp, [] { QCoreApplication::exit(42); });
         });
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "answering a window of the platform");
         QCOMPARE(QApplication::exec(), 42);
         QVERIFY(answered);
         QVERIFY(Forms::Find<Frm시험창C>());

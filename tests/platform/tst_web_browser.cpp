@@ -754,7 +754,7 @@ private slots:
         WritePage(asking, QStringLiteral("<html><body><h1 id=\"heading\">묻는 페이지</h1><script>"
                                          "function answer(a){document.title=a}%1</script></body></html>")
                               .arg(script));
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "answering a page's dialog");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(8), "answering a page's dialog");
         QVERIFY(LoadAndWait(browser, page));
         QVERIFY(LoadAndWait(*framed, asking));
         QTRY_COMPARE_WITH_TIMEOUT(framed->View()->title(), answer, gaontest::kHangLimitMs);
@@ -795,7 +795,7 @@ private slots:
                                           "addEventListener('load',function(){setTimeout(function(){%1},300)})"
                                           "</script></body></html>")
                                .arg(script));
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "ending a page that does not answer");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(6), "ending a page that does not answer");
         QVERIFY(LoadAndWait(browser, page));
         const qint64 before = ResidentMegabytes();
         QVERIFY(LoadAndWait(*framed, looping, true));
@@ -841,7 +841,7 @@ private slots:
         const QString flooding = ProgramPath(u"데이타/시험 폴더/홍수 %1.htm").arg(++pageNumber);
         WritePage(flooding,
                   QStringLiteral("<html><body><h1>홍수 페이지</h1><script>%1</script></body></html>").arg(script));
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "ending a page that floods the program with requests");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(7), "ending a page that floods the program with requests");
         QVERIFY(LoadAndWait(browser, page));
         auto window = std::make_unique<QWidget>();
         WebBrowser* flooded = SecondView(*window);
@@ -932,7 +932,7 @@ private slots:
                                          "go.addEventListener('click',function(){try{%2}catch(e){report('refused')}})"
                                          "</script></body></html>")
                               .arg(markup.isEmpty() ? QString() : markup, onClick));
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "a window a page opens");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(5), "a window a page opens");
         QVERIFY(LoadAndWait(browser, asking));
         const QList<QWidget*> own = QApplication::topLevelWidgets();
         ClickOn(browser, markup.isEmpty() ? QStringLiteral("button") : QStringLiteral("go"));
@@ -1025,7 +1025,7 @@ private slots:
         const QString refused = ProgramPath(u"데이타/시험 폴더/거절.htm");
         if (kind == u"large") QVERIFY(TextFile::WriteBytes(refused, QByteArray(kMaxPageBytes + 1, 'x')).ok());
         if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(refused));
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "serving a pipe as a page");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(2), "serving a pipe as a page");
         QVERIFY(LoadAndWait(browser, refused));
         const QString text = BodyText(browser);
         QVERIFY2(text.contains(QStringLiteral("결과 페이지를 보여 드릴 수 없습니다")) && text.contains(says),
@@ -1191,7 +1191,7 @@ private slots:
         WritePage(printed, QStringLiteral("<html><body><h1>인쇄할 페이지 똠</h1>%1</body></html>").arg(script));
         QWidget window;
         WebBrowser* other = SecondView(window);
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "printing a page that is not there");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(8), "printing a page that is not there");
         QVERIFY(LoadAndWait(browser, printed, true));
         if (!otherView.isEmpty()) {
             const QString holding = ProgramPath(u"데이타/시험 폴더/붙든 %1.htm").arg(pageNumber);
@@ -1253,7 +1253,7 @@ private slots:
             again = document.paint(printer);
             return first && again;
         };
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "a change of paper without the page");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(2), "a change of paper without the page");
         browser.ExecWB(7, 0);
         QVERIFY(first);
         QVERIFY(!again);
