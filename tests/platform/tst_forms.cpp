@@ -79,7 +79,7 @@ private slots:
         form->Unload();
         QCOMPARE(g_unloads, 1);
         QVERIFY(!Forms::Find<Frm시험창C>());  // forgotten as soon as the close starts
-        QTRY_VERIFY(guard.isNull());          // and destroyed afterwards
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), gaontest::kHangLimitMs);  // and destroyed afterwards
         auto* again = Forms::Show<Frm시험창C>();
         QVERIFY(again);
         QCOMPARE(g_loads, 2);
@@ -127,7 +127,7 @@ private slots:
     void programEndsWhenTheLastWindowHasGone() {
         auto* a = Forms::Show<Frm시험창C>();
         a->Unload();
-        QTRY_COMPARE(seams.exits, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(seams.exits, 1, gaontest::kHangLimitMs);
     }
 
     void closingAndShowingInOneHandlerKeepsTheProgram() {
@@ -151,7 +151,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, key);
         QVERIFY(Forms::Touch<Frm시험창C>());  // open, not shown
-        QTRY_VERIFY(!QApplication::activeWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeWindow(), gaontest::kHangLimitMs);
         gaon::SetMessageSeam({});
         const auto recorder = qScopeGuard([this] {
             gaon::SetMessageSeam([this](const gaon::Message& m) { seams.messages.append(m); });

@@ -1268,7 +1268,7 @@ private slots:
         Form host(QStringLiteral("시험 창"));  // the program's windows, none of them active
         QVERIFY(LoadAndWait(browser, page, true));
         browser.hide();
-        QTRY_VERIFY(!QApplication::activeWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeWindow(), gaontest::kHangLimitMs);
         const auto shown = qScopeGuard([this] { browser.show(); });
         const qint64 renderer = browser.View()->page()->renderProcessPid();
         QVERIFY(renderer > 0);
@@ -1315,7 +1315,7 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2").arg(dialog.width()).arg(dialog.height())));
         QVERIFY(area.contains(dialog.geometry()));
         QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
-        QTRY_VERIFY(preview->zoomFactor() > 0.75);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->zoomFactor() > 0.75, gaontest::kHangLimitMs);
         dialog.close();
     }
 
