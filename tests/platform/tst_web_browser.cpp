@@ -123,11 +123,17 @@ QString ScriptPage(const QString& script) {
 void TabTo(WebBrowser& browser, const QString& id) {
     const QString focused = QStringLiteral("document.activeElement ? document.activeElement.id : ''");
     Evaluate(browser, QStringLiteral("document.activeElement && document.activeElement.blur()"));
-    // The engine takes a key and a question about the page by different ways: each Tab is
-    // given time to land before the next question.
+    // The engine takes a key and a question about the page by different ways: each Tab has
+    // reached the page, and moved the focus if it does, before the next question. (A Tab that
+    // comes while the page's document has no focus moves nothing.)
+    const int keys = Evaluate(browser, QStringLiteral("if(window.keys===undefined){window.keys=0;"
+                                                      "addEventListener('keydown',function(){++window.keys},true)}"
+                                                      "window.keys"))
+                         .toInt();
     for (int i = 0; i < 20 && Evaluate(browser, focused).toString() != id; ++i) {
         QTest::keyClick(browser.View()->focusProxy(), Qt::Key_Tab);
-        QTest::qWait(100);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(browser, QStringLiteral("window.keys")).toInt(), keys + i + 1,
+                                  gaontest::kHangLimitMs);
     }
     QCOMPARE(Evaluate(browser, focused).toString(), id);
 }
