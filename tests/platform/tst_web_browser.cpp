@@ -79,6 +79,19 @@ QString BodyText(WebBrowser& browser) {
         .toString();
 }
 
+// Waits until the page shows the text, at any moment: a page shown again after its renderer
+// ended may be blank again a while later (another page that held the renderer is ended once
+// more). A guard counts it as two waits, its own and its last question's.
+bool ShowsText(WebBrowser& browser, const QString& text) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!BodyText(browser).contains(text)) {
+        if (timer.elapsed() >= gaontest::kHangLimitMs) return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
 // The middle of the page's element, in the view's coordinates.
 QPoint CentreOf(WebBrowser& browser, const QString& id) {
     const QVariantList box =
@@ -265,7 +278,7 @@ private slots:
         QSignalSpy loaded(&browser, &WebBrowser::DocumentComplete);
         browser.View()->page()->runJavaScript(QStringLiteral("document.getElementById('local').click()"));
         QVERIFY(loaded.wait(gaontest::kHangLimitMs));
-        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("두번째 페이지")), gaontest::kHangLimitMs);
+        QVERIFY(ShowsText(browser, QStringLiteral("두번째 페이지")));
 
         // A link that leads out of the program folder goes nowhere: the page stays.
         QVERIFY(LoadAndWait(browser, page));
@@ -774,7 +787,7 @@ private slots:
         // is made again.
         QVERIFY(LoadAndWait(*framed, second, true));
         QVERIFY(BodyText(*framed).contains(QStringLiteral("두번째 페이지")));
-        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("똠방각하")), gaontest::kHangLimitMs);
+        QVERIFY(ShowsText(browser, QStringLiteral("똠방각하")));
     }
 
     // A page that never lets the renderer go, whatever it does meanwhile, is ended with it:
@@ -808,7 +821,7 @@ private slots:
         QTest::qWait(1000);
         QVERIFY(LoadAndWait(*framed, second, true));
         QVERIFY(BodyText(*framed).contains(QStringLiteral("두번째 페이지")));
-        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("똠방각하")), gaontest::kHangLimitMs);
+        QVERIFY(ShowsText(browser, QStringLiteral("똠방각하")));
         const qint64 grown = ResidentMegabytes() - before;
         QVERIFY2(grown < 150, qPrintable(QStringLiteral("%1 MB more").arg(grown)));
     }
@@ -877,7 +890,7 @@ private slots:
 #endif
         window.reset();
         QTest::qWait(300);
-        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("똠방각하")), gaontest::kHangLimitMs);
+        QVERIFY(ShowsText(browser, QStringLiteral("똠방각하")));
         QVERIFY(LoadAndWait(browser, second, true));
         QVERIFY(BodyText(browser).contains(QStringLiteral("두번째 페이지")));
     }
@@ -1227,14 +1240,19 @@ private slots:
         if (!seams.messages.isEmpty()) QVERIFY(seams.messages.first().prompt.contains(QStringLiteral("인쇄")));
         if (mustPrint) QVERIFY(wasPrinted);
         if (signal != 0 || !otherView.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(!shownAgain.isEmpty(), gaontest::kHangLimitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("인쇄할 페이지 똠")), gaontest::kHangLimitMs);
+        QVERIFY(ShowsText(browser, QStringLiteral("인쇄할 페이지 똠")));
         // The page there again prints, once nothing holds the renderer (a page that held it is
-        // ended again, should it hold it again when it is shown again).
+        // ended again, should it hold it again when it is shown again). Once it has printed, the
+        // wait's last look at it prints nothing more: the other page may hold the renderer again
+        // by then.
+        bool hasPrinted = false;
         const auto printsNow = [&] {
+            if (hasPrinted) return true;
             seams.clear();
             QFile::remove(seams.previewPdf);
             browser.ExecWB(7, 0);
-            return QFileInfo(seams.previewPdf).size() > 1000 && seams.messages.isEmpty();
+            hasPrinted = QFileInfo(seams.previewPdf).size() > 1000 && seams.messages.isEmpty();
+            return hasPrinted;
         };
         QTRY_VERIFY_WITH_TIMEOUT(printsNow(), gaontest::kHangLimitMs);
     }
