@@ -28,6 +28,9 @@ function(gaon_add_test name)
     list(APPEND env QT_XCB_GL_INTEGRATION=none)
   endif()
   # The time-out only ends a suite that hangs past every guard of its own; it leaves room for
-  # the sanitizer build on a slow machine busy with other work.
+  # the sanitizer build on a slow machine busy with other work. The longest suite there, the
+  # browser view's, takes 5 to 7 minutes with two busy processes on every core, and its longest
+  # guard (over eight waits) 9 minutes: the time-out is longer than both together, so a hang is
+  # told by the guard that caught it.
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 1500)
 endfunction()

@@ -183,6 +183,7 @@ public:
             NoteRenderer();
             if (ok) {
                 coming_ = false;
+                earlierDocument_ = false;
                 loadedAt_ = Now();
             }
         });
@@ -236,8 +237,17 @@ public:
     // next load for its own next request, so that load needs a page of its own.
     bool WentElsewhere() const { return wentElsewhere_; }
 
+    // Puts a page object of its own in this one's place in the view; this one goes.
+    Page* MakeWay() {
+        auto* fresh = new Page(profile(), view_);
+        view_->setPage(fresh);
+        Retire();
+        return fresh;
+    }
+
     // Loads a page the program shows. The questions the page before it asked count no more.
     void Show(const QUrl& url) {
+        earlierDocument_ = !shown_.isEmpty();
         shown_ = url;
         endsSinceShown_ = 0;
         scriptsOff_ = false;
@@ -344,7 +354,10 @@ protected:
     }
 
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-        if (isMainFrame && type != NavigationTypeTyped) wentElsewhere_ = true;
+        if (isMainFrame && type != NavigationTypeTyped) {
+            wentElsewhere_ = true;
+            if (coming_ && earlierDocument_) GiveWay();
+        }
         const QString scheme = url.scheme().toLower();
         if (scheme == QLatin1String(kScheme)) {
             const bool inside = UnderProgramFolder(url.path());
@@ -745,6 +758,21 @@ private:
         }
     }
 
+    // The page shown before the one the program asked for asks for another address while that
+    // one is coming (a timer that had not yet had its turn when the program asked). The engine
+    // drops the program's load for such a request once that load's page has come, before it
+    // is shown, and the timer would ask again at any later try: the page asked for comes in a
+    // page object of its own. (A page that is itself coming may ask as well; it is then only
+    // loaded once more.)
+    void GiveWay() {
+        earlierDocument_ = false;
+        QTimer::singleShot(0, view_, [view = view_, self = QPointer<Page>(this)] {
+            if (!self || view->page() != self) return;
+            const QUrl shown = self->shown_;
+            self->MakeWay()->Show(shown);
+        });
+    }
+
     static QString LeaveQuestion() {
         return QCoreApplication::translate(
             "QWebEnginePage", "Are you sure you want to leave this page? Changes that you made may not be saved.");
@@ -808,6 +836,7 @@ private:
     bool wentElsewhere_ = false;
     QUrl shown_;               // the page the program asked for last
     bool coming_ = false;      // until it has loaded
+    bool earlierDocument_ = false;  // the page shown before it may still be there, and ask
     bool rendererGone_ = false;  // its renderer ended, and it was not loaded again since
     int endsSinceShown_ = 0;   // the times it was shown again after its renderer ended
     int questions_ = 0;        // the dialogs the page has asked for since
@@ -991,13 +1020,10 @@ void WebBrowser::Navigate(const QString& fullPath) {
     EnsureView();
     // The page shown, its scripts and timers go with the page object: nothing of it can
     // stand in the way of the page asked for.
-    if (static_cast<Page*>(view_->page())->WentElsewhere()) {
-        auto* old = static_cast<Page*>(view_->page());
-        view_->setPage(new Page(Profile(), view_));
-        old->Retire();
-    }
+    auto* page = static_cast<Page*>(view_->page());
+    if (page->WentElsewhere()) page = page->MakeWay();
     location_ = fullPath;
-    static_cast<Page*>(view_->page())->Show(PageUrl(fullPath));
+    page->Show(PageUrl(fullPath));
 }
 
 void WebBrowser::NavigateBlank() {

@@ -126,7 +126,7 @@ private slots:
         QVERIFY(!gaon::Forms::Find<Frm꿈해몽C>());
         QCOMPARE(probe::Log(), QStringList{u"load Frm인터넷결과C"_s});
         QCOMPARE(CurrentReading.ReadingTitle, u"전통운세_꿈해몽"_s);
-        QTRY_VERIFY(guard.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), gaontest::kHangLimitMs);
     }
 
     void doubleClickOpensTheDream() {

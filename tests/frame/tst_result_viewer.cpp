@@ -187,7 +187,7 @@ private slots:
         else viewer->close();
         QVERIFY(timer.elapsed() >= 34 * 11 - 5);
         QVERIFY(!gaon::Forms::Find<Frm인터넷결과C>());
-        QTRY_VERIFY(guard.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), gaontest::kHangLimitMs);
     }
 
     void exitCommandEndsWithoutAnimation() {
@@ -206,7 +206,7 @@ private slots:
         viewer->Flash1->Pick(QStringLiteral("퓨전_오늘경마운세"));
         QVERIFY(gaon::Forms::Find(QStringLiteral("Frm서브화면1C")));
         QVERIFY(!gaon::Forms::Find<Frm인터넷결과C>());
-        QTRY_VERIFY(guard.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), gaontest::kHangLimitMs);
     }
 
 };

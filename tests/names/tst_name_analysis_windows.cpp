@@ -365,7 +365,7 @@ private slots:
         viewer->close();
         QVERIFY(timer.elapsed() >= 34 * 11 - 5);
         QVERIFY(!gaon::Forms::Find<Frm인터넷성명풀이C>());
-        QTRY_VERIFY(guard.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), gaontest::kHangLimitMs);
         QVERIFY(S::TwoSyllableSurname);
     }
 

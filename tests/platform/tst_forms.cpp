@@ -81,7 +81,7 @@ private slots:
         form->Unload();
         QCOMPARE(g_unloads, 1);
         QVERIFY(!Forms::Find<Frm시험창C>());  // forgotten as soon as the close starts
-        QTRY_VERIFY(guard.isNull());          // and destroyed afterwards
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), gaontest::kHangLimitMs);  // and destroyed afterwards
         auto* again = Forms::Show<Frm시험창C>();
         QVERIFY(again);
         QCOMPARE(g_loads, 2);
@@ -129,7 +129,7 @@ private slots:
     void programEndsWhenTheLastWindowHasGone() {
         auto* a = Forms::Show<Frm시험창C>();
         a->Unload();
-        QTRY_COMPARE(seams.exits, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(seams.exits, 1, gaontest::kHangLimitMs);
     }
 
     void closingAndShowingInOneHandlerKeepsTheProgram() {
@@ -153,7 +153,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, key);
         QVERIFY(Forms::Touch<Frm시험창C>());  // open, not shown
-        QTRY_VERIFY(!QApplication::activeWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeWindow(), gaontest::kHangLimitMs);
         gaon::SetMessageSeam({});
         const auto recorder = qScopeGuard([this] { seams.install(); });
         bool answered = false;
@@ -176,6 +176,7 @@ private slots:
             }
             QTimer::singleShot(500, qApp, [] { QCoreApplication::exit(42); });
         });
+        gaontest::HangGuard guard(gaontest::kHangLimitMs, "answering a window of the platform");
         QCOMPARE(QApplication::exec(), 42);
         QVERIFY(answered);
         QVERIFY(Forms::Find<Frm시험창C>());

@@ -79,6 +79,19 @@ QString BodyText(WebBrowser& browser) {
         .toString();
 }
 
+// Waits until the page shows the text, at any moment: a page shown again after its renderer
+// ended may be blank again a while later (another page that held the renderer is ended once
+// more). A guard counts it as two waits, its own and its last question's.
+bool ShowsText(WebBrowser& browser, const QString& text) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!BodyText(browser).contains(text)) {
+        if (timer.elapsed() >= gaontest::kHangLimitMs) return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
 // The middle of the page's element, in the view's coordinates.
 QPoint CentreOf(WebBrowser& browser, const QString& id) {
     const QVariantList box =
@@ -123,11 +136,17 @@ QString ScriptPage(const QString& script) {
 void TabTo(WebBrowser& browser, const QString& id) {
     const QString focused = QStringLiteral("document.activeElement ? document.activeElement.id : ''");
     Evaluate(browser, QStringLiteral("document.activeElement && document.activeElement.blur()"));
-    // The engine takes a key and a question about the page by different ways: each Tab is
-    // given time to land before the next question.
+    // The engine takes a key and a question about the page by different ways: each Tab has
+    // reached the page, and moved the focus if it does, before the next question. (A Tab that
+    // comes while the page's document has no focus moves nothing.)
+    const int keys = Evaluate(browser, QStringLiteral("if(window.keys===undefined){window.keys=0;"
+                                                      "addEventListener('keydown',function(){++window.keys},true)}"
+                                                      "window.keys"))
+                         .toInt();
     for (int i = 0; i < 20 && Evaluate(browser, focused).toString() != id; ++i) {
         QTest::keyClick(browser.View()->focusProxy(), Qt::Key_Tab);
-        QTest::qWait(100);
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(browser, QStringLiteral("window.keys")).toInt(), keys + i + 1,
+                                  gaontest::kHangLimitMs);
     }
     QCOMPARE(Evaluate(browser, focused).toString(), id);
 }
@@ -259,7 +278,7 @@ private slots:
         QSignalSpy loaded(&browser, &WebBrowser::DocumentComplete);
         browser.View()->page()->runJavaScript(QStringLiteral("document.getElementById('local').click()"));
         QVERIFY(loaded.wait(gaontest::kHangLimitMs));
-        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("두번째 페이지")), gaontest::kHangLimitMs);
+        QVERIFY(ShowsText(browser, QStringLiteral("두번째 페이지")));
 
         // A link that leads out of the program folder goes nowhere: the page stays.
         QVERIFY(LoadAndWait(browser, page));
@@ -676,23 +695,34 @@ private slots:
     }
 
     // A page whose script keeps asking for another address, refused or not, never keeps the
-    // view from the page the program asks for next.
+    // view from the page the program asks for next: whether the program asks once the page has
+    // asked a while, or as soon as the page is there, before its script's first request.
     void aBusyPageGivesWayToTheNextOne_data() {
         QTest::addColumn<QString>("address");
-        QTest::newRow("a web address") << "http://www.example.com/x";
-        QTest::newRow("another page of the program") << "결과페이지.htm";
-        QTest::newRow("the page itself") << "바쁜.htm";
+        QTest::addColumn<bool>("atOnce");
+        const std::pair<const char*, const char*> addresses[] = {{"a web address", "http://www.example.com/x"},
+                                                                 {"another page of the program", "결과페이지.htm"},
+                                                                 {"the page itself", "바쁜.htm"}};
+        for (const auto& [name, address] : addresses) {
+            QTest::addRow("%s, after a while", name) << QString::fromUtf8(address) << false;
+            QTest::addRow("%s, at once", name) << QString::fromUtf8(address) << true;
+        }
     }
     void aBusyPageGivesWayToTheNextOne() {
         QFETCH(QString, address);
+        QFETCH(bool, atOnce);
         const QString busy = ProgramPath(u"데이타/시험 폴더/바쁜.htm");
         WritePage(busy, QStringLiteral("<html><body>바쁜 페이지<script>"
                                        "setInterval(function(){location.href='%1'},10)</script></body></html>")
                             .arg(address));
         // Each round the engine dropped the next load about one time in two.
         for (int round = 0; round < 5; ++round) {
-            browser.Navigate(busy);
-            QTest::qWait(300);
+            if (atOnce) {
+                QVERIFY(LoadAndWait(browser, busy));
+            } else {
+                browser.Navigate(busy);
+                QTest::qWait(300);
+            }
             QVERIFY2(LoadAndWait(browser, second), qPrintable(QStringLiteral("round %1").arg(round)));
             QVERIFY(BodyText(browser).contains(QStringLiteral("두번째 페이지")));
             QCOMPARE(browser.LocationPath(), second);
@@ -743,7 +773,7 @@ private slots:
         WritePage(asking, QStringLiteral("<html><body><h1 id=\"heading\">묻는 페이지</h1><script>"
                                          "function answer(a){document.title=a}%1</script></body></html>")
                               .arg(script));
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "answering a page's dialog");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(8), "answering a page's dialog");
         QVERIFY(LoadAndWait(browser, page));
         QVERIFY(LoadAndWait(*framed, asking));
         QTRY_COMPARE_WITH_TIMEOUT(framed->View()->title(), answer, gaontest::kHangLimitMs);
@@ -757,7 +787,7 @@ private slots:
         // is made again.
         QVERIFY(LoadAndWait(*framed, second, true));
         QVERIFY(BodyText(*framed).contains(QStringLiteral("두번째 페이지")));
-        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("똠방각하")), gaontest::kHangLimitMs);
+        QVERIFY(ShowsText(browser, QStringLiteral("똠방각하")));
     }
 
     // A page that never lets the renderer go, whatever it does meanwhile, is ended with it:
@@ -784,14 +814,14 @@ private slots:
                                           "addEventListener('load',function(){setTimeout(function(){%1},300)})"
                                           "</script></body></html>")
                                .arg(script));
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "ending a page that does not answer");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(6), "ending a page that does not answer");
         QVERIFY(LoadAndWait(browser, page));
         const qint64 before = ResidentMegabytes();
         QVERIFY(LoadAndWait(*framed, looping, true));
         QTest::qWait(1000);
         QVERIFY(LoadAndWait(*framed, second, true));
         QVERIFY(BodyText(*framed).contains(QStringLiteral("두번째 페이지")));
-        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("똠방각하")), gaontest::kHangLimitMs);
+        QVERIFY(ShowsText(browser, QStringLiteral("똠방각하")));
         const qint64 grown = ResidentMegabytes() - before;
         QVERIFY2(grown < 150, qPrintable(QStringLiteral("%1 MB more").arg(grown)));
     }
@@ -851,7 +881,7 @@ private slots:
         const QString flooding = ProgramPath(u"데이타/시험 폴더/홍수 %1.htm").arg(++pageNumber);
         WritePage(flooding,
                   QStringLiteral("<html><body><h1>홍수 페이지</h1><script>%1</script></body></html>").arg(script));
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "ending a page that floods the program with requests");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(7), "ending a page that floods the program with requests");
         QVERIFY(LoadAndWait(browser, page));
         const qint64 renderer = browser.View()->page()->renderProcessPid();
         auto window = std::make_unique<QWidget>();
@@ -892,7 +922,7 @@ private slots:
 #endif
         window.reset();
         QTest::qWait(300);
-        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("똠방각하")), gaontest::kHangLimitMs);
+        QVERIFY(ShowsText(browser, QStringLiteral("똠방각하")));
         QVERIFY(LoadAndWait(browser, second, true));
         QVERIFY(BodyText(browser).contains(QStringLiteral("두번째 페이지")));
     }
@@ -953,7 +983,7 @@ private slots:
                                          "go.addEventListener('click',function(){try{%2}catch(e){report('refused')}})"
                                          "</script></body></html>")
                               .arg(markup.isEmpty() ? QString() : markup, onClick));
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "a window a page opens");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(5), "a window a page opens");
         QVERIFY(LoadAndWait(browser, asking));
         const QList<QWidget*> own = QApplication::topLevelWidgets();
         ClickOn(browser, markup.isEmpty() ? QStringLiteral("button") : QStringLiteral("go"));
@@ -1046,7 +1076,7 @@ private slots:
         const QString refused = ProgramPath(u"데이타/시험 폴더/거절.htm");
         if (kind == u"large") QVERIFY(TextFile::WriteBytes(refused, QByteArray(kMaxPageBytes + 1, 'x')).ok());
         if (kind == u"fifo") QVERIFY(gaontest::MakeFifo(refused));
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "serving a pipe as a page");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(2), "serving a pipe as a page");
         QVERIFY(LoadAndWait(browser, refused));
         const QString text = BodyText(browser);
         QVERIFY2(text.contains(QStringLiteral("결과 페이지를 보여 드릴 수 없습니다")) && text.contains(says),
@@ -1234,7 +1264,7 @@ private slots:
         WritePage(printed, QStringLiteral("<html><body><h1>인쇄할 페이지 똠</h1>%1</body></html>").arg(script));
         QWidget window;
         WebBrowser* other = SecondView(window);
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "printing a page that is not there");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(8), "printing a page that is not there");
         QVERIFY(LoadAndWait(browser, printed, true));
         if (!otherView.isEmpty()) {
             const QString holding = ProgramPath(u"데이타/시험 폴더/붙든 %1.htm").arg(pageNumber);
@@ -1264,14 +1294,19 @@ private slots:
         if (!seams.messages.isEmpty()) QVERIFY(seams.messages.first().prompt.contains(QStringLiteral("인쇄")));
         if (mustPrint) QVERIFY(wasPrinted);
         if (signal != 0 || !otherView.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(!shownAgain.isEmpty(), gaontest::kHangLimitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(BodyText(browser).contains(QStringLiteral("인쇄할 페이지 똠")), gaontest::kHangLimitMs);
+        QVERIFY(ShowsText(browser, QStringLiteral("인쇄할 페이지 똠")));
         // The page there again prints, once nothing holds the renderer (a page that held it is
-        // ended again, should it hold it again when it is shown again).
+        // ended again, should it hold it again when it is shown again). Once it has printed, the
+        // wait's last look at it prints nothing more: the other page may hold the renderer again
+        // by then.
+        bool hasPrinted = false;
         const auto printsNow = [&] {
+            if (hasPrinted) return true;
             seams.clear();
             QFile::remove(seams.previewPdf);
             browser.ExecWB(7, 0);
-            return QFileInfo(seams.previewPdf).size() > 1000 && seams.messages.isEmpty();
+            hasPrinted = QFileInfo(seams.previewPdf).size() > 1000 && seams.messages.isEmpty();
+            return hasPrinted;
         };
         QTRY_VERIFY_WITH_TIMEOUT(printsNow(), gaontest::kHangLimitMs);
     }
@@ -1296,7 +1331,7 @@ private slots:
             again = document.paint(printer);
             return first && again;
         };
-        gaontest::HangGuard guard(gaontest::kHangLimitMs, "a change of paper without the page");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(2), "a change of paper without the page");
         browser.ExecWB(7, 0);
         QVERIFY(first);
         QVERIFY(!again);
@@ -1311,7 +1346,7 @@ private slots:
         Form host(QStringLiteral("시험 창"));  // the program's windows, none of them active
         QVERIFY(LoadAndWait(browser, page, true));
         browser.hide();
-        QTRY_VERIFY(!QApplication::activeWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeWindow(), gaontest::kHangLimitMs);
         const auto shown = qScopeGuard([this] { browser.show(); });
         const qint64 renderer = browser.View()->page()->renderProcessPid();
         QVERIFY(renderer > 0);
@@ -1356,7 +1391,7 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2").arg(dialog.width()).arg(dialog.height())));
         QVERIFY(area.contains(dialog.geometry()));
         QCOMPARE(preview->zoomMode(), QPrintPreviewWidget::FitToWidth);
-        QTRY_VERIFY(preview->zoomFactor() > 0.75);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->zoomFactor() > 0.75, gaontest::kHangLimitMs);
         dialog.close();
     }
 

@@ -100,6 +100,14 @@ public:
 // work, and only a hang ever reaches it. How quick the program is belongs in bench/.
 inline constexpr int kHangLimitMs = 60000;
 
+// The limit of a hang guard over a stretch of a test that waits more than once for work that
+// ends by itself, each wait within kHangLimitMs: a load of a page or a question to it, a QTRY,
+// a signal spy's wait, a print of the program's that waits for its page; a QTRY whose
+// condition waits itself counts twice. The guard gives every wait all its time, and one more
+// for the work between them. A guard over the program's work with no wait in it (a read that
+// could block for ever) is itself that one wait: kHangLimitMs.
+constexpr int HangLimitOver(int waits) { return (waits + 1) * kHangLimitMs; }
+
 // Ends the test process with a failure when it lives longer than the time limit: a reader
 // that waits for ever (on a named pipe) fails its suite instead of blocking it.
 class HangGuard {

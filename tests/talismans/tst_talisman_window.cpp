@@ -274,7 +274,7 @@ private slots:
         QVERIFY(view && view->isVisible());
         QCOMPARE(view->Talisman(), QImage(TalismanChoice.TalismanImagePath));
         QCOMPARE(view->Image1->size(), gaon::TwRect(0, 0, 6615, 6255).size());
-        QTRY_VERIFY(guard.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), gaontest::kHangLimitMs);
     }
 
     void missingPicturesLeaveTheirBoxesEmpty() {
@@ -442,7 +442,7 @@ private slots:
         QVERIFY(timer.elapsed() >= 34 * 11 - 5);
         QVERIFY(!gaon::Forms::Find<Frm부적확대그림C>());
         QVERIFY(!gaon::Forms::Find<Frm부적서브C>());
-        QTRY_VERIFY(guard.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), gaontest::kHangLimitMs);
     }
 
     // The menu and the list close before the launch, the enlarged view after it, with its
