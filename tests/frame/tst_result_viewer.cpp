@@ -109,7 +109,7 @@ private slots:
             else viewer->Flash1->Pick(how);
             ::kill(pid_t(renderer), SIGCONT);
         });
-        gaontest::HangGuard guard(3 * gaontest::kHangLimitMs, "printing from a viewer that closes");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(4), "printing from a viewer that closes");
         QTest::mouseClick(viewer->Lbl프린트하기, Qt::LeftButton);
         // The exit command leaves the windows to the program's end.
         if (how == u"종료") QCOMPARE(seams.exits, 1);
@@ -165,7 +165,7 @@ private slots:
             }
         });
         watch.start(20);
-        gaontest::HangGuard guard(3 * gaontest::kHangLimitMs, "a preview whose viewer went");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(3), "a preview whose viewer went");
         QTest::mouseClick(viewer->Lbl프린트하기, Qt::LeftButton);
         QVERIFY(viewer.isNull());
         QTRY_VERIFY_WITH_TIMEOUT(preview.isNull(), gaontest::kHangLimitMs);

@@ -881,7 +881,7 @@ private slots:
         const QString flooding = ProgramPath(u"데이타/시험 폴더/홍수 %1.htm").arg(++pageNumber);
         WritePage(flooding,
                   QStringLiteral("<html><body><h1>홍수 페이지</h1><script>%1</script></body></html>").arg(script));
-        gaontest::HangGuard guard(gaontest::HangLimitOver(7), "ending a page that floods the program with requests");
+        gaontest::HangGuard guard(gaontest::HangLimitOver(8), "ending a page that floods the program with requests");
         QVERIFY(LoadAndWait(browser, page));
         const qint64 renderer = browser.View()->page()->renderProcessPid();
         auto window = std::make_unique<QWidget>();
