@@ -232,6 +232,16 @@ public:
         return true;
     }
 
+    // Whether a request may still be served, told before its file is opened: a page that keeps
+    // as many requests open as a page may is refused, and ended, at once, so what it asks for
+    // until its renderer has gone takes no file of the program's.
+    static bool MayOpen(QWebEngineUrlRequestJob* job) {
+        Page* page = Tagged().value(job->requestHeaders().value(kTagHeader).toULongLong());
+        if ((page ? page->open_ : Untagged()).count < kOpenRequestLimit) return true;
+        if (page) page->EndFlood();
+        return false;
+    }
+
     // Whether the page has asked for another address of its own accord (a script, or a link
     // followed in it). A page whose script keeps asking can have the engine drop the view's
     // next load for its own next request, so that load needs a page of its own.
@@ -863,6 +873,10 @@ public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
     void requestStarted(QWebEngineUrlRequestJob* job) override {
+        if (!Page::MayOpen(job)) {
+            job->fail(QWebEngineUrlRequestJob::RequestDenied);
+            return;
+        }
         const QString path = job->requestUrl().path();
         const bool isHtml = path.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) ||
                             path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
@@ -883,6 +897,9 @@ public:
         }
         if (body) body->setParent(job);
         if (!Page::Opening(job, body ? body->size() : 0)) {
+            // The engine lets go of a refused request when it gets to it, on a busy machine
+            // long after; its file goes now.
+            delete body;
             job->fail(QWebEngineUrlRequestJob::RequestDenied);
         } else if (body) {
             job->reply(mime, body);
