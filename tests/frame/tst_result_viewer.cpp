@@ -57,10 +57,8 @@ private slots:
     }
 
     void printPreviewThroughTheSeam() {
-        ResultPagePath = gaon::ProgramPath(u"타로카드/tarot_mean.htm");
-        auto* viewer = gaon::Forms::Show<Frm인터넷결과C>();
-        QSignalSpy loaded(viewer->WebBrowser1, &gaon::WebBrowser::DocumentComplete);
-        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
+        const QPointer<Frm인터넷결과C> viewer = ShowLoadedViewer();
+        QVERIFY(viewer);
         QTest::mouseClick(viewer->Lbl프린트하기, Qt::LeftButton);
         QCOMPARE(seams.printPreviews, 1);
         QVERIFY(QFileInfo(seams.previewPdf).size() > 1000);
@@ -82,10 +80,8 @@ private slots:
     void closingTheViewerWhileItsPrintIsMade() {
         QFETCH(QString, how);
         QFETCH(bool, answersFirst);
-        ResultPagePath = gaon::ProgramPath(u"타로카드/tarot_mean.htm");
-        QPointer<Frm인터넷결과C> viewer = gaon::Forms::Show<Frm인터넷결과C>();
-        QSignalSpy loaded(viewer->WebBrowser1, &gaon::WebBrowser::DocumentComplete);
-        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
+        QPointer<Frm인터넷결과C> viewer = ShowLoadedViewer();
+        QVERIFY(viewer);
         // The real preview, should one open: it is counted and closed.
         gaon::SetPrintPreviewSeam({});
         const auto recorders = qScopeGuard([this] { seams.install(); });
@@ -98,16 +94,15 @@ private slots:
             }
         });
         previewWatch.start(20);
-        const qint64 renderer = viewer->WebBrowser1->View()->page()->renderProcessPid();
-        QVERIFY(renderer > 0);
-        const auto going = qScopeGuard([renderer] { ::kill(pid_t(renderer), SIGCONT); });
-        QCOMPARE(::kill(pid_t(renderer), SIGSTOP), 0);
+        const HeldRenderer renderer(*viewer);
+        QVERIFY(renderer.Known());
+        QVERIFY(renderer.Hold());
         QTimer::singleShot(300, this, [&] {
-            if (answersFirst) ::kill(pid_t(renderer), SIGCONT);
+            if (answersFirst) renderer.Go();
             if (how == u"close label") QTest::mouseClick(viewer->Lbl닫기, Qt::LeftButton);
             else if (how == u"close box") viewer->close();
             else viewer->Flash1->Pick(how);
-            ::kill(pid_t(renderer), SIGCONT);
+            renderer.Go();
         });
         gaontest::HangGuard guard(gaontest::HangLimitOver(4), "printing from a viewer that closes");
         QTest::mouseClick(viewer->Lbl프린트하기, Qt::LeftButton);
@@ -121,9 +116,8 @@ private slots:
         if (how == u"종료") return;
         // The next viewer prints as ever.
         seams.install();
-        QPointer<Frm인터넷결과C> next = gaon::Forms::Show<Frm인터넷결과C>();
-        QSignalSpy nextLoaded(next->WebBrowser1, &gaon::WebBrowser::DocumentComplete);
-        QVERIFY(nextLoaded.wait(gaontest::kHangLimitMs));
+        const QPointer<Frm인터넷결과C> next = ShowLoadedViewer();
+        QVERIFY(next);
         QTest::mouseClick(next->Lbl프린트하기, Qt::LeftButton);
         QCOMPARE(seams.printPreviews, 1);
         QVERIFY(seams.messages.isEmpty());
@@ -138,15 +132,12 @@ private slots:
     }
     void aViewerThatGoesUnderItsPreview() {
         QFETCH(bool, paperChanged);
-        ResultPagePath = gaon::ProgramPath(u"타로카드/tarot_mean.htm");
-        QPointer<Frm인터넷결과C> viewer = gaon::Forms::Show<Frm인터넷결과C>();
-        QSignalSpy loaded(viewer->WebBrowser1, &gaon::WebBrowser::DocumentComplete);
-        QVERIFY(loaded.wait(gaontest::kHangLimitMs));
+        QPointer<Frm인터넷결과C> viewer = ShowLoadedViewer();
+        QVERIFY(viewer);
         gaon::SetPrintPreviewSeam({});
         const auto recorders = qScopeGuard([this] { seams.install(); });
-        const qint64 renderer = viewer->WebBrowser1->View()->page()->renderProcessPid();
-        QVERIFY(renderer > 0);
-        const auto going = qScopeGuard([renderer] { ::kill(pid_t(renderer), SIGCONT); });
+        const HeldRenderer renderer(*viewer);
+        QVERIFY(renderer.Known());
         QPointer<QPrintPreviewDialog> preview;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
@@ -154,7 +145,7 @@ private slots:
             if (!open || preview) return;
             preview = open;
             if (paperChanged) {
-                ::kill(pid_t(renderer), SIGSTOP);
+                QVERIFY(renderer.Hold());
                 // The viewer goes while the preview waits for the page on its new paper.
                 QTimer::singleShot(300, this, [&viewer] { delete viewer.data(); });
                 auto* pages = open->findChild<QPrintPreviewWidget*>();
@@ -209,6 +200,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), gaontest::kHangLimitMs);
     }
 
+private:
+    // Shows the viewer on a page of the program and waits until the page has come; null when
+    // it never came.
+    static QPointer<Frm인터넷결과C> ShowLoadedViewer() {
+        ResultPagePath = gaon::ProgramPath(u"타로카드/tarot_mean.htm");
+        QPointer<Frm인터넷결과C> viewer = gaon::Forms::Show<Frm인터넷결과C>();
+        QSignalSpy loaded(viewer->WebBrowser1, &gaon::WebBrowser::DocumentComplete);
+        if (!loaded.wait(gaontest::kHangLimitMs)) return nullptr;
+        return viewer;
+    }
+
+    // The renderer of a viewer's page, stopped on Hold() and going on at Go() or at the end of
+    // the test whatever becomes of it: what the program waits for meanwhile waits.
+    class HeldRenderer {
+    public:
+        explicit HeldRenderer(Frm인터넷결과C& viewer)
+            : pid_(pid_t(viewer.WebBrowser1->View()->page()->renderProcessPid())) {}
+        ~HeldRenderer() { Go(); }
+        HeldRenderer(const HeldRenderer&) = delete;
+        HeldRenderer& operator=(const HeldRenderer&) = delete;
+        bool Known() const { return pid_ > 0; }
+        bool Hold() const { return Known() && ::kill(pid_, SIGSTOP) == 0; }
+        void Go() const {
+            if (Known()) ::kill(pid_, SIGCONT);
+        }
+
+    private:
+        pid_t pid_;
+    };
 };
 
 QTEST_MAIN(TestResultViewer)
