@@ -205,18 +205,26 @@ public:
         Tagged().remove(tag_);
     }
 
-    // Counts a request the program is about to serve, of `bytes`, against the page that made
-    // it, for as long as the engine holds it (a request whose reader stops reading stays
-    // open), and its bytes against all the page is served while it is shown. False: it is not
-    // served, as the page keeps more requests or more bytes open at once, or asks for more in
+    // Whether a request may still be served, told before its file is opened: a page that keeps
+    // as many requests open at once as a page of the program ever does is refused, and ended,
+    // so what it asks for until its renderer has gone takes no file of the program's.
+    static bool MayOpen(const QWebEngineUrlRequestJob* job) {
+        Page* page = Asking(job);
+        if (OpenOf(page).count < kOpenRequestLimit) return true;
+        if (page) page->EndFlood();
+        return false;
+    }
+
+    // Counts a request the program is about to serve (MayOpen said it may), of `bytes`, against
+    // the page that made it, for as long as the engine holds it (a request whose reader stops
+    // reading stays open), and its bytes against all the page is served while it is shown.
+    // False: it is not served, as the page keeps more bytes open at once, or asks for more in
     // all, than a page of the program ever does; the page is ended. Requests the engine tells
     // of no page (none is known today) count together, and are only refused past the limits.
     static bool Opening(QWebEngineUrlRequestJob* job, qint64 bytes) {
-        Page* page = Tagged().value(job->requestHeaders().value(kTagHeader).toULongLong());
-        OpenRequests& open = page ? page->open_ : Untagged();
-        const bool tooMuch = open.count >= kOpenRequestLimit || open.bytes + bytes > kOpenBytesLimit ||
-                             (page && page->served_ + bytes > kServedBytesLimit);
-        if (tooMuch) {
+        Page* page = Asking(job);
+        OpenRequests& open = OpenOf(page);
+        if (open.bytes + bytes > kOpenBytesLimit || (page && page->served_ + bytes > kServedBytesLimit)) {
             if (page) page->EndFlood();
             return false;
         }
@@ -225,21 +233,11 @@ public:
         open.bytes += bytes;
         QObject::connect(job, &QObject::destroyed, [page, alive = page ? page->alive_ : nullptr, bytes] {
             if (page && !*alive) return;
-            OpenRequests& open = page ? page->open_ : Untagged();
+            OpenRequests& open = OpenOf(page);
             --open.count;
             open.bytes -= bytes;
         });
         return true;
-    }
-
-    // Whether a request may still be served, told before its file is opened: a page that keeps
-    // as many requests open as a page may is refused, and ended, at once, so what it asks for
-    // until its renderer has gone takes no file of the program's.
-    static bool MayOpen(QWebEngineUrlRequestJob* job) {
-        Page* page = Tagged().value(job->requestHeaders().value(kTagHeader).toULongLong());
-        if ((page ? page->open_ : Untagged()).count < kOpenRequestLimit) return true;
-        if (page) page->EndFlood();
-        return false;
     }
 
     // Whether the page has asked for another address of its own accord (a script, or a link
@@ -587,9 +585,16 @@ private:
         qint64 bytes = 0;
     };
 
-    static OpenRequests& Untagged() {
-        static OpenRequests open;
-        return open;
+    // The requests of the page, or those that tell of no page.
+    static OpenRequests& OpenOf(Page* page) {
+        static OpenRequests untagged;
+        return page ? page->open_ : untagged;
+    }
+
+    // The page a request to the scheme handler comes from, by its tag; null when it tells of
+    // none known.
+    static Page* Asking(const QWebEngineUrlRequestJob* job) {
+        return Tagged().value(job->requestHeaders().value(kTagHeader).toULongLong());
     }
 
     static quint64 NextTag() {
@@ -895,13 +900,11 @@ public:
             notice->open(QIODevice::ReadOnly);
             body = notice;
         }
-        if (body) body->setParent(job);
         if (!Page::Opening(job, body ? body->size() : 0)) {
-            // The engine lets go of a refused request when it gets to it, on a busy machine
-            // long after; its file goes now.
             delete body;
             job->fail(QWebEngineUrlRequestJob::RequestDenied);
         } else if (body) {
+            body->setParent(job);
             job->reply(mime, body);
         } else {
             job->fail(served.missing() ? QWebEngineUrlRequestJob::UrlNotFound : QWebEngineUrlRequestJob::RequestDenied);

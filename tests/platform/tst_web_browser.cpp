@@ -1235,6 +1235,7 @@ private slots:
         const double share = double(pictured) / (inches.width() * 300 * inches.height() * 300);
         QVERIFY2(share < 0.2, qPrintable(QStringLiteral("pictures cover %1 of the page").arg(share)));
     }
+
     // A view whose page is not there prints nothing and ends nothing: a page whose renderer
     // ended is shown again and printed, or the user is told it cannot be printed now, as when
     // another view's page holds the renderer the pages share or the renderer does not answer
