@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
+
 #include <time.h>
 
 using namespace gaon;
@@ -183,18 +186,25 @@ private slots:
         gaontest::HangGuard guard(gaontest::kHangLimitMs, "many statistics of cheap calls");
         for (const bool readOnly : {false, true}) {
             // The work done, not the time taken: on a busy machine the library has less of the
-            // budget to work in, and the clock goes on while others run.
-            const qint64 began = ThreadMilliseconds();
-            auto db = readOnly ? SqliteDb::Open(path, SqliteDb::OpenMode::ReadOnly)
-                               : SqliteDb::Open(path, SqliteDb::OpenMode::ReadWrite, 32 * 1024 * 1024);
-            QVERIFY2(db.ok(), qPrintable(db.error()));
-            auto count = db.value().Prepare(QStringLiteral("SELECT count(*) FROM t WHERE x > 1"));
-            QVERIFY2(count.ok(), qPrintable(count.error()));
-            QCOMPARE(count.value().Next(), SqliteStatement::Step::Row);
-            const qint64 worked = ThreadMilliseconds() - began;
-            QVERIFY2(worked < kStatementBudgetMs,
-                     qPrintable(QStringLiteral("%1 ms, %2").arg(worked).arg(readOnly ? "to read" : "to write")));
-            QCOMPARE(count.value().Text(0), QStringLiteral("2"));
+            // budget to work in, and the clock goes on while others run. The least of a few
+            // tries: a host that runs others on this machine's processors can still charge the
+            // thread for a stretch it stood still in (seen once past the budget on a loaded
+            // two-processor machine), while a budget that does not end the statistics puts
+            // every try seconds over.
+            qint64 least = std::numeric_limits<qint64>::max();
+            for (int tries = 0; tries < 3 && least >= kStatementBudgetMs; ++tries) {
+                const qint64 began = ThreadMilliseconds();
+                auto db = readOnly ? SqliteDb::Open(path, SqliteDb::OpenMode::ReadOnly)
+                                   : SqliteDb::Open(path, SqliteDb::OpenMode::ReadWrite, 32 * 1024 * 1024);
+                QVERIFY2(db.ok(), qPrintable(db.error()));
+                auto count = db.value().Prepare(QStringLiteral("SELECT count(*) FROM t WHERE x > 1"));
+                QVERIFY2(count.ok(), qPrintable(count.error()));
+                QCOMPARE(count.value().Next(), SqliteStatement::Step::Row);
+                least = std::min(least, ThreadMilliseconds() - began);
+                QCOMPARE(count.value().Text(0), QStringLiteral("2"));
+            }
+            QVERIFY2(least < kStatementBudgetMs,
+                     qPrintable(QStringLiteral("%1 ms, %2").arg(least).arg(readOnly ? "to read" : "to write")));
         }
     }
 };
