@@ -34,6 +34,7 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -79,17 +80,23 @@ QString BodyText(WebBrowser& browser) {
         .toString();
 }
 
-// Waits until the page shows the text, at any moment: a page shown again after its renderer
-// ended may be blank again a while later (another page that held the renderer is ended once
-// more). A guard counts it as two waits, its own and its last question's.
-bool ShowsText(WebBrowser& browser, const QString& text) {
+// Waits until `holds` is true, looking once a moment. Unlike a QTRY it does not look again
+// once it has seen it: what a page shows or prints may be gone again a while later (a page
+// shown again after its renderer ended is blank again when another page that held the
+// renderer is ended once more). A guard counts it as two waits, its own and its last look's.
+bool Becomes(const std::function<bool()>& holds) {
     QElapsedTimer timer;
     timer.start();
-    while (!BodyText(browser).contains(text)) {
+    while (!holds()) {
         if (timer.elapsed() >= gaontest::kHangLimitMs) return false;
         QTest::qWait(50);
     }
     return true;
+}
+
+// Waits until the page shows the text.
+bool ShowsText(WebBrowser& browser, const QString& text) {
+    return Becomes([&] { return BodyText(browser).contains(text); });
 }
 
 // The middle of the page's element, in the view's coordinates.
@@ -1299,19 +1306,13 @@ private slots:
         if (signal != 0 || !otherView.isEmpty()) QTRY_VERIFY_WITH_TIMEOUT(!shownAgain.isEmpty(), gaontest::kHangLimitMs);
         QVERIFY(ShowsText(browser, QStringLiteral("인쇄할 페이지 똠")));
         // The page there again prints, once nothing holds the renderer (a page that held it is
-        // ended again, should it hold it again when it is shown again). Once it has printed, the
-        // wait's last look at it prints nothing more: the other page may hold the renderer again
-        // by then.
-        bool hasPrinted = false;
-        const auto printsNow = [&] {
-            if (hasPrinted) return true;
+        // ended again, should it hold it again when it is shown again).
+        QVERIFY(Becomes([&] {
             seams.clear();
             QFile::remove(seams.previewPdf);
             browser.ExecWB(7, 0);
-            hasPrinted = QFileInfo(seams.previewPdf).size() > 1000 && seams.messages.isEmpty();
-            return hasPrinted;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(printsNow(), gaontest::kHangLimitMs);
+            return QFileInfo(seams.previewPdf).size() > 1000 && seams.messages.isEmpty();
+        }));
     }
 
     // A change of paper in the preview needs the page again. When it cannot be had the preview
